@@ -1,0 +1,69 @@
+#include "project/project_state.h"
+
+#include "timecalc/date_tools.h"
+
+namespace vorlan {
+
+const _uhrdata* CUhrenList::Find(const std::string& name) const {
+    for (const _uhrdata& clock : m_clocks) {
+        if (clock.name == name) return &clock;
+    }
+    return nullptr;
+}
+
+void ProjectState::StartUp(int currentYear) {
+    projektName.clear();
+    projektPfad.clear();
+    for (int k = 0; k < kChannels; ++k) {
+        kanalName[k].clear();
+        kanalNameGesetzt[k] = 0;
+    }
+    bezugsJahr = currentYear;
+    gewaehlteWoche = 1;
+    minutenImJahr = CMyDateTimeTools().MinutesInYear(bezugsJahr);
+    gewaehlterTag = 0;
+    geaendert = false;
+    astroListeFlag = 0;
+}
+
+void ProjectState::ResetProject() {
+    belegtePlaetze = 0;
+    projektName.clear();
+    projektBeschreibung.clear();
+    kundenName.clear();
+    autor.clear();
+    zyklen = CZyklus();
+}
+
+void ProjectState::CloseProject() {
+    ResetProject();
+    for (auto& grid : Minutenraster) std::vector<std::uint32_t>().swap(grid);
+    projektName.clear();
+    projektPfad.clear();
+    for (int k = 0; k < kChannels; ++k) {
+        kanalName[k].clear();
+        kanalNameGesetzt[k] = 0;
+    }
+}
+
+bool ProjectState::TestClockTypeBit(int bit) const {
+    if (bit < 0 || bit > 15) return false;
+    return ((uhrTypCode & 0xFFFF) >> bit & 1) != 0;
+}
+
+void ProjectState::SetClockType(const _uhrdata& clock, const std::string& gruppenName) {
+    uhrTypName = clock.name;
+    uhrGruppe = gruppenName;
+    modellFamilie = clock.familie;
+    maxPlaetze = clock.MaxPlaetze();
+    uhrTypCode = clock.code;
+    kanalAnzahl = clock.kanalAnzahl;
+    adapterVariante = clock.adapterVariante != 0 ? 1 : 0;
+    periodeWiederherstellen = clock.periodeWiederherstellen != 0 ? 1 : 0;
+}
+
+void ProjectState::UpdateAktiveFamilie() {
+    aktiveFamilie = modellFamilie >= 1 && modellFamilie <= 4 ? modellFamilie : 10000;
+}
+
+}  // namespace vorlan
