@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace vorlan {
+
+// The text tables: every user-visible text is asked for by file, section and key. Lookups
+// never fail; a missing file, section or key gives the empty text. Files are Windows-1252;
+// the texts returned are UTF-8. The two characters backslash and n in a value are a line break
+// (a line feed), or are removed when single-line text is asked for.
+class CVermischtes {
+public:
+    // `iniFolder` is the folder holding MENUES.TXT, STRINGS.TXT, ... (ends with '/').
+    explicit CVermischtes(std::string iniFolder = {});
+
+    void SetIniFolder(std::string iniFolder);
+    const std::string& IniFolder() const { return m_iniFolder; }
+
+    // `file` is a file name inside the INI folder (resolved without regard to case) or a full
+    // path. At most 511 characters.
+    std::string GetIniText(const std::string& file, const std::string& section,
+                           const std::string& key, bool singleLine) const;
+    std::string GetString(const std::string& section, const std::string& key) const;
+    std::string GetHeader(const std::string& section, const std::string& key,
+                          bool singleLine) const;
+    std::string GetType(const std::string& section, const std::string& key) const;
+    std::string GetColorText(const std::string& section, const std::string& key) const;
+    std::string GetTooltip(const std::string& section, const std::string& key) const;
+    // Line n (first line is 1) of the file, trailing white space removed; empty when the file
+    // cannot be read. The file is read anew for every call.
+    std::string ReadLine(const std::string& file, int n) const;
+
+private:
+    std::string m_iniFolder;
+};
+
+}  // namespace vorlan
