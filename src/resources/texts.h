@@ -9,7 +9,7 @@ namespace vorlan {
 // the texts returned are UTF-8. The two characters backslash and n in a value are a line break
 // (a line feed), or are removed when single-line text is asked for.
 class CVermischtes {
-public:
+  public:
     // `iniFolder` is the folder holding MENUES.TXT, STRINGS.TXT, ... (ends with '/').
     explicit CVermischtes(std::string iniFolder = {});
 
@@ -30,7 +30,11 @@ public:
     // cannot be read. The file is read anew for every call.
     std::string ReadLine(const std::string& file, int n) const;
 
-private:
+    // The path a file name of the lookups stands for: a name inside the INI folder, resolved
+    // without regard to case, or a full path whose file name is resolved the same way.
+    std::string FilePath(const std::string& file) const;
+
+  private:
     std::string m_iniFolder;
 };
 
