@@ -60,5 +60,6 @@ std::optional<Location> ParseLocationOptions(const ProjectOptions& options);
 void RegisterCalendarCommands(CLI::App& app, CliContext& context);
 void RegisterAstroCommands(CLI::App& app, CliContext& context);
 void RegisterProjectCommands(CLI::App& app, CliContext& context);
+void RegisterKeyCommands(CLI::App& app, CliContext& context);
 
 }  // namespace vorlan::cli
