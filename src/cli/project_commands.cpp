@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 
+#include "cli/cli_port.h"
 #include "cli/commands.h"
 #include "cli/entry_json.h"
 #include "project/clock_catalogue.h"
@@ -21,26 +22,6 @@
 namespace vorlan::cli {
 
 namespace {
-
-// The core's messages. Warnings that end an operation become its error; the others (entries
-// refused for lack of places) are passed on to standard error as they come.
-class CliPort : public UserPort {
-  public:
-    std::string last;
-    bool echo = false;
-
-    void ShowMessage(const std::string& text, MessageIcon) override {
-        last = text;
-        if (echo)
-            std::cerr << "vorlan-cli: " << text << '\n';
-    }
-    // No flow of these commands asks; "no" never overwrites or discards anything.
-    bool AskYesNo(const std::string& text, MessageIcon icon) override {
-        ShowMessage(text, icon);
-        return false;
-    }
-    void Beep() override {}
-};
 
 // The running program: its folders and texts, the chosen clock type and the editor's settings.
 struct Session {
@@ -124,7 +105,7 @@ nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder
                            int layoutFamily) {
     nlohmann::json channels = nlohmann::json::array();
     for (int k = 0; k < kChannels; ++k) {
-        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k]}});
+        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k] != 0}});
     }
     nlohmann::json list = nlohmann::json::array();
     for (const m_felder& entry : entries)
@@ -151,16 +132,16 @@ void ShowProject(const CliContext& context, const ProjectOptions& options,
         // Unreadable or too short: opening says why in the program's words.
         const Configuration config = LoadConfiguration(CliProgramFolders(context));
         OpenProjectFile(path, OpenSettings{}, CVermischtes(config.iniFolder), port);
-        throw CliError(port.last, 1);
+        port.Refuse(path + ": cannot be opened");
     }
     const auto session =
         StartSession(context, options, options.clock.empty() ? *fileClock : options.clock);
     const auto loaded = OpenProjectFile(path, session->settings, session->texts, port);
     if (!loaded)
-        throw CliError(port.last, 1);
-    port.echo = true;
+        port.Refuse(path + ": cannot be opened");
     std::vector<m_felder> entries;
     ApplyLoadedProject(*loaded, session->state, entries, session->writeBoxes, session->texts, port);
+    port.PrintWarnings();
     PrintJson(ProjectJson(session->state, entries, loaded->layoutFamily));
 }
 
@@ -252,7 +233,7 @@ void CreateProject(const CliContext& context, const ProjectOptions& options,
     const std::string path = AbsolutePath(file);
     CliPort port;
     if (!WriteProjectFile(path, state, entries, port))
-        throw CliError(port.last, 1);
+        port.Refuse(path + ": cannot be written");
     PrintJson({{"file", path}, {"entries", entries.size()}, {"places", state.belegtePlaetze}});
 }
 
