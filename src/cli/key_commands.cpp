@@ -13,6 +13,7 @@
 #include "resources/char_map_file.h"
 #include "resources/file_io.h"
 #include "resources/program_folders.h"
+#include "timecalc/astro_location.h"
 #include "timecalc/today.h"
 
 namespace vorlan::cli {
@@ -121,7 +122,11 @@ ProjectState RunningState(const _uhrdata& clock, const ProjectOptions& options,
     state.SetClockType(clock, "");
     state.StartUp(options.year.value_or(Today().Year()));
     const std::optional<Location> location = ParseLocationOptions(options);
-    state.location = location ? *location : ReadStoredLocation(UserProfile());
+    if (location) {
+        state.location = *location;
+    } else {
+        ReadStoredLocation(UserProfile(), state.location);
+    }
     state.zeichenTabelle = installation.zeichenTabelle;
     return state;
 }
