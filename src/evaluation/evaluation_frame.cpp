@@ -32,8 +32,9 @@ bool AllocateGrids(ProjectState& state, const AllocationPolicy& policy, UserPort
     const auto cells = static_cast<std::size_t>(state.minutenImJahr);
     for (int k = 0; k < kChannels; ++k) {
         std::vector<std::uint32_t>& grid = state.Minutenraster[k];
-        // A grid of the right size is zeroed in place: recalculating then costs no fresh pages.
-        if (grid.capacity() != cells)
+        // A grid that is large enough is zeroed in place: recalculating then costs no fresh
+        // pages. A smaller one is released first, so that old and new never exist together.
+        if (grid.capacity() < cells)
             std::vector<std::uint32_t>().swap(grid);
         if (!TakeBuffer(kGrids[k], cells * sizeof(std::uint32_t), policy, port,
                         [&] { grid.assign(cells, 0); })) {
