@@ -26,7 +26,8 @@ constexpr std::size_t zusatz = 100;
 
 int m_felder::ChannelCount() const {
     int count = 0;
-    for (std::uint8_t flag : kanal) count += flag != 0 ? 1 : 0;
+    for (std::uint8_t flag : kanal)
+        count += flag != 0 ? 1 : 0;
     return count;
 }
 
@@ -41,14 +42,17 @@ FelderBytes EncodeFelder(const m_felder& e) {
     PutDateTime(out, offset::datumVon, e.datumVon);
     PutDateTime(out, offset::datumBis, e.datumBis);
     out[offset::alleTage] = e.alleTage;
-    for (std::size_t i = 0; i < e.tage.size(); ++i) out[offset::tage + i] = e.tage[i];
+    for (std::size_t i = 0; i < e.tage.size(); ++i)
+        out[offset::tage + i] = e.tage[i];
     PutDateTime(out, offset::impulsDauer, e.impulsDauer);
     PutU32(out, offset::zyklusNr, static_cast<std::uint32_t>(e.zyklusNr));
-    for (std::size_t i = 0; i < e.kanal.size(); ++i) out[offset::kanal + i] = e.kanal[i];
+    for (std::size_t i = 0; i < e.kanal.size(); ++i)
+        out[offset::kanal + i] = e.kanal[i];
     PutU32(out, offset::astroReserve, static_cast<std::uint32_t>(e.astroReserve));
     PutU32(out, offset::astroOffset, static_cast<std::uint32_t>(e.astroOffset));
     PutDateTime(out, offset::astroZeit, e.astroZeit);
-    for (std::size_t i = 0; i < e.zusatz.size(); ++i) out[offset::zusatz + i] = e.zusatz[i];
+    for (std::size_t i = 0; i < e.zusatz.size(); ++i)
+        out[offset::zusatz + i] = e.zusatz[i];
     return out;
 }
 
@@ -63,14 +67,17 @@ m_felder DecodeFelder(std::span<const std::uint8_t, kFelderBytes> in) {
     e.datumVon = GetDateTime(in, offset::datumVon);
     e.datumBis = GetDateTime(in, offset::datumBis);
     e.alleTage = in[offset::alleTage];
-    for (std::size_t i = 0; i < e.tage.size(); ++i) e.tage[i] = in[offset::tage + i];
+    for (std::size_t i = 0; i < e.tage.size(); ++i)
+        e.tage[i] = in[offset::tage + i];
     e.impulsDauer = GetDateTime(in, offset::impulsDauer);
     e.zyklusNr = static_cast<std::int32_t>(GetU32(in, offset::zyklusNr));
-    for (std::size_t i = 0; i < e.kanal.size(); ++i) e.kanal[i] = in[offset::kanal + i];
+    for (std::size_t i = 0; i < e.kanal.size(); ++i)
+        e.kanal[i] = in[offset::kanal + i];
     e.astroReserve = static_cast<std::int32_t>(GetU32(in, offset::astroReserve));
     e.astroOffset = static_cast<std::int32_t>(GetU32(in, offset::astroOffset));
     e.astroZeit = GetDateTime(in, offset::astroZeit);
-    for (std::size_t i = 0; i < e.zusatz.size(); ++i) e.zusatz[i] = in[offset::zusatz + i];
+    for (std::size_t i = 0; i < e.zusatz.size(); ++i)
+        e.zusatz[i] = in[offset::zusatz + i];
     return e;
 }
 

@@ -6,7 +6,8 @@ namespace vorlan {
 
 const _uhrdata* CUhrenList::Find(const std::string& name) const {
     for (const _uhrdata& clock : m_clocks) {
-        if (clock.name == name) return &clock;
+        if (clock.name == name)
+            return &clock;
     }
     return nullptr;
 }
@@ -37,7 +38,8 @@ void ProjectState::ResetProject() {
 
 void ProjectState::CloseProject() {
     ResetProject();
-    for (auto& grid : Minutenraster) std::vector<std::uint32_t>().swap(grid);
+    for (auto& grid : Minutenraster)
+        std::vector<std::uint32_t>().swap(grid);
     projektName.clear();
     projektPfad.clear();
     for (int k = 0; k < kChannels; ++k) {
@@ -47,7 +49,8 @@ void ProjectState::CloseProject() {
 }
 
 bool ProjectState::TestClockTypeBit(int bit) const {
-    if (bit < 0 || bit > 15) return false;
+    if (bit < 0 || bit > 15)
+        return false;
     return ((uhrTypCode & 0xFFFF) >> bit & 1) != 0;
 }
 

@@ -38,12 +38,12 @@ struct _uhrdata {
 
 // The clock catalogue; finds a description by exact, case-sensitive name.
 class CUhrenList {
-public:
+  public:
     void Add(const _uhrdata& clock) { m_clocks.push_back(clock); }
     const _uhrdata* Find(const std::string& name) const;
     const std::vector<_uhrdata>& All() const { return m_clocks; }
 
-private:
+  private:
     std::vector<_uhrdata> m_clocks;
 };
 

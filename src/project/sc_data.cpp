@@ -9,17 +9,20 @@ namespace vorlan {
 namespace {
 
 bool EarlierTimeOfDay(const DateTime& a, const DateTime& b) {
-    if (a.Hour() != b.Hour()) return a.Hour() < b.Hour();
+    if (a.Hour() != b.Hour())
+        return a.Hour() < b.Hour();
     return a.Minute() < b.Minute();
 }
 
 bool EarlierDayMonth(const DateTime& a, const DateTime& b) {
-    if (a.Month() != b.Month()) return a.Month() < b.Month();
+    if (a.Month() != b.Month())
+        return a.Month() < b.Month();
     return a.Day() < b.Day();
 }
 
 bool ShorterImpulse(const DateTime& a, const DateTime& b) {
-    if (a.Minute() != b.Minute()) return a.Minute() < b.Minute();
+    if (a.Minute() != b.Minute())
+        return a.Minute() < b.Minute();
     return a.Second() < b.Second();
 }
 
@@ -28,11 +31,13 @@ bool ShorterImpulse(const DateTime& a, const DateTime& b) {
 bool EarlierWeekdayOccurrence(const DateTime& next, const DateTime& current, int bezugsJahr) {
     const DateTime a = DateTime::FromDate(bezugsJahr, next.Month(), next.Day());
     const DateTime b = DateTime::FromDate(bezugsJahr, current.Month(), current.Day());
-    if (a.Month() != b.Month()) return false;
+    if (a.Month() != b.Month())
+        return false;
     const CMyDateTimeTools tools;
     const int na = tools.WeekdayOccurrence(a);
     const int nb = tools.WeekdayOccurrence(b);
-    if (na != nb) return na < nb;
+    if (na != nb)
+        return na < nb;
     return tools.WeekdayMondayBased(a) < tools.WeekdayMondayBased(b);
 }
 
@@ -44,14 +49,21 @@ bool BothRange(const _SCData& next, const _SCData& current) {
 
 bool SortsBefore(const _SCData& next, const _SCData& current, int mode, int bezugsJahr) {
     switch (mode) {
-        case 1: return next.schaltzustand == 0 && current.schaltzustand == 1;
-        case 2: return EarlierTimeOfDay(next.uhrzeit, current.uhrzeit);
-        case 3: return ShorterImpulse(next.impulsDauer, current.impulsDauer);
-        case 4: return next.zyklusNr > current.zyklusNr;
+        case 1:
+            return next.schaltzustand == 0 && current.schaltzustand == 1;
+        case 2:
+            return EarlierTimeOfDay(next.uhrzeit, current.uhrzeit);
+        case 3:
+            return ShorterImpulse(next.impulsDauer, current.impulsDauer);
+        case 4:
+            return next.zyklusNr > current.zyklusNr;
         case 5:
-        case 14: return EarlierDayMonth(next.datumVon, current.datumVon);
-        case 6: return next.art < current.art;
-        case 7: return next.art == current.art && next.modus == 4 && current.modus != 4;
+        case 14:
+            return EarlierDayMonth(next.datumVon, current.datumVon);
+        case 6:
+            return next.art < current.art;
+        case 7:
+            return next.art == current.art && next.modus == 4 && current.modus != 4;
         case 8:
             return BothRange(next, current) && next.zusatz[1] == 0 && current.zusatz[1] == 1;
         case 9:
@@ -61,9 +73,12 @@ bool SortsBefore(const _SCData& next, const _SCData& current, int mode, int bezu
             return BothRange(next, current) && next.zusatz[1] == 1 && current.zusatz[1] == 1 &&
                    next.datumVon.IsValid() && current.datumVon.IsValid() &&
                    next.datumVon.Value() < current.datumVon.Value();
-        case 12: return next.datumVon.Month() < current.datumVon.Month();
-        case 13: return EarlierWeekdayOccurrence(next.datumVon, current.datumVon, bezugsJahr);
-        default: return false;
+        case 12:
+            return next.datumVon.Month() < current.datumVon.Month();
+        case 13:
+            return EarlierWeekdayOccurrence(next.datumVon, current.datumVon, bezugsJahr);
+        default:
+            return false;
     }
 }
 
@@ -92,7 +107,8 @@ void CSCData::Sort(int mode, int bezugsJahr) {
 }
 
 std::optional<_SCData> CSCData::At(std::size_t index) const {
-    if (index >= m_list.size()) return std::nullopt;
+    if (index >= m_list.size())
+        return std::nullopt;
     return m_list[index];
 }
 

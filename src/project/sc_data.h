@@ -32,7 +32,7 @@ struct _SCData {
 // A list of compiled entries of one channel, with a scratch record that compile code fills
 // and appends.
 class CSCData {
-public:
+  public:
     _SCData current;
 
     // Every field zero (date-time fields 0.0, valid), then `zyklusNr` -1.
@@ -52,7 +52,7 @@ public:
     auto begin() const { return m_list.begin(); }
     auto end() const { return m_list.end(); }
 
-private:
+  private:
     std::vector<_SCData> m_list;
 };
 

@@ -36,9 +36,9 @@ enum class ColourKey : std::size_t {
 inline constexpr std::size_t kColourCount = 22;
 
 inline constexpr std::array<std::string_view, kColourCount> kColourKeyNames = {
-    "VIEWBG", "DLGBG",   "FERIEN",  "SCHALTZEIT", "ZYKLUS",   "IMPULS", "ASTRO",  "PERM",
-    "SP",     "ZUSATZ",  "SCHWARZ", "WEISS",      "DELMARK",  "INAKTIV", "FEHLER", "TTCOL",
-    "SIGNAL", "BGSIGNAL", "LEGTEXT", "KWMARK",    "AKTIV",    "NACHT"};
+    "VIEWBG", "DLGBG",    "FERIEN",  "SCHALTZEIT", "ZYKLUS",  "IMPULS",  "ASTRO",  "PERM",
+    "SP",     "ZUSATZ",   "SCHWARZ", "WEISS",      "DELMARK", "INAKTIV", "FEHLER", "TTCOL",
+    "SIGNAL", "BGSIGNAL", "LEGTEXT", "KWMARK",     "AKTIV",   "NACHT"};
 
 struct Colour {
     std::uint8_t r = 0;

@@ -9,7 +9,7 @@ namespace vorlan {
 // the texts returned are UTF-8. The two characters backslash and n in a value are a line break
 // (a line feed), or are removed when single-line text is asked for.
 class CVermischtes {
-public:
+  public:
     // `iniFolder` is the folder holding MENUES.TXT, STRINGS.TXT, ... (ends with '/').
     explicit CVermischtes(std::string iniFolder = {});
 
@@ -30,7 +30,7 @@ public:
     // cannot be read. The file is read anew for every call.
     std::string ReadLine(const std::string& file, int n) const;
 
-private:
+  private:
     std::string m_iniFolder;
 };
 

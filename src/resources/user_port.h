@@ -13,7 +13,7 @@ enum class MessageIcon { None, Information, Warning, Error };
 // Larger interactions (editor dialogs, wizard pages, file names) are separate ports that
 // derive from this one in the folder that needs them.
 class UserPort {
-public:
+  public:
     virtual ~UserPort() = default;
 
     // A message box with an OK button.

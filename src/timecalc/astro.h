@@ -22,7 +22,7 @@ GeoPosition ToGeoPosition(const Location& location);
 
 // Sun times after the Almanac for Computers (zenith 90 degrees 50 minutes).
 class CAstroStuff {
-public:
+  public:
     // sunset = 1 for the evening event (the entry's `schaltzustand`), 0 for sunrise.
     SunTimes SunTime(bool sunset, const DateTime& date, int offsetMinutes,
                      const GeoPosition& position) const;

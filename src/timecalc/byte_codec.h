@@ -18,7 +18,8 @@ inline void PutU16(std::span<std::uint8_t> out, std::size_t offset, std::uint16_
 }
 
 inline void PutU32(std::span<std::uint8_t> out, std::size_t offset, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) out[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        out[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 inline std::uint16_t GetU16(std::span<const std::uint8_t> in, std::size_t offset) {
@@ -27,19 +28,22 @@ inline std::uint16_t GetU16(std::span<const std::uint8_t> in, std::size_t offset
 
 inline std::uint32_t GetU32(std::span<const std::uint8_t> in, std::size_t offset) {
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | in[offset + i];
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | in[offset + i];
     return value;
 }
 
 inline void PutDouble(std::span<std::uint8_t> out, std::size_t offset, double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 8; ++i) out[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        out[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
 
 inline double GetDouble(std::span<const std::uint8_t> in, std::size_t offset) {
     std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = (bits << 8) | in[offset + i];
+    for (int i = 7; i >= 0; --i)
+        bits = (bits << 8) | in[offset + i];
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return value;

@@ -12,32 +12,39 @@ CZyklus::CZyklus() {
     }
 }
 
-bool CZyklus::IsActive(int slot) const { return InRange(slot) && m_slots[slot].aktiv != 0; }
+bool CZyklus::IsActive(int slot) const {
+    return InRange(slot) && m_slots[slot].aktiv != 0;
+}
 
 bool CZyklus::SetActive(int slot, bool active) {
-    if (!InRange(slot)) return false;
+    if (!InRange(slot))
+        return false;
     m_slots[slot].aktiv = active ? 1 : 0;
     return true;
 }
 
 std::optional<DateTime> CZyklus::Pulse(int slot) const {
-    if (!InRange(slot)) return std::nullopt;
+    if (!InRange(slot))
+        return std::nullopt;
     return m_slots[slot].puls;
 }
 
 std::optional<DateTime> CZyklus::Pause(int slot) const {
-    if (!InRange(slot)) return std::nullopt;
+    if (!InRange(slot))
+        return std::nullopt;
     return m_slots[slot].pause;
 }
 
 bool CZyklus::SetPulse(int slot, const DateTime& value) {
-    if (!InRange(slot)) return false;
+    if (!InRange(slot))
+        return false;
     m_slots[slot].puls = value;
     return true;
 }
 
 bool CZyklus::SetPause(int slot, const DateTime& value) {
-    if (!InRange(slot)) return false;
+    if (!InRange(slot))
+        return false;
     m_slots[slot].pause = value;
     return true;
 }
@@ -51,7 +58,8 @@ std::string CZyklus::PauseText(int slot) const {
 }
 
 std::optional<CZyklus::SlotBytes> CZyklus::Slot(int slot) const {
-    if (!InRange(slot)) return std::nullopt;
+    if (!InRange(slot))
+        return std::nullopt;
     SlotBytes bytes{};
     bytes[0] = m_slots[slot].aktiv;
     PutDateTime(bytes, 4, m_slots[slot].puls);
@@ -60,7 +68,8 @@ std::optional<CZyklus::SlotBytes> CZyklus::Slot(int slot) const {
 }
 
 bool CZyklus::SetSlot(int slot, std::span<const std::uint8_t, kSlotBytes> bytes) {
-    if (!InRange(slot)) return false;
+    if (!InRange(slot))
+        return false;
     m_slots[slot].aktiv = bytes[0];
     m_slots[slot].puls = GetDateTime(bytes, 4);
     m_slots[slot].pause = GetDateTime(bytes, 16);

@@ -13,7 +13,7 @@ namespace vorlan {
 // The project's four pulse-and-pause cycles. Slot numbers above 3 are refused by every
 // operation (false, no value or the empty text).
 class CZyklus {
-public:
+  public:
     static constexpr int kSlots = 4;
     static constexpr std::size_t kSlotBytes = 28;
     using SlotBytes = std::array<std::uint8_t, kSlotBytes>;
@@ -38,7 +38,7 @@ public:
 
     friend bool operator==(const CZyklus&, const CZyklus&) = default;
 
-private:
+  private:
     struct Cycle {
         std::uint8_t aktiv = 0;
         DateTime puls;

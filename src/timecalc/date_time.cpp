@@ -14,7 +14,9 @@ constexpr int kSecondsPerDay = 86400;
 constexpr const char* kWeekdayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                          "Thursday", "Friday", "Saturday"};
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int MonthLength(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -45,8 +47,7 @@ void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
     year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-DateTime DateTime::FromComponents(int year, int month, int day, int hour, int minute,
-                                  int second) {
+DateTime DateTime::FromComponents(int year, int month, int day, int hour, int minute, int second) {
     if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 ||
         day > MonthLength(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
         second < 0 || second > 59) {
@@ -90,54 +91,64 @@ DateTime::Parts DateTime::Split() const {
 
 namespace {
 // Values far outside the calendar (corrupted files) read as invalid rather than overflowing.
-bool InCalendarRange(double value) { return std::isfinite(value) && std::fabs(value) < 3.0e6; }
+bool InCalendarRange(double value) {
+    return std::isfinite(value) && std::fabs(value) < 3.0e6;
+}
 }  // namespace
 
 int DateTime::Year() const {
-    if (!IsValid() || !InCalendarRange(m_dt)) return -1;
+    if (!IsValid() || !InCalendarRange(m_dt))
+        return -1;
     int y, m, d;
     CivilFromDays(Split().days, y, m, d);
     return y;
 }
 
 int DateTime::Month() const {
-    if (!IsValid() || !InCalendarRange(m_dt)) return -1;
+    if (!IsValid() || !InCalendarRange(m_dt))
+        return -1;
     int y, m, d;
     CivilFromDays(Split().days, y, m, d);
     return m;
 }
 
 int DateTime::Day() const {
-    if (!IsValid() || !InCalendarRange(m_dt)) return -1;
+    if (!IsValid() || !InCalendarRange(m_dt))
+        return -1;
     int y, m, d;
     CivilFromDays(Split().days, y, m, d);
     return d;
 }
 
 int DateTime::Hour() const {
-    if (!IsValid() || !InCalendarRange(m_dt)) return -1;
+    if (!IsValid() || !InCalendarRange(m_dt))
+        return -1;
     return Split().secondOfDay / 3600;
 }
 
 int DateTime::Minute() const {
-    if (!IsValid() || !InCalendarRange(m_dt)) return -1;
+    if (!IsValid() || !InCalendarRange(m_dt))
+        return -1;
     return Split().secondOfDay / 60 % 60;
 }
 
 int DateTime::Second() const {
-    if (!IsValid() || !InCalendarRange(m_dt)) return -1;
+    if (!IsValid() || !InCalendarRange(m_dt))
+        return -1;
     return Split().secondOfDay % 60;
 }
 
 int DateTime::DayOfWeek() const {
-    if (!IsValid() || !InCalendarRange(m_dt)) return -1;
+    if (!IsValid() || !InCalendarRange(m_dt))
+        return -1;
     // 1970-01-01 was a Thursday (index 4, Sunday = 0).
     const std::int64_t index = ((Split().days % 7) + 7 + 4) % 7;
     return static_cast<int>(index) + 1;
 }
 
 std::string DateTime::Format(const char* format) const {
-    if (!IsValid() || !InCalendarRange(m_dt)) return {};
+    if (!IsValid() || !InCalendarRange(m_dt))
+        return {};
     std::string out;
     char buffer[16];
     for (const char* p = format; *p != '\0'; ++p) {
@@ -147,15 +158,33 @@ std::string DateTime::Format(const char* format) const {
         }
         ++p;
         switch (*p) {
-            case 'Y': std::snprintf(buffer, sizeof buffer, "%04d", Year()); break;
-            case 'm': std::snprintf(buffer, sizeof buffer, "%02d", Month()); break;
-            case 'd': std::snprintf(buffer, sizeof buffer, "%02d", Day()); break;
-            case 'H': std::snprintf(buffer, sizeof buffer, "%02d", Hour()); break;
-            case 'M': std::snprintf(buffer, sizeof buffer, "%02d", Minute()); break;
-            case 'S': std::snprintf(buffer, sizeof buffer, "%02d", Second()); break;
-            case 'A': std::snprintf(buffer, sizeof buffer, "%s", kWeekdayNames[DayOfWeek() - 1]); break;
-            case '%': std::snprintf(buffer, sizeof buffer, "%%"); break;
-            default: std::snprintf(buffer, sizeof buffer, "%%%c", *p); break;
+            case 'Y':
+                std::snprintf(buffer, sizeof buffer, "%04d", Year());
+                break;
+            case 'm':
+                std::snprintf(buffer, sizeof buffer, "%02d", Month());
+                break;
+            case 'd':
+                std::snprintf(buffer, sizeof buffer, "%02d", Day());
+                break;
+            case 'H':
+                std::snprintf(buffer, sizeof buffer, "%02d", Hour());
+                break;
+            case 'M':
+                std::snprintf(buffer, sizeof buffer, "%02d", Minute());
+                break;
+            case 'S':
+                std::snprintf(buffer, sizeof buffer, "%02d", Second());
+                break;
+            case 'A':
+                std::snprintf(buffer, sizeof buffer, "%s", kWeekdayNames[DayOfWeek() - 1]);
+                break;
+            case '%':
+                std::snprintf(buffer, sizeof buffer, "%%");
+                break;
+            default:
+                std::snprintf(buffer, sizeof buffer, "%%%c", *p);
+                break;
         }
         out += buffer;
     }

@@ -11,7 +11,7 @@ namespace vorlan {
 // whose status is not valid reads -1 in every component. Nothing here looks at the machine's
 // time zone.
 class DateTime {
-public:
+  public:
     enum Status : std::int32_t { valid = 0, invalid = 1, null = 2 };
 
     DateTime() = default;
@@ -19,8 +19,7 @@ public:
 
     // From components; out-of-range components give an invalid value (status 1), as the
     // value type of the file format does. Years 100..9999.
-    static DateTime FromComponents(int year, int month, int day, int hour, int minute,
-                                   int second);
+    static DateTime FromComponents(int year, int month, int day, int hour, int minute, int second);
     static DateTime FromDate(int year, int month, int day);
 
     // Times of day on the three fixed days that tell where a time came from.
@@ -50,7 +49,7 @@ public:
     // Bitwise equality of value and status (the stored bytes).
     friend bool operator==(const DateTime&, const DateTime&) = default;
 
-private:
+  private:
     struct Parts {
         std::int64_t days;  // days since 1970-01-01
         int secondOfDay;

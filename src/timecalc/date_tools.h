@@ -14,7 +14,7 @@ struct DayMonth {
 // Two weekday numberings exist side by side: Sunday-based 0..6 (DayOfWeek) and Monday-based
 // 0..6 (WeekdayMondayBased, the order of an entry's weekday flags).
 class CMyDateTimeTools {
-public:
+  public:
     bool IsLeapYear(int year) const;
     int DaysInMonth(int month, int year) const;
     int DaysInYear(int year) const;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "timecalc/date_time.h"
+#include "timecalc/location.h"
+
+namespace vorlan::cli {
+
+// Input that the program refuses (exit status 1) or wrong usage (exit status 2). Commands
+// throw it; main prints "vorlan-cli: <message>" and exits with the status.
+class CliError : public std::runtime_error {
+  public:
+    CliError(const std::string& message, int exitStatus = 1)
+        : std::runtime_error(message), m_exitStatus(exitStatus) {}
+    int ExitStatus() const { return m_exitStatus; }
+
+  private:
+    int m_exitStatus;
+};
+
+// Options every command can see.
+struct CliContext {
+    std::string dataDir;  // --data: the program folder; empty means the one the GUI would use
+};
+
+// The common options of the project commands.
+struct ProjectOptions {
+    std::string clock;
+    std::optional<int> year;
+    std::string lat, lon, location;
+    std::optional<int> tz;
+    std::string refDate;
+    std::string channels;
+};
+void AddProjectOptions(CLI::App& command, ProjectOptions& options);
+
+void PrintJson(const nlohmann::json& document);
+
+// YYYY-MM-DD; throws CliError (status 2) on anything else.
+DateTime ParseIsoDate(const std::string& text);
+// "YYYY-MM-DD", or null when the value is not valid.
+nlohmann::json DateJson(const DateTime& value);
+// A time field in the given format ("%H:%M:%S", "%M:%S"), or null when not valid.
+nlohmann::json TimeJson(const DateTime& value, const char* format);
+
+// --lat 50:00N --lon 8:00E --tz 1, or --location 50:00N,8:00E,1. Returns nothing when neither
+// is given (the caller then uses the stored location). Throws CliError (status 2) on bad input.
+std::optional<Location> ParseLocationOptions(const ProjectOptions& options);
+
+// One Register function per command group; main calls them in turn.
+void RegisterCalendarCommands(CLI::App& app, CliContext& context);
+
+}  // namespace vorlan::cli

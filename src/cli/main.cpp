@@ -1,0 +1,30 @@
+// vorlan-cli: the program's own logic for scripts, installers and tests, without a screen.
+
+#include <iostream>
+
+#include "cli/commands.h"
+
+int main(int argc, char** argv) {
+    using namespace vorlan::cli;
+    CLI::App app{"vorlan-cli: switching programs of digital time switches without a screen"};
+    app.require_subcommand(1);
+    CliContext context;
+    app.add_option("--data", context.dataDir, "program folder holding INI/, CKG/, ...");
+
+    RegisterCalendarCommands(app, context);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::CallForAllHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "vorlan-cli: " << error.what() << '\n';
+        return 2;
+    } catch (const CliError& error) {
+        std::cerr << "vorlan-cli: " << error.what() << '\n';
+        return error.ExitStatus();
+    }
+    return 0;
+}
