@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     app.add_option("--data", context.dataDir, "program folder holding INI/, CKG/, ...");
 
     RegisterCalendarCommands(app, context);
+    RegisterAstroCommands(app, context);
+    RegisterKeyCommands(app, context);
 
     try {
         app.parse(argc, argv);
