@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     RegisterAstroCommands(app, context);
     RegisterProjectCommands(app, context);
     RegisterKeyCommands(app, context);
+    RegisterEvaluateCommands(app, context);
 
     try {
         app.parse(argc, argv);

@@ -1,111 +1,24 @@
 // project show / project create: opening and saving project files exactly as the program does.
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
 
-#include "cli/cli_port.h"
 #include "cli/commands.h"
 #include "cli/entry_json.h"
-#include "project/clock_catalogue.h"
-#include "project/project_file_open.h"
+#include "cli/project_session.h"
 #include "project/project_file_save.h"
 #include "project/project_settings.h"
-#include "resources/configuration.h"
-#include "resources/ini_file.h"
-#include "resources/user_profile.h"
-#include "timecalc/astro_location.h"
-#include "timecalc/today.h"
 
 namespace vorlan::cli {
 
 namespace {
 
-// The running program: its folders and texts, the chosen clock type and the editor's settings.
-struct Session {
-    Configuration config;
-    CVermischtes texts;
-    ProjectState state;
-    std::array<bool, kChannels> writeBoxes{};
-    OpenSettings settings;
-};
-
-std::array<bool, kChannels> ParseChannels(const std::string& text, int kanalAnzahl) {
-    if (text.empty())
-        return AllWriteBoxes(kanalAnzahl);
-    std::array<bool, kChannels> boxes{};
-    for (char c : text) {
-        const int channel = c - '0';
-        if (channel < 1 || channel > kanalAnzahl || boxes[channel - 1]) {
-            throw CliError("invalid --channels '" + text + "' (digits 1.." +
-                               std::to_string(kanalAnzahl) + ", each once)",
-                           2);
-        }
-        boxes[channel - 1] = true;
-    }
-    return boxes;
-}
-
-int ReferenceYear(const ProjectOptions& options) {
-    if (!options.year)
-        return Today().Year();
-    if (*options.year < 100 || *options.year > 9999)
-        throw CliError("invalid --year " + std::to_string(*options.year), 2);
-    return *options.year;
-}
-
-std::unique_ptr<Session> StartSession(const CliContext& context, const ProjectOptions& options,
-                                      const std::string& clockName) {
-    auto session = std::make_unique<Session>();
-    session->config = LoadConfiguration(CliProgramFolders(context));
-    session->texts.SetIniFolder(session->config.iniFolder);
-    const CUhrenList catalogue = ReadClockCatalogue(session->config.folders.DataFile("CKG"));
-    const _uhrdata* clock = catalogue.Find(clockName);
-    if (clock == nullptr)
-        throw CliError("unknown clock type '" + clockName + "'", 1);
-
-    ProjectState& state = session->state;
-    ApplyConfiguration(session->config, state);
-    const std::string groupKey = clock->gruppe == 1 ? "MAN1" : "MAN2";
-    state.SetClockType(*clock, ReadIniValue(session->config.configIniPath, "MAIN", groupKey));
-    state.StartUp(ReferenceYear(options));
-    if (const auto location = ParseLocationOptions(options)) {
-        state.location = *location;
-    } else {
-        ReadStoredLocation(UserProfile(), state.location);
-    }
-    session->writeBoxes = ParseChannels(options.channels, state.kanalAnzahl);
-
-    OpenSettings& settings = session->settings;
-    settings.uhrTypName = state.uhrTypName;
-    settings.modellFamilie = state.modellFamilie;
-    settings.kanalAnzahl = state.kanalAnzahl;
-    settings.clockTypeMapPath = session->config.clockTypeMapPath;
-    settings.location = state.location;
-    settings.referenceDate = options.refDate.empty() ? Today() : ParseIsoDate(options.refDate);
-    return session;
-}
-
-std::string AbsolutePath(const std::string& file) {
-    return std::filesystem::absolute(file).lexically_normal().string();
-}
-
-// The clock type named in the file's header, when the file has one.
-std::optional<std::string> FileClockType(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string header(kClockNameBytes, '\0');
-    if (!in.read(header.data(), static_cast<std::streamsize>(header.size())))
-        return std::nullopt;
-    return DecodeProjectClockType(header);
-}
-
 nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder>& entries,
                            int layoutFamily) {
     nlohmann::json channels = nlohmann::json::array();
     for (int k = 0; k < kChannels; ++k) {
-        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k] != 0}});
+        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k]}});
     }
     nlohmann::json list = nlohmann::json::array();
     for (const m_felder& entry : entries)
@@ -125,24 +38,8 @@ nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder
 
 void ShowProject(const CliContext& context, const ProjectOptions& options,
                  const std::string& file) {
-    const std::string path = AbsolutePath(file);
-    const auto fileClock = FileClockType(path);
-    CliPort port;
-    if (options.clock.empty() && !fileClock) {
-        // Unreadable or too short: opening says why in the program's words.
-        const Configuration config = LoadConfiguration(CliProgramFolders(context));
-        OpenProjectFile(path, OpenSettings{}, CVermischtes(config.iniFolder), port);
-        port.Refuse(path + ": cannot be opened");
-    }
-    const auto session =
-        StartSession(context, options, options.clock.empty() ? *fileClock : options.clock);
-    const auto loaded = OpenProjectFile(path, session->settings, session->texts, port);
-    if (!loaded)
-        port.Refuse(path + ": cannot be opened");
-    std::vector<m_felder> entries;
-    ApplyLoadedProject(*loaded, session->state, entries, session->writeBoxes, session->texts, port);
-    port.PrintWarnings();
-    PrintJson(ProjectJson(session->state, entries, loaded->layoutFamily));
+    const OpenedProject opened = OpenProject(context, options, file);
+    PrintJson(ProjectJson(opened.session->state, opened.entries, opened.layoutFamily));
 }
 
 std::string Text(const nlohmann::json& input, const char* field) {
@@ -233,7 +130,7 @@ void CreateProject(const CliContext& context, const ProjectOptions& options,
     const std::string path = AbsolutePath(file);
     CliPort port;
     if (!WriteProjectFile(path, state, entries, port))
-        port.Refuse(path + ": cannot be written");
+        throw CliError(port.last, 1);
     PrintJson({{"file", path}, {"entries", entries.size()}, {"places", state.belegtePlaetze}});
 }
 
