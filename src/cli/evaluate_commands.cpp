@@ -50,7 +50,7 @@ void Evaluate(const CliContext& context, const EvaluateCommand& command) {
     ProjectState& state = opened.session->state;
     CliPort port;
     if (!CSchaltToMin(state, port).Evaluate(opened.entries, opened.session->writeBoxes, false)) {
-        throw CliError(port.last, 1);
+        port.Refuse("the evaluation failed");
     }
     if (!command.grid.empty()) {
         std::string error;

@@ -130,7 +130,7 @@ void CreateProject(const CliContext& context, const ProjectOptions& options,
     const std::string path = AbsolutePath(file);
     CliPort port;
     if (!WriteProjectFile(path, state, entries, port))
-        throw CliError(port.last, 1);
+        port.Refuse(path + ": cannot be written");
     PrintJson({{"file", path}, {"entries", entries.size()}, {"places", state.belegtePlaetze}});
 }
 

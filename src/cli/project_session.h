@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_port.h"
 #include "cli/commands.h"
 #include "project/entry.h"
 #include "project/project_file_open.h"
@@ -15,19 +16,6 @@
 #include "resources/user_port.h"
 
 namespace vorlan::cli {
-
-// The core's messages. Warnings that end an operation become its error; the others (entries
-// refused for lack of places) are passed on to standard error as they come.
-class CliPort : public UserPort {
-  public:
-    std::string last;
-    bool echo = false;
-
-    void ShowMessage(const std::string& text, MessageIcon) override;
-    // No flow of these commands asks; "no" never overwrites or discards anything.
-    bool AskYesNo(const std::string& text, MessageIcon icon) override;
-    void Beep() override {}
-};
 
 // The running program: its folders and texts, the chosen clock type and the editor's settings.
 struct Session {
