@@ -12,9 +12,6 @@ namespace vorlan {
 
 namespace {
 
-constexpr int kFtdiVendor = 0x0403;
-// Product ids of the chips with an MPSSE engine: FT2232C/D/H, FT4232H, FT232H.
-constexpr std::array<int, 3> kMpsseProducts = {0x6010, 0x6011, 0x6014};
 constexpr std::size_t kDescriptionSize = 512;
 constexpr std::uint32_t kBusShift = 8;
 
