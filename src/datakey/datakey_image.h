@@ -21,13 +21,9 @@ struct BuiltImage {
 
 // The image of the project's compiled channel lists, channel 1 first, for the channels whose
 // write flag is set. Records past the last slot are left out and counted in `dropped`; tell
-// the user with ConfirmRecordsLeftOut before writing. Clears `astroListeFlag` in the standard
-// layout.
+// the user with ConfirmRecordsLeftOut (capacity_warning.h) before writing. Clears `astroListeFlag`
+// in the standard layout.
 BuiltImage BuildImage(ProjectState& state, const WriteChannels& writeChannels);
-
-// Asks the user whether to write a key that lacks `dropped` records; true without asking when
-// nothing was left out.
-bool ConfirmRecordsLeftOut(int dropped, const CVermischtes& texts, UserPort& port);
 
 // The record table of a read: every slot's record and whether the import has merged it
 // into an entry already.
