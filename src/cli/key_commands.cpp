@@ -13,6 +13,7 @@
 #include "resources/char_map_file.h"
 #include "resources/file_io.h"
 #include "resources/program_folders.h"
+#include "timecalc/astro_location.h"
 #include "timecalc/today.h"
 
 namespace vorlan::cli {
@@ -120,8 +121,10 @@ ProjectState RunningState(const _uhrdata& clock, const ProjectOptions& options,
     ProjectState state;
     state.SetClockType(clock, "");
     state.StartUp(options.year.value_or(Today().Year()));
-    const std::optional<Location> location = ParseLocationOptions(options);
-    state.location = location ? *location : ReadStoredLocation(UserProfile());
+    if (const std::optional<Location> location = ParseLocationOptions(options))
+        state.location = *location;
+    else
+        ReadStoredLocation(UserProfile(), state.location);
     state.zeichenTabelle = installation.zeichenTabelle;
     return state;
 }
