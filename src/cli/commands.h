@@ -56,5 +56,7 @@ std::optional<Location> ParseLocationOptions(const ProjectOptions& options);
 void RegisterCalendarCommands(CLI::App& app, CliContext& context);
 void RegisterAstroCommands(CLI::App& app, CliContext& context);
 void RegisterKeyCommands(CLI::App& app, CliContext& context);
+// Adds write and read to the key commands; after RegisterKeyCommands.
+void RegisterAdapterCommands(CLI::App& app, CliContext& context);
 
 }  // namespace vorlan::cli

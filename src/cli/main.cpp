@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     RegisterCalendarCommands(app, context);
     RegisterAstroCommands(app, context);
     RegisterKeyCommands(app, context);
+    RegisterAdapterCommands(app, context);
 
     try {
         app.parse(argc, argv);

@@ -52,6 +52,10 @@ std::string TransferSequence::Text(const char* key) const {
 bool TransferSequence::Initialise() {
     const int found = m_i2c.FindDevice(m_settings.deviceName);
     if (found < 0) {
+        if (found == kNoAdapter)
+            m_initialisationStatus = FT_DEVICE_NOT_FOUND;
+        else if (found == kAdapterNameUnreadable)
+            m_initialisationStatus = FT_DEVICE_NOT_OPENED;
         m_view.ShowMessage(AdapterMessage(m_texts, m_settings.deviceName, found),
                            MessageIcon::None);
         return false;
@@ -67,11 +71,13 @@ bool TransferSequence::Initialise() {
         return true;
     }
     std::string name;
-    if (m_i2c.Open(m_deviceIndex, name) != FT_OK) {
+    m_initialisationStatus = m_i2c.Open(m_deviceIndex, name);
+    if (m_initialisationStatus != FT_OK) {
         m_view.ShowMessage(FormatText("%s <%x>", Text("7"), m_chipSelect), MessageIcon::None);
         return false;
     }
-    if (m_i2c.Probe(m_chipSelect) != FT_OK) {
+    m_initialisationStatus = m_i2c.Probe(m_chipSelect);
+    if (m_initialisationStatus != FT_OK) {
         m_view.ShowMessage(FormatText("%s <%.2xh>", Text("7"), m_chipSelect), MessageIcon::None);
         m_i2c.Close();
         return false;
@@ -174,19 +180,25 @@ void TransferSequence::OnTick() {
         Finish();
 }
 
-std::string TransferSequence::OutcomeText() const {
+std::string TransferSequence::OutcomeMessage() const {
     using Kind = TransferOutcome::Kind;
     switch (m_outcome.kind) {
         case Kind::Success:
             return Text(m_settings.mode == TransferMode::Write ? "9" : "10");
+        case Kind::WriteFailed:
+            return Text("18");
         case Kind::VerifyFailed:
             return Text("19");
-        case Kind::WriteFailed:
-            return FormatText("%s (%s)", Text("18"), CFTc::StatusName(m_outcome.status));
         case Kind::ReadFailed:
-            return FormatText("%s (%s)", Text("20"), CFTc::StatusName(m_outcome.status));
+            return Text("20");
     }
     return {};
+}
+
+std::string TransferSequence::OutcomeText() const {
+    if (m_outcome.status == FT_OK)
+        return OutcomeMessage();
+    return FormatText("%s (%s)", OutcomeMessage(), CFTc::StatusName(m_outcome.status));
 }
 
 void TransferSequence::Finish() {

@@ -60,6 +60,10 @@ class TransferSequence {
     // Finds the adapter and checks that a key answers. False when the dialog is to end with
     // cancel; the user has been told why.
     bool Initialise();
+    // The status behind a failed initialisation: FT_DEVICE_NOT_FOUND for a missing adapter,
+    // FT_DEVICE_NOT_OPENED for one whose name cannot be read, the status of the failed open or
+    // probe; FT_OK otherwise (also for an adapter name carried twice).
+    FtStatus InitialisationStatus() const { return m_initialisationStatus; }
 
     // Button 1. Ignored (false) while a transfer runs or in the other mode.
     bool StartWrite(const DataKeyImage& image);
@@ -82,8 +86,9 @@ class TransferSequence {
     // Valid once Done().
     const TransferOutcome& Outcome() const { return m_outcome; }
     // The text that announces the outcome: DBS key 9 or 10 after success; key 18 (write
-    // failed), 19 (the key holds other data than written) or 20 (read failed), with the
-    // status name, after a failure.
+    // failed), 19 (the key holds other data than written) or 20 (read failed) after a failure.
+    std::string OutcomeMessage() const;
+    // The same, followed by the name of the failing status where there is one.
     std::string OutcomeText() const;
     // The image read from the key (read mode, after success) or the one written.
     const DataKeyImage& Image() const { return m_image; }
@@ -106,6 +111,7 @@ class TransferSequence {
     CFTc m_pins;
 
     std::uint32_t m_deviceIndex = 0;
+    FtStatus m_initialisationStatus = FT_OK;
     DataKeyImage m_image;
     TransferOutcome m_outcome;
     int m_tickCount = 0;

@@ -9,6 +9,7 @@
 #include "datakey/sim/sim_adapter_library.h"
 #include "datakey/sim/sim_key.h"
 #include "fake_user_port.h"
+#include "scratch_folder.h"
 
 namespace vorlan {
 namespace {
@@ -50,15 +51,6 @@ TEST(SimOptions, RefusesBadInputWithAMessage) {
 
 class SimAdapterTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("vorlan_sim_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-        path = (folder / "key.bin").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     SimAdapterLibrary Sim(const std::string& options = "") {
         SimOptions parsed;
         std::string error;
@@ -72,8 +64,8 @@ class SimAdapterTest : public ::testing::Test {
         return index < 0 ? FT_DEVICE_NOT_FOUND : i2c.Open(static_cast<std::uint32_t>(index), name);
     }
 
-    std::filesystem::path folder;
-    std::string path;
+    test::ScratchFolder scratch;
+    std::string path = scratch.File("key.bin");
     test::FakeUserPort port;
     std::vector<std::uint8_t> data = std::vector<std::uint8_t>(1667);
 };

@@ -14,6 +14,7 @@
 #include "fake_user_port.h"
 #include "gated_library.h"
 #include "recording_library.h"
+#include "scratch_folder.h"
 #include "test_images.h"
 
 namespace vorlan {
@@ -68,10 +69,6 @@ TEST(TransferPicture, DependsOnAdapterKindAndMode) {
 class TransferTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("vorlan_transfer_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(folder);
         std::ofstream strings(folder / "STRINGS.TXT", std::ios::binary);
         strings << "[DBS]\r\n";
         for (int key = 1; key <= 20; ++key)
@@ -80,8 +77,6 @@ class TransferTest : public ::testing::Test {
         texts.SetIniFolder(folder.string() + "/");
         keyFile = (folder / "key.bin").string();
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::unique_ptr<SimAdapterLibrary> Sim(const std::string& options = "") {
         SimOptions parsed;
         std::string error;
@@ -99,7 +94,8 @@ class TransferTest : public ::testing::Test {
         return ticks;
     }
 
-    std::filesystem::path folder;
+    test::ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.Path();
     std::string keyFile;
     CVermischtes texts;
     test::FakeTransferView view;
@@ -171,15 +167,16 @@ TEST_F(TransferTest, InitialisationEndsWithAMessageWhenAdapterOrKeyIsMissing) {
         bool secondAdapter;
         bool goesOn;
         std::vector<std::string> messages;
+        FtStatus status;
     };
     const Case cases[] = {
-        {",no-adapter", false, false, {"T3 <Vorlan USB Adapter>\nT4"}},
-        {",name=Other", false, false, {"T3 <Vorlan USB Adapter>\nT4"}},
-        {",two-adapters", false, false, {"T5 <Vorlan USB Adapter>\nT6"}},
-        {",no-key", false, false, {"T7 <00h>"}},
-        {",cs=3", false, false, {"T7 <00h>"}},
+        {",no-adapter", false, false, {"T3 <Vorlan USB Adapter>\nT4"}, FT_DEVICE_NOT_FOUND},
+        {",name=Other", false, false, {"T3 <Vorlan USB Adapter>\nT4"}, FT_DEVICE_NOT_FOUND},
+        {",two-adapters", false, false, {"T5 <Vorlan USB Adapter>\nT6"}, FT_OK},
+        {",no-key", false, false, {"T7 <00h>"}, FT_EEPROM_NOT_PRESENT},
+        {",cs=3", false, false, {"T7 <00h>"}, FT_EEPROM_NOT_PRESENT},
         // The second adapter's key is not probed on an open device; the dialog goes on.
-        {",no-key", true, true, {}},
+        {",no-key", true, true, {}, FT_OK},
     };
     for (const Case& c : cases) {
         auto library = Sim(c.options);
@@ -188,6 +185,7 @@ TEST_F(TransferTest, InitialisationEndsWithAMessageWhenAdapterOrKeyIsMissing) {
                                   {TransferMode::Read, kName, c.secondAdapter});
         EXPECT_EQ(sequence.Initialise(), c.goesOn) << c.options;
         EXPECT_EQ(shown.Messages(), c.messages) << c.options;
+        EXPECT_EQ(sequence.InitialisationStatus(), c.status) << c.options;
     }
 
     SimOptions unreadable;
@@ -197,6 +195,7 @@ TEST_F(TransferTest, InitialisationEndsWithAMessageWhenAdapterOrKeyIsMissing) {
     TransferSequence sequence(library, shown, texts, {TransferMode::Read, kName, false});
     EXPECT_FALSE(sequence.Initialise());
     EXPECT_THAT(shown.Messages(), ElementsAre("T7 <0>"));
+    EXPECT_EQ(sequence.InitialisationStatus(), FT_DEVICE_NOT_OPENED);
 }
 
 TEST_F(TransferTest, AFailedTransferIsReportedAndNeverAnnouncedAsSuccess) {

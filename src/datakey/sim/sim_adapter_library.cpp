@@ -1,6 +1,7 @@
 #include "datakey/sim/sim_adapter_library.h"
 
 #include <array>
+#include <cstdio>
 
 #include "datakey/sim/sim_key.h"
 
@@ -126,8 +127,9 @@ FtStatus SimAdapterLibrary::Address(std::uint8_t deviceAddress) {
     m_key->Start();
     if (!m_key->Write(deviceAddress, kNow)) {
         m_key->Stop(kNow);
-        return Fail(FT_EEPROM_NOT_PRESENT, "no key answers at address " +
-                                               std::to_string(deviceAddress));
+        char address[8];
+        std::snprintf(address, sizeof address, "0x%02X", deviceAddress);
+        return Fail(FT_EEPROM_NOT_PRESENT, std::string("no key answers at address ") + address);
     }
     return FT_OK;
 }
