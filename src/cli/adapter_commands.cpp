@@ -70,9 +70,9 @@ std::string FailureLine(std::string message, FtStatus status, AdapterLibrary& li
 void Transfer(TransferMode mode, const AdapterOptions& options, const CliContext& context,
               DataKeyImage& image) {
     const Installation installation(context);
-    const std::string deviceName =
-        options.device.empty() ? LoadConfiguration(installation.folders).deviceName
-                               : options.device;
+    const std::string deviceName = options.device.empty()
+                                       ? LoadConfiguration(installation.folders).deviceName
+                                       : options.device;
     const _uhrdata* clock = nullptr;
     if (!options.clock.empty())
         clock = &Clock(installation, options.clock);

@@ -67,7 +67,7 @@ struct I2cRead {
 //
 // Calls are not synchronised: the program uses one library object from one thread at a time.
 class AdapterLibrary {
-public:
+  public:
     virtual ~AdapterLibrary() = default;
 
     // --- I2C side
@@ -103,9 +103,9 @@ public:
 };
 
 // FT_OK when a request has the shape the backends carry out, FT_INVALID_PARAMETER when not:
-// acknowledges are always checked (the flags must be on); a write needs a device address byte for writing and, for a page, one page of exactly its
-// data; a read needs a device address byte for reading, optionally followed by a two-byte
-// memory address, and a buffer to fill.
+// acknowledges are always checked (the flags must be on); a write needs a device address byte for
+// writing and, for a page, one page of exactly its data; a read needs a device address byte for
+// reading, optionally followed by a two-byte memory address, and a buffer to fill.
 FtStatus CheckRequest(const I2cWrite& request);
 FtStatus CheckRequest(const I2cRead& request);
 

@@ -40,8 +40,8 @@ int CI2c::FindDevice(const std::string& name) {
     for (int i = 0; i < count; ++i) {
         std::string deviceName;
         std::uint32_t location = 0;
-        if (m_library.GetDeviceNameLocation(static_cast<std::uint32_t>(i), deviceName,
-                                            location) != FT_OK) {
+        if (m_library.GetDeviceNameLocation(static_cast<std::uint32_t>(i), deviceName, location) !=
+            FT_OK) {
             return kAdapterNameUnreadable;
         }
         if (deviceName == name) {
@@ -97,7 +97,8 @@ FtStatus CI2c::PageWrite(std::span<const std::uint8_t> data, std::uint32_t pageS
     if (pageSize == 0)
         return FT_INVALID_PARAMETER;
     for (std::size_t address = 0; address < data.size(); address += pageSize) {
-        const auto page = data.subspan(address, std::min<std::size_t>(pageSize, data.size() - address));
+        const auto page =
+            data.subspan(address, std::min<std::size_t>(pageSize, data.size() - address));
         const std::array<std::uint8_t, 3> control = {DeviceAddress(m_chipSelect),
                                                      static_cast<std::uint8_t>(address >> 8),
                                                      static_cast<std::uint8_t>(address & 0xFF)};

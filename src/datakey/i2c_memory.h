@@ -31,7 +31,7 @@ inline constexpr std::uint8_t kSecondAdapterChipSelect = 3;
 // the idle lines all take its index, so another FTDI device plugged in before it is never
 // touched.
 class CI2c {
-public:
+  public:
     CI2c(AdapterLibrary& library, UserPort& port);
 
     void SetAdapterVariante(bool set) { m_adapterVariante = set; }
@@ -68,7 +68,7 @@ public:
     // Only switches the adapter to MPSSE mode (start-up); always 0.
     int ModeOnly(std::uint32_t index);
 
-private:
+  private:
     std::uint8_t DeviceAddress(std::uint8_t chipSelect) const;
 
     AdapterLibrary& m_library;

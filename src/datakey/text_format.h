@@ -11,8 +11,7 @@ inline const char* FormatArg(const std::string& text) {
     return text.c_str();
 }
 template <typename T>
-    requires std::is_arithmetic_v<T> || std::is_same_v<T, const char*>
-T FormatArg(T value) {
+requires std::is_arithmetic_v<T> || std::is_same_v<T, const char*> T FormatArg(T value) {
     return value;
 }
 }  // namespace detail

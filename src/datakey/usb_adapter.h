@@ -25,7 +25,7 @@ inline constexpr std::array<std::uint8_t, 9> kEndLinesBytes = {0x80, 0x38, 0x8F,
 // the sequence; nobody aborts because of it. Used from the transfer worker as well, so the
 // user port must accept calls from any thread.
 class CFTc {
-public:
+  public:
     CFTc(AdapterLibrary& library, UserPort& port);
 
     // "FT_OK", ..., "FT_OTHER_ERROR"; "unknown error code" beyond them.
@@ -42,7 +42,7 @@ public:
     // every step succeeded.
     bool RunPinSequence(std::uint32_t index, std::span<const std::uint8_t> bytes);
 
-private:
+  private:
     bool Fail(const char* format, FtStatus status);
 
     AdapterLibrary& m_library;

@@ -70,9 +70,13 @@ TEST(PinSequences, AFailingStepShowsOneMessageAndClosesWhatItOpened) {
     };
     const Case cases[] = {
         {"PinOpen", FT_DEVICE_NOT_FOUND, "Fehler FT_Open (FT_DEVICE_NOT_FOUND)", {"PinOpen 0"}},
-        {"PinSetBitMode", FT_IO_ERROR, "Fehler SetBitMode (FT_IO_ERROR)",
+        {"PinSetBitMode",
+         FT_IO_ERROR,
+         "Fehler SetBitMode (FT_IO_ERROR)",
          {"PinOpen 0", "PinSetBitMode 00 02", "PinClose"}},
-        {"PinWrite", 25, "Fehler Write (unknown error code)",
+        {"PinWrite",
+         25,
+         "Fehler Write (unknown error code)",
          {"PinOpen 0", "PinSetBitMode 00 02", "PinWrite 80 38 8F 82 0D 0F", "PinClose"}},
     };
     for (const Case& c : cases) {
@@ -97,20 +101,19 @@ TEST_F(I2cAccessTest, OpenRunsThePinSequenceOfTheAdapterKindThenConfiguresTheDev
     ASSERT_EQ(i2c.Open(0, name), FT_OK);
     EXPECT_EQ(name, "Adapter");
     EXPECT_EQ(i2c.ClockFrequency(), 1000u);
-    EXPECT_THAT(library.log,
-                ElementsAre("PinOpen 0", "PinSetBitMode 00 02", "PinWrite 82 0C 0F", "PinClose",
-                            "GetDeviceNameLocation 0", "OpenDevice Adapter 100", "SetClock 30",
-                            "PrepareBus 1"));
+    EXPECT_THAT(library.log, ElementsAre("PinOpen 0", "PinSetBitMode 00 02", "PinWrite 82 0C 0F",
+                                         "PinClose", "GetDeviceNameLocation 0",
+                                         "OpenDevice Adapter 100", "SetClock 30", "PrepareBus 1"));
 
     library.log.clear();
     i2c.SetAdapterVariante(true);
     library.statuses["SetClock"] = FT_INVALID_PARAMETER;
     ASSERT_EQ(i2c.Open(0, name), FT_OK);
     EXPECT_EQ(i2c.ClockFrequency(), 500u);
-    EXPECT_THAT(library.log, ElementsAre("PinOpen 0", "PinSetBitMode 00 02",
-                                         "PinWrite 80 38 8F 82 0D 0F", "PinClose",
-                                         "GetDeviceNameLocation 0", "OpenDevice Adapter 100",
-                                         "SetClock 30", "GetClock 60", "PrepareBus 1"));
+    EXPECT_THAT(library.log,
+                ElementsAre("PinOpen 0", "PinSetBitMode 00 02", "PinWrite 80 38 8F 82 0D 0F",
+                            "PinClose", "GetDeviceNameLocation 0", "OpenDevice Adapter 100",
+                            "SetClock 30", "GetClock 60", "PrepareBus 1"));
 }
 
 TEST_F(I2cAccessTest, OpenUsesTheAdapterFoundByName) {

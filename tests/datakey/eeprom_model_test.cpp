@@ -18,7 +18,8 @@ class EepromModelTest : public ::testing::Test {
     bool WritePage(std::size_t address, const std::vector<std::uint8_t>& data, Time now,
                    std::uint8_t device = 0xA0) {
         key.Start();
-        bool ok = key.Write(device, now) && key.Write(static_cast<std::uint8_t>(address >> 8), now) &&
+        bool ok = key.Write(device, now) &&
+                  key.Write(static_cast<std::uint8_t>(address >> 8), now) &&
                   key.Write(static_cast<std::uint8_t>(address), now);
         for (const std::uint8_t byte : data)
             ok = ok && key.Write(byte, now);

@@ -61,8 +61,8 @@ TEST_F(FtdiBackendTest, WritesAnImageIn53PagesAndReadsItBack) {
         EXPECT_EQ(writes[p].length, p < 52 ? 32u : 3u);
     }
     EXPECT_EQ(writes.back().address, 1664u);
-    EXPECT_TRUE(std::equal(image.begin(), image.begin() + kTransferBytes,
-                           chip.Key()->Memory().begin()));
+    EXPECT_TRUE(
+        std::equal(image.begin(), image.begin() + kTransferBytes, chip.Key()->Memory().begin()));
 
     std::vector<std::uint8_t> readBack(kTransferBytes);
     ASSERT_EQ(i2c.BlockRead(readBack), FT_OK);

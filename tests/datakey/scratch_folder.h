@@ -14,9 +14,9 @@ class ScratchFolder {
   public:
     ScratchFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_path = std::filesystem::temp_directory_path() /
-                 ("vorlan_" + std::to_string(getpid()) + "_" + test->test_suite_name() + "_" +
-                  test->name());
+        m_path =
+            std::filesystem::temp_directory_path() / ("vorlan_" + std::to_string(getpid()) + "_" +
+                                                      test->test_suite_name() + "_" + test->name());
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);
     }

@@ -19,9 +19,10 @@ const std::string kName = "Vorlan USB Adapter";
 TEST(SimOptions, ParsesPathAndOptions) {
     SimOptions options;
     std::string error;
-    ASSERT_TRUE(ParseSimSpec("/tmp/key.bin,no-key,nack-page=5,corrupt-write=0x10,corrupt-read=7,"
-                             "cs=3,name=Other Adapter,two-adapters,no-adapter",
-                             options, error))
+    ASSERT_TRUE(
+        ParseSimChoice("/tmp/key.bin,no-key,nack-page=5,corrupt-write=0x10,corrupt-read=7,"
+                       "cs=3,name=Other Adapter,two-adapters,no-adapter",
+                       options, error))
         << error;
     EXPECT_EQ(options.eepromPath, "/tmp/key.bin");
     EXPECT_TRUE(options.noKey);
@@ -35,14 +36,14 @@ TEST(SimOptions, ParsesPathAndOptions) {
 }
 
 TEST(SimOptions, RefusesBadInputWithAMessage) {
-    for (const char* spec : {"", ",no-key", "key.bin,", "key.bin,,no-key", "key.bin,no-keys",
-                             "key.bin,no-key=1", "key.bin,nack-page", "key.bin,nack-page=128",
-                             "key.bin,corrupt-read=4096", "key.bin,cs=8", "key.bin,cs=-1",
-                             "key.bin,name=", "key.bin,corrupt-write=0x", "key.bin,cs=1x"}) {
+    for (const char* choice :
+         {"", ",no-key", "key.bin,", "key.bin,,no-key", "key.bin,no-keys", "key.bin,no-key=1",
+          "key.bin,nack-page", "key.bin,nack-page=128", "key.bin,corrupt-read=4096", "key.bin,cs=8",
+          "key.bin,cs=-1", "key.bin,name=", "key.bin,corrupt-write=0x", "key.bin,cs=1x"}) {
         SimOptions options;
         std::string error;
-        EXPECT_FALSE(ParseSimSpec(spec, options, error)) << spec;
-        EXPECT_FALSE(error.empty()) << spec;
+        EXPECT_FALSE(ParseSimChoice(choice, options, error)) << choice;
+        EXPECT_FALSE(error.empty()) << choice;
     }
     SimOptions options;
     std::string error;
@@ -54,7 +55,7 @@ class SimAdapterTest : public ::testing::Test {
     SimAdapterLibrary Sim(const std::string& options = "") {
         SimOptions parsed;
         std::string error;
-        EXPECT_TRUE(ParseSimSpec(path + options, parsed, error)) << error;
+        EXPECT_TRUE(ParseSimChoice(path + options, parsed, error)) << error;
         return SimAdapterLibrary(parsed, kName);
     }
     // Opens the one adapter of `library` as the transfer does.

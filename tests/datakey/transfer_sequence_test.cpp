@@ -32,10 +32,10 @@ TEST(ProgressTick, RunsInRoundsUntilDoneThenToTheEnd) {
         TickStep expected;
     };
     const Case cases[] = {
-        {0, false, {1, true, false}},    {99, false, {100, true, false}},
+        {0, false, {1, true, false}},      {99, false, {100, true, false}},
         {100, false, {101, false, false}}, {101, false, {0, false, false}},
-        {50, true, {51, true, false}},   {99, true, {100, true, false}},
-        {100, true, {100, false, true}},  {101, true, {1, true, false}},
+        {50, true, {51, true, false}},     {99, true, {100, true, false}},
+        {100, true, {100, false, true}},   {101, true, {1, true, false}},
     };
     for (const Case& c : cases) {
         const TickStep step = NextTick(c.tick, c.done);
@@ -80,7 +80,7 @@ class TransferTest : public ::testing::Test {
     std::unique_ptr<SimAdapterLibrary> Sim(const std::string& options = "") {
         SimOptions parsed;
         std::string error;
-        EXPECT_TRUE(ParseSimSpec(keyFile + options, parsed, error)) << error;
+        EXPECT_TRUE(ParseSimChoice(keyFile + options, parsed, error)) << error;
         return std::make_unique<SimAdapterLibrary>(parsed, kName);
     }
     // Ticks the timer until the end is announced; the number of ticks.
@@ -227,7 +227,8 @@ TEST_F(TransferTest, AFailedTransferIsReportedAndNeverAnnouncedAsSuccess) {
         EXPECT_EQ(shown.ErrorIcons(), 1);
         EXPECT_FALSE(shown.OkEnabled()) << c.options;
         EXPECT_FALSE(sequence.LeaveOk()) << c.options;
-        EXPECT_EQ(sequence.Image(), c.mode == TransferMode::Read ? EmptyImage() : test::RealImage());
+        EXPECT_EQ(sequence.Image(),
+                  c.mode == TransferMode::Read ? EmptyImage() : test::RealImage());
     }
 }
 
@@ -240,13 +241,13 @@ TEST_F(TransferTest, SecondAdapterEndsEveryTransferWithTheEndLines) {
     library.log.clear();
     ASSERT_TRUE(sequence.StartRead());
     sequence.Wait();
-    EXPECT_THAT(library.log,
-                ElementsAre("PinOpen 1", "PinSetBitMode 00 02", "PinWrite 80 38 8F 82 0D 0F",
-                            "PinClose", "GetDeviceNameLocation 1", "OpenDevice Vorlan USB Adapter 101",
-                            "SetClock 30", "PrepareBus 1", "Read h7 [A7 00 00] to=20 n=1667",
-                            "Read h7 [A7 00 00] to=20 n=1667", "CloseDevice h7", "PinOpen 1",
-                            "PinSetBitMode 00 02", "PinWrite 80 38 8F 82 00 0F 82 02 0F",
-                            "PinClose"));
+    EXPECT_THAT(
+        library.log,
+        ElementsAre("PinOpen 1", "PinSetBitMode 00 02", "PinWrite 80 38 8F 82 0D 0F", "PinClose",
+                    "GetDeviceNameLocation 1", "OpenDevice Vorlan USB Adapter 101", "SetClock 30",
+                    "PrepareBus 1", "Read h7 [A7 00 00] to=20 n=1667",
+                    "Read h7 [A7 00 00] to=20 n=1667", "CloseDevice h7", "PinOpen 1",
+                    "PinSetBitMode 00 02", "PinWrite 80 38 8F 82 00 0F 82 02 0F", "PinClose"));
 }
 
 TEST_F(TransferTest, ResetAdapterSetsTheLinesOfTheAdapterKind) {

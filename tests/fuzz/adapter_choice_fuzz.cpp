@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     vorlan::SimOptions options;
     std::string error;
-    if (!vorlan::ParseSimSpec(text, options, error) && error.empty())
+    if (!vorlan::ParseSimChoice(text, options, error) && error.empty())
         __builtin_trap();
     vorlan::SimOptions list;
     if (!vorlan::ParseSimOptionList(text, list, error) && error.empty())

@@ -28,7 +28,7 @@ std::unique_ptr<AdapterLibrary> CreateAdapterLibrary(const std::string& choice,
         return std::make_unique<FtdiAdapterLibrary>(std::make_unique<LibftdiBus>());
     if (choice.starts_with(kSimPrefix)) {
         SimOptions options;
-        if (!ParseSimSpec(std::string_view(choice).substr(kSimPrefix.size()), options, error))
+        if (!ParseSimChoice(std::string_view(choice).substr(kSimPrefix.size()), options, error))
             return nullptr;
         const char* faults = std::getenv(kSimFaultsVariable);
         if (faults && !ParseSimOptionList(faults, options, error)) {

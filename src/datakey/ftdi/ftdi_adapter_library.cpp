@@ -165,7 +165,8 @@ FtStatus FtdiAdapterLibrary::Write(AdapterHandle handle, const I2cWrite& request
 
     std::vector<std::uint8_t> unused;
     std::optional<std::size_t> refused;
-    if (const FtStatus status = RunPolled(*device, ops, request.controlAckTimeoutMs, unused, refused);
+    if (const FtStatus status =
+            RunPolled(*device, ops, request.controlAckTimeoutMs, unused, refused);
         status != FT_OK) {
         return status;
     }
@@ -176,8 +177,8 @@ FtStatus FtdiAdapterLibrary::Write(AdapterHandle handle, const I2cWrite& request
                                                AddressText(request.control[0]) + " within " +
                                                std::to_string(request.controlAckTimeoutMs) + " ms");
     }
-    return Fail(FT_EEPROM_WRITE_FAILED, "the key refused byte " + std::to_string(*refused - 1) +
-                                            " of the write");
+    return Fail(FT_EEPROM_WRITE_FAILED,
+                "the key refused byte " + std::to_string(*refused - 1) + " of the write");
 }
 
 FtStatus FtdiAdapterLibrary::Read(AdapterHandle handle, const I2cRead& request) {
@@ -208,10 +209,9 @@ FtStatus FtdiAdapterLibrary::Read(AdapterHandle handle, const I2cRead& request) 
     }
     if (refused) {
         if (*refused == kAddressOp) {
-            return Fail(FT_EEPROM_NOT_PRESENT, "no key acknowledged the address " +
-                                                   AddressText(ops[kAddressOp].byte) + " within " +
-                                                   std::to_string(request.controlAckTimeoutMs) +
-                                                   " ms");
+            return Fail(FT_EEPROM_NOT_PRESENT,
+                        "no key acknowledged the address " + AddressText(ops[kAddressOp].byte) +
+                            " within " + std::to_string(request.controlAckTimeoutMs) + " ms");
         }
         return Fail(FT_EEPROM_READ_FAILED, "the key refused the read address");
     }

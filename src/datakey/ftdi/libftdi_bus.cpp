@@ -58,8 +58,7 @@ bool ForEachDevice(ftdi_context* context, std::string& error,
         DeviceList list;
         const int found = ftdi_usb_find_all(context, &list.head, kFtdiVendor, product);
         if (found < 0) {
-            error = std::string("cannot search the USB devices: ") +
-                    ftdi_get_error_string(context);
+            error = std::string("cannot search the USB devices: ") + ftdi_get_error_string(context);
             return false;
         }
         for (ftdi_device_list* node = list.head; node; node = node->next)
@@ -116,8 +115,9 @@ FtStatus LibftdiBus::Enumerate(std::vector<UsbDeviceInfo>& devices) {
     });
     if (!searched)
         return FT_DEVICE_NOT_FOUND;
-    std::sort(devices.begin(), devices.end(),
-              [](const UsbDeviceInfo& a, const UsbDeviceInfo& b) { return a.location < b.location; });
+    std::sort(devices.begin(), devices.end(), [](const UsbDeviceInfo& a, const UsbDeviceInfo& b) {
+        return a.location < b.location;
+    });
     return FT_OK;
 }
 

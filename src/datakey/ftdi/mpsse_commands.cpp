@@ -45,8 +45,8 @@ I2cCommands::I2cCommands(KeptLines kept) : m_kept(kept) {
 }
 
 void I2cCommands::Lines(bool scl, bool sda, bool sdaDriven, int repeats) {
-    const auto value = static_cast<std::uint8_t>(m_kept.value | (scl ? kScl : 0) |
-                                                 (sda ? kSdaOut : 0));
+    const auto value =
+        static_cast<std::uint8_t>(m_kept.value | (scl ? kScl : 0) | (sda ? kSdaOut : 0));
     const auto direction =
         static_cast<std::uint8_t>(m_kept.direction | kScl | (sdaDriven ? kSdaOut : 0));
     for (int i = 0; i < repeats; ++i)

@@ -11,8 +11,7 @@ constexpr std::uint8_t kErasedByte = 0xFF;
 
 }  // namespace
 
-Eeprom24cxx::Eeprom24cxx(Config config)
-    : m_config(config), m_memory(config.size, kErasedByte) {}
+Eeprom24cxx::Eeprom24cxx(Config config) : m_config(config), m_memory(config.size, kErasedByte) {}
 
 bool Eeprom24cxx::Answers(std::uint8_t deviceAddress) const {
     if ((deviceAddress & kDeviceTypeMask) != kDeviceType)

@@ -15,7 +15,7 @@ namespace vorlan {
 // does not acknowledge its address, and sequential reads that run on across pages and wrap at
 // the end of the memory.
 class Eeprom24cxx {
-public:
+  public:
     using Time = std::chrono::microseconds;
 
     struct Config {
@@ -50,7 +50,7 @@ public:
     // The page writes committed so far, in order.
     const std::vector<PageWrite>& PageWrites() const { return m_pageWrites; }
 
-private:
+  private:
     enum class State { Idle, Address, AddressHigh, AddressLow, Data, Reading };
 
     bool Answers(std::uint8_t deviceAddress) const;

@@ -44,7 +44,8 @@ SimAdapterLibrary::SimAdapterLibrary(SimOptions options, const std::string& defa
     : m_options(std::move(options)) {
     if (m_options.noAdapter)
         return;
-    const std::string name = m_options.deviceName.empty() ? defaultDeviceName : m_options.deviceName;
+    const std::string name =
+        m_options.deviceName.empty() ? defaultDeviceName : m_options.deviceName;
     const int count = m_options.twoAdapters ? 2 : 1;
     for (int i = 0; i < count; ++i)
         m_devices.push_back({name, kFirstLocation + static_cast<std::uint32_t>(i)});
@@ -169,7 +170,8 @@ FtStatus SimAdapterLibrary::Write(AdapterHandle handle, const I2cWrite& request)
         m_key->Stop(kNow);
     if (request.type == I2cWriteType::Page) {
         m_keyWritten = true;
-        if (m_options.corruptWrite && PageWriteCovers(start, request.data.size(), *m_options.corruptWrite))
+        if (m_options.corruptWrite &&
+            PageWriteCovers(start, request.data.size(), *m_options.corruptWrite))
             m_key->Memory()[*m_options.corruptWrite] ^= kFlippedBit;
     }
     return FT_OK;
@@ -222,7 +224,7 @@ FtStatus SimAdapterLibrary::CloseDevice(AdapterHandle handle) {
 
 FtStatus SimAdapterLibrary::GetErrorText(const std::string&, FtStatus status, std::string& text) {
     text = StatusDescription(status);
-    if (!m_lastError.empty())
+    if (status != FT_OK && !m_lastError.empty())
         text += ": " + m_lastError;
     return FT_OK;
 }

@@ -34,8 +34,7 @@ class SimAdapterLibrary : public AdapterLibrary {
     FtStatus Write(AdapterHandle handle, const I2cWrite& request) override;
     FtStatus Read(AdapterHandle handle, const I2cRead& request) override;
     FtStatus CloseDevice(AdapterHandle handle) override;
-    FtStatus GetErrorText(const std::string& language, FtStatus status,
-                          std::string& text) override;
+    FtStatus GetErrorText(const std::string& language, FtStatus status, std::string& text) override;
 
     FtStatus PinOpen(std::uint32_t index, AdapterHandle& handle) override;
     FtStatus PinSetBitMode(AdapterHandle handle, std::uint8_t mask, std::uint8_t mode) override;

@@ -16,7 +16,6 @@ inline constexpr std::size_t kSimKeyPageSize = 32;
 // key.
 bool LoadKeyFile(const std::string& path, std::span<std::uint8_t> memory, std::string& error);
 // Replaces the key file with `memory`.
-bool SaveKeyFile(const std::string& path, std::span<const std::uint8_t> memory,
-                 std::string& error);
+bool SaveKeyFile(const std::string& path, std::span<const std::uint8_t> memory, std::string& error);
 
 }  // namespace vorlan

@@ -95,7 +95,7 @@ bool ParseSimOptionList(std::string_view text, SimOptions& options, std::string&
     return true;
 }
 
-bool ParseSimSpec(std::string_view text, SimOptions& options, std::string& error) {
+bool ParseSimChoice(std::string_view text, SimOptions& options, std::string& error) {
     const auto comma = text.find(',');
     const std::string_view path = text.substr(0, comma);
     if (path.empty()) {

@@ -35,7 +35,7 @@ struct SimOptions {
 inline constexpr const char* kSimFaultsVariable = "VORLAN_SIM_FAULTS";
 
 // Parses "PATH[,OPTION...]" into `options`. False with a readable `error` on bad input.
-bool ParseSimSpec(std::string_view text, SimOptions& options, std::string& error);
+bool ParseSimChoice(std::string_view text, SimOptions& options, std::string& error);
 // Parses "OPTION[,OPTION...]" into `options` (an empty text is fine).
 bool ParseSimOptionList(std::string_view text, SimOptions& options, std::string& error);
 

@@ -151,7 +151,9 @@ bool MpsseChip::KnownSetting(std::uint8_t opcode) const {
 std::optional<std::size_t> MpsseChip::CommandLength() const {
     const std::uint8_t opcode = m_pending[0];
     const std::size_t have = m_pending.size();
-    const auto need = [&](std::size_t length) -> std::size_t { return have >= length ? length : 0; };
+    const auto need = [&](std::size_t length) -> std::size_t {
+        return have >= length ? length : 0;
+    };
     switch (opcode) {
         case 0x80:
         case 0x82:
@@ -169,9 +171,9 @@ std::optional<std::size_t> MpsseChip::CommandLength() const {
         case 0x89:
             return std::nullopt;  // waiting on an I/O line is not modelled
         default:
-            if (IsHighSpeed(m_config.chip) && (opcode == 0x8E || opcode == 0x8F || opcode == 0x94 ||
-                                               opcode == 0x95 || opcode == 0x9C || opcode == 0x9D ||
-                                               opcode == 0x9E)) {
+            if (IsHighSpeed(m_config.chip) &&
+                (opcode == 0x8E || opcode == 0x8F || opcode == 0x94 || opcode == 0x95 ||
+                 opcode == 0x9C || opcode == 0x9D || opcode == 0x9E)) {
                 return std::nullopt;
             }
             if (opcode & 0x80)
