@@ -45,6 +45,7 @@ struct I2cWrite {
     I2cWriteType type = I2cWriteType::NoData;
     std::span<const std::uint8_t> data;  // not sent for NoData
     bool dataAck = true;
+    // A key acknowledges data bytes at once or never, so the backends do not wait on them.
     std::uint32_t dataAckTimeoutMs = 0;
     PageDescriptor page;  // Page: one page of data.size() bytes
 };
