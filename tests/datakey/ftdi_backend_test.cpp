@@ -73,6 +73,35 @@ TEST_F(FtdiBackendTest, WritesAnImageIn53PagesAndReadsItBack) {
     EXPECT_TRUE(port.Messages().empty());
 }
 
+TEST_F(FtdiBackendTest, PagesThatCrossAKeyPageRollOverAndTheReadBackShowsIt) {
+    MpsseChip& chip = bus.Plug({});
+    Connect();
+    CI2c i2c = MakeI2c();
+    std::string name;
+    ASSERT_EQ(i2c.Open(0, name), FT_OK);
+    std::vector<std::uint8_t> data(96);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<std::uint8_t>(i);
+
+    // 48-byte pages run past the end of the key's 32-byte pages and wrap to their start:
+    // bytes 32..47 land on 0..15, and the page written at 48 ends up on 32..63.
+    ASSERT_EQ(i2c.PageWrite(data, 48), FT_OK);
+    std::vector<std::uint8_t> readBack(data.size());
+    ASSERT_EQ(i2c.BlockRead(readBack), FT_OK);
+    EXPECT_EQ(readBack[0], 32);
+    EXPECT_EQ(readBack[16], 16);
+    EXPECT_EQ(readBack[32], 64);
+    EXPECT_EQ(readBack[48], 80);
+    EXPECT_EQ(readBack[64], 0xFF);
+    EXPECT_EQ(readBack[95], 0xFF);
+
+    // 32-byte pages at multiples of 32 land where they belong.
+    ASSERT_EQ(i2c.PageWrite(data, 32), FT_OK);
+    ASSERT_EQ(i2c.BlockRead(readBack), FT_OK);
+    EXPECT_EQ(readBack, data);
+    EXPECT_TRUE(chip.Faults().empty()) << ::testing::PrintToString(chip.Faults());
+}
+
 TEST_F(FtdiBackendTest, PagesFollowEachOtherByAcknowledgePolling) {
     bus.Plug({});
     Connect();
