@@ -83,10 +83,12 @@ ProjectState RunningState(const _uhrdata& clock, const ProjectOptions& options,
     ProjectState state;
     state.SetClockType(clock, "");
     state.StartUp(options.year.value_or(Today().Year()));
-    if (const std::optional<Location> location = ParseLocationOptions(options))
+    const std::optional<Location> location = ParseLocationOptions(options);
+    if (location) {
         state.location = *location;
-    else
+    } else {
         ReadStoredLocation(UserProfile(), state.location);
+    }
     state.zeichenTabelle = installation.zeichenTabelle;
     return state;
 }
