@@ -39,7 +39,7 @@ class ScriptedEditorPort : public EditorPort {
     std::vector<DateTimeRequest> dateRequests;
     std::vector<AstroOffsetRequest> offsetRequests;
     std::vector<RepeatOffsetRequest> repeatRequests;
-    std::vector<std::string> nameCaptions;
+    int nameDialogs = 0;
     std::vector<std::vector<ProjectFileItem>> fileLists;
     // Called while a Yes/No question is open, before it is answered.
     std::function<void()> duringQuestion;
@@ -66,9 +66,8 @@ class ScriptedEditorPort : public EditorPort {
         repeatRequests.push_back(request);
         return Next(repeats, "repeat offset").value_or(std::nullopt);
     }
-    std::optional<std::string> AskProjectName(const std::string& caption, const std::string&,
-                                              const std::string&) override {
-        nameCaptions.push_back(caption);
+    std::optional<std::string> AskProjectName() override {
+        ++nameDialogs;
         return Next(names, "project name").value_or(std::nullopt);
     }
     std::optional<ProjectFileItem> ChooseProjectFile(
