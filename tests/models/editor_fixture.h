@@ -199,6 +199,7 @@ struct EditorBench {
         WriteTextFolder(folder);
         texts.SetIniFolder(folder / "INI/");
         state.projektOrdner = folder / "projects/";
+        std::filesystem::create_directories(state.projektOrdner);
         editor = MakeEditor(familie, state, texts, port, DateTime::FromDate(2011, 6, 21));
     }
 
