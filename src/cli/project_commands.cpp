@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 
+#include "cli/cli_port.h"
 #include "cli/commands.h"
 #include "cli/entry_json.h"
 #include "models/clock_editor.h"
@@ -22,26 +23,6 @@
 namespace vorlan::cli {
 
 namespace {
-
-// The core's messages. Warnings that end an operation become its error; the others (entries
-// refused for lack of places) are passed on to standard error as they come.
-class CliPort : public UserPort {
-  public:
-    std::string last;
-    bool echo = false;
-
-    void ShowMessage(const std::string& text, MessageIcon) override {
-        last = text;
-        if (echo)
-            std::cerr << "vorlan-cli: " << text << '\n';
-    }
-    // No flow of these commands asks; "no" never overwrites or discards anything.
-    bool AskYesNo(const std::string& text, MessageIcon icon) override {
-        ShowMessage(text, icon);
-        return false;
-    }
-    void Beep() override {}
-};
 
 // The running program: its folders and texts, the chosen clock type and the editor's settings.
 struct Session {
@@ -125,7 +106,7 @@ nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder
                            int layoutFamily) {
     nlohmann::json channels = nlohmann::json::array();
     for (int k = 0; k < kChannels; ++k) {
-        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k]}});
+        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k] != 0}});
     }
     nlohmann::json list = nlohmann::json::array();
     for (const m_felder& entry : entries)
@@ -143,16 +124,17 @@ nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder
             {"entries", list}};
 }
 
-// The editor's questions have no one to answer them here: every dialog is cancelled, and the
-// messages are kept so that a refusal can become the command's error.
+// The editor's dialogs have no one to answer them here: every one is cancelled. Messages go
+// to the commands' shared port.
 class CliEditorPort : public EditorPort {
   public:
-    std::vector<std::string> messages;
+    CliPort messages;
 
-    void ShowMessage(const std::string& text, MessageIcon) override { messages.push_back(text); }
-    bool AskYesNo(const std::string& text, MessageIcon) override {
-        messages.push_back(text);
-        return false;
+    void ShowMessage(const std::string& text, MessageIcon icon) override {
+        messages.ShowMessage(text, icon);
+    }
+    bool AskYesNo(const std::string& text, MessageIcon icon) override {
+        return messages.AskYesNo(text, icon);
     }
     void Beep() override {}
     std::optional<std::string> AskProjectName() override { return std::nullopt; }
@@ -164,13 +146,6 @@ class CliEditorPort : public EditorPort {
     std::optional<ProjectFileItem> ChooseProjectFile(const std::string&, const std::string&,
                                                      const std::vector<ProjectFileItem>&) override {
         return std::nullopt;
-    }
-
-    std::string Last() const { return messages.empty() ? std::string() : messages.back(); }
-    // The warnings of a project that did open (entries refused for lack of places).
-    void PrintWarnings() const {
-        for (const std::string& text : messages)
-            std::cerr << "vorlan-cli: " << text << '\n';
     }
 };
 
@@ -193,7 +168,7 @@ std::unique_ptr<OpenedProject> OpenThroughEditor(const CliContext& context,
         CliPort port;
         const Configuration config = LoadConfiguration(CliProgramFolders(context));
         OpenProjectFile(path, OpenSettings{}, CVermischtes(config.iniFolder), port);
-        throw CliError(port.last, 1);
+        port.Refuse(path + ": cannot be opened");
     }
     opened->session =
         StartSession(context, options, options.clock.empty() ? *fileClock : options.clock);
@@ -207,8 +182,8 @@ std::unique_ptr<OpenedProject> OpenThroughEditor(const CliContext& context,
         opened->editor->SetWriteBox(k, session.writeBoxes[k]);
     YearGrid yearGrid;
     if (!opened->editor->OpenProject(yearGrid, path))
-        throw CliError(opened->port.Last(), 1);
-    opened->port.PrintWarnings();
+        opened->port.messages.Refuse(path + ": cannot be opened");
+    opened->port.messages.PrintWarnings();
     return opened;
 }
 
@@ -222,9 +197,8 @@ void ShowProject(const CliContext& context, const ProjectOptions& options,
 void ExportProjectCsv(const CliContext& context, const ProjectOptions& options,
                       const std::string& file, const std::string& output) {
     const auto opened = OpenThroughEditor(context, options, file);
-    opened->port.messages.clear();
     if (!opened->editor->ExportCsv(AbsolutePath(output)))
-        throw CliError(output + ": " + opened->port.Last(), 1);
+        opened->port.messages.Refuse(output + ": cannot be written");
 }
 
 std::string Text(const nlohmann::json& input, const char* field) {
@@ -315,7 +289,7 @@ void CreateProject(const CliContext& context, const ProjectOptions& options,
     const std::string path = AbsolutePath(file);
     CliPort port;
     if (!WriteProjectFile(path, state, entries, port))
-        throw CliError(port.last, 1);
+        port.Refuse(path + ": cannot be written");
     PrintJson({{"file", path}, {"entries", entries.size()}, {"places", state.belegtePlaetze}});
 }
 
