@@ -161,14 +161,36 @@ class CClockEditor {
     void CycleTimesChanged();
 
     // --- Operations on the whole list ---------------------------------------------------
+    // Deletes the selected entry after the user confirms (key 2 of ENTF; `loeschenAktiv` is set
+    // while the question is open, so every cell shows FEHLER). Without a selection key 1 of
+    // ENTF is shown. Its places are given back and the rows rebuilt.
     bool DeleteEntry();
+    // Copies the selected weekly entry again and again, each copy moved by the offset the user
+    // gives (wrapping past midnight) and, when the check box stays checked, with the opposite
+    // state; until Cancel, a refusal or the place limit.
     void RepeatEntry();
+    // Checks a read key image and adds its entries as new rows, channel 1 first; records that
+    // are equal but for their channel come back as one entry with several channels. False when
+    // the image is refused.
     bool ImportDataKey(const DataKeyImage& image);
+    // The year overview of the entries in use. Weeks count in `bezugsJahr`. A period that runs
+    // past week 52 ends there with marker 5; one already running when week 1 begins (its first
+    // day lies in the previous year's last week) starts on the Monday of week 1; a period that
+    // lies entirely before week 1 or after week 52 is not shown. A period across the new year
+    // gets only the marks of its ends that lie in weeks 1..52, no coloured weeks.
     void FillYearGrid(YearGrid& yearGrid) const;
+    // Writes the CSV export in Windows-1252 (the file is replaced safely); a failure is shown
+    // with the system's text.
     bool ExportCsv(const std::string& path);
     // The CSV export as text (UTF-8, CRLF line ends).
     std::string CsvText() const;
+    // Saves the project file with the name dialog and the overwrite question as needed. The
+    // window title afterwards is DocumentTitle(state) (project/project_file_open.h).
     bool SaveProject();
+    // Opens a project file into this editor (an empty path brings up the load dialog with the
+    // files the clock type may open): the project state takes the file's texts, names, code,
+    // family and cycles, the entries become rows counted against the place limit, the cycle
+    // items are rebuilt and `yearGrid` is filled. The project then counts as unchanged.
     bool OpenProject(YearGrid& yearGrid, const std::string& path);
 
   private:
