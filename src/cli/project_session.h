@@ -31,6 +31,9 @@ std::unique_ptr<Session> StartSession(const CliContext& context, const ProjectOp
 
 std::string AbsolutePath(const std::string& file);
 
+// The clock type named in the file's header, when the file has one.
+std::optional<std::string> FileClockType(const std::string& path);
+
 // A project file opened exactly as the program opens it, with its session.
 struct OpenedProject {
     std::unique_ptr<Session> session;
