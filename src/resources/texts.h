@@ -30,6 +30,10 @@ class CVermischtes {
     // cannot be read. The file is read anew for every call.
     std::string ReadLine(const std::string& file, int n) const;
 
+    // The path a file name of the lookups stands for: a name inside the INI folder, resolved
+    // without regard to case, or a full path whose file name is resolved the same way.
+    std::string FilePath(const std::string& file) const;
+
   private:
     std::string m_iniFolder;
 };

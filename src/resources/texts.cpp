@@ -1,0 +1,86 @@
+#include "resources/texts.h"
+
+#include <utility>
+
+#include "resources/cp1252.h"
+#include "resources/file_io.h"
+#include "resources/folder_paths.h"
+#include "resources/ini_file.h"
+#include "resources/text_rules.h"
+
+namespace vorlan {
+
+namespace {
+
+// The two characters backslash and n stand for a line break in the text files.
+std::string ApplyLineBreaks(std::string text, bool singleLine) {
+    const std::string replacement = singleLine ? "" : "\n";
+    for (std::size_t pos = text.find("\\n"); pos != std::string::npos;
+         pos = text.find("\\n", pos + replacement.size())) {
+        text.replace(pos, 2, replacement);
+    }
+    return text;
+}
+
+}  // namespace
+
+CVermischtes::CVermischtes(std::string iniFolder) {
+    SetIniFolder(std::move(iniFolder));
+}
+
+void CVermischtes::SetIniFolder(std::string iniFolder) {
+    m_iniFolder = iniFolder.empty() ? std::string() : WithTrailingSlash(std::move(iniFolder));
+}
+
+std::string CVermischtes::FilePath(const std::string& file) const {
+    if (file.find('/') != std::string::npos)
+        return ResolvePath(file);
+    return ResolveInFolder(m_iniFolder, file);
+}
+
+std::string CVermischtes::GetIniText(const std::string& file, const std::string& section,
+                                     const std::string& key, bool singleLine) const {
+    return ApplyLineBreaks(ReadIniValue(FilePath(file), section, key), singleLine);
+}
+
+std::string CVermischtes::GetString(const std::string& section, const std::string& key) const {
+    return GetIniText("STRINGS.TXT", section, key, false);
+}
+
+std::string CVermischtes::GetHeader(const std::string& section, const std::string& key,
+                                    bool singleLine) const {
+    return GetIniText("HEADERS.TXT", section, key, singleLine);
+}
+
+std::string CVermischtes::GetType(const std::string& section, const std::string& key) const {
+    return GetIniText("TYPES.TXT", section, key, false);
+}
+
+std::string CVermischtes::GetColorText(const std::string& section, const std::string& key) const {
+    return GetIniText("COLORS.TXT", section, key, false);
+}
+
+std::string CVermischtes::GetTooltip(const std::string& section, const std::string& key) const {
+    return GetIniText("TOOLTIPS.TXT", section, key, false);
+}
+
+std::string CVermischtes::ReadLine(const std::string& file, int n) const {
+    std::string content;
+    if (n < 1 || ReadFileBytes(FilePath(file), content) != ReadStatus::Ok)
+        return {};
+    std::size_t begin = 0;
+    for (int line = 1; line < n; ++line) {
+        const auto feed = content.find('\n', begin);
+        if (feed == std::string::npos)
+            return {};
+        begin = feed + 1;
+    }
+    if (begin >= content.size())
+        return {};
+    const auto feed = content.find('\n', begin);
+    const std::string_view line = std::string_view(content).substr(
+        begin, feed == std::string::npos ? std::string::npos : feed - begin);
+    return Cp1252ToUtf8(TrimRight(line));
+}
+
+}  // namespace vorlan

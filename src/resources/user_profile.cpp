@@ -1,0 +1,30 @@
+#include "resources/user_profile.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "resources/folder_paths.h"
+#include "resources/ini_file.h"
+#include "resources/text_rules.h"
+#include "resources/xdg_folders.h"
+
+namespace vorlan {
+
+std::string UserProfilePath() {
+    return ConfigHomeFolder() + "VORLAN/Vorlan.conf";
+}
+
+UserProfile::UserProfile(std::string path) : m_path(std::move(path)) {}
+
+std::optional<int> UserProfile::ReadInt(std::string_view key) const {
+    return ParseWholeInt(ReadIniValue(m_path, kProfileSection, key, TextEncoding::Utf8));
+}
+
+bool UserProfile::WriteInt(std::string_view key, int value, std::string* error) {
+    std::error_code ignored;
+    std::filesystem::create_directories(FolderOf(m_path), ignored);
+    return WriteIniValue(m_path, kProfileSection, key, std::to_string(value), TextEncoding::Utf8,
+                         error);
+}
+
+}  // namespace vorlan

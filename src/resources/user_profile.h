@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorlan {
+
+// The per-user profile: section VORLAN of $XDG_CONFIG_HOME/VORLAN/Vorlan.conf, the file Qt
+// keeps for organization VORLAN and application Vorlan, so the GUI and the CLI share it.
+std::string UserProfilePath();
+
+inline constexpr std::string_view kProfileSection = "VORLAN";
+
+// Keys of the stored location; direction characters are stored as their character code.
+namespace profile_key {
+inline constexpr std::string_view Country = "Country";
+inline constexpr std::string_view City = "City";
+inline constexpr std::string_view LatHour = "LatHour";
+inline constexpr std::string_view LatMin = "LatMin";
+inline constexpr std::string_view LatDir = "LatDir";
+inline constexpr std::string_view LongHour = "LongHour";
+inline constexpr std::string_view LongMin = "LongMin";
+inline constexpr std::string_view LongDir = "LongDir";
+inline constexpr std::string_view TZ = "TZ";
+}  // namespace profile_key
+
+class UserProfile {
+  public:
+    explicit UserProfile(std::string path = UserProfilePath());
+
+    const std::string& Path() const { return m_path; }
+
+    // The value of a key; nothing when the key is missing or holds no integer.
+    std::optional<int> ReadInt(std::string_view key) const;
+    // Creates folder, file and section as needed.
+    bool WriteInt(std::string_view key, int value, std::string* error = nullptr);
+
+  private:
+    std::string m_path;
+};
+
+}  // namespace vorlan

@@ -1,0 +1,100 @@
+#include "resources/xdg_folders.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "resources/file_io.h"
+#include "resources/folder_paths.h"
+#include "resources/text_rules.h"
+
+namespace vorlan {
+
+namespace {
+
+std::string AbsoluteEnvironmentFolder(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] != '/')
+        return {};
+    return WithTrailingSlash(value);
+}
+
+// The value of XDG_DOCUMENTS_DIR in user-dirs.dirs: a quoted path, absolute or starting with
+// $HOME.
+std::string DocumentsFromUserDirs(const std::string& home) {
+    std::string content;
+    if (ReadFileBytes(ConfigHomeFolder() + "user-dirs.dirs", content) != ReadStatus::Ok)
+        return {};
+    const std::string_view prefix = "XDG_DOCUMENTS_DIR=";
+    std::size_t begin = 0;
+    while (begin < content.size()) {
+        const auto feed = content.find('\n', begin);
+        const std::string_view line = Trim(std::string_view(content).substr(
+            begin, feed == std::string::npos ? std::string::npos : feed - begin));
+        begin = feed == std::string::npos ? content.size() : feed + 1;
+        if (!line.starts_with(prefix))
+            continue;
+        std::string_view value = line.substr(prefix.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+            value = value.substr(1, value.size() - 2);
+        }
+        if (value.starts_with("$HOME")) {
+            if (home.empty())
+                return {};
+            const std::string_view rest = value.substr(5);
+            return rest.empty() ? home : home + std::string(rest.substr(rest.front() == '/'));
+        }
+        return value.starts_with("/") ? std::string(value) : std::string();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string HomeFolder() {
+    if (const std::string home = AbsoluteEnvironmentFolder("HOME"); !home.empty())
+        return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* result = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result &&
+        result->pw_dir && result->pw_dir[0] == '/') {
+        return WithTrailingSlash(result->pw_dir);
+    }
+    return {};
+}
+
+std::string ConfigHomeFolder() {
+    if (std::string folder = AbsoluteEnvironmentFolder("XDG_CONFIG_HOME"); !folder.empty()) {
+        return folder;
+    }
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + ".config/";
+}
+
+std::string DataHomeFolder() {
+    if (std::string folder = AbsoluteEnvironmentFolder("XDG_DATA_HOME"); !folder.empty()) {
+        return folder;
+    }
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + ".local/share/";
+}
+
+std::string UserDataFolder() {
+    const std::string data = DataHomeFolder();
+    return data.empty() ? std::string() : data + "vorlan/";
+}
+
+std::string DocumentsFolder() {
+    const std::string home = HomeFolder();
+    for (const std::string& candidate :
+         {DocumentsFromUserDirs(home), home.empty() ? std::string() : home + "Documents", home}) {
+        if (!candidate.empty() && IsDirectory(candidate))
+            return WithTrailingSlash(candidate);
+    }
+    return {};
+}
+
+}  // namespace vorlan
