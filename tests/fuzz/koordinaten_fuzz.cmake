@@ -1,0 +1,1 @@
+vorlan_fuzz_target(koordinaten LIBS vorlan_timecalc)
