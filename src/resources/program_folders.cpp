@@ -28,7 +28,10 @@ std::string ProgramFolders::DataFile(const std::string& relative) const {
 }
 
 std::string ProgramFolders::WritableFile(const std::string& relative) const {
-    return ResolveInFolder(writableOrdner, relative);
+    // A folder the copy does not have yet gets the installation's spelling.
+    const std::string base = WithTrailingSlash(programmOrdner);
+    const std::string installed = ResolveInFolder(base, relative);
+    return ResolveInFolder(writableOrdner, installed.substr(base.size()));
 }
 
 std::string ExecutableFolder() {

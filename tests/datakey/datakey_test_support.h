@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "resources/texts.h"
+#include "resources/user_port.h"
+
+namespace vorlan::test {
+
+// Answers questions in the order scripted and records everything shown.
+class ScriptedPort : public UserPort {
+  public:
+    struct Shown {
+        std::string text;
+        MessageIcon icon;
+        bool question;
+    };
+
+    void ShowMessage(const std::string& text, MessageIcon icon) override {
+        shown.push_back({text, icon, false});
+    }
+    bool AskYesNo(const std::string& text, MessageIcon icon) override {
+        shown.push_back({text, icon, true});
+        EXPECT_FALSE(answers.empty()) << "unexpected question: " << text;
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void Beep() override { ++beeps; }
+
+    std::deque<bool> answers;
+    std::vector<Shown> shown;
+    int beeps = 0;
+};
+
+// A text folder with the messages of reading and writing a key.
+class TextFolder {
+  public:
+    TextFolder() {
+        m_folder = std::filesystem::path(::testing::TempDir()) /
+                   ("datakey_texts_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+        std::ofstream(m_folder / "STRINGS.TXT")
+            << "[DBS]\r\n"
+               "14=Falscher Uhrentyp\r\n"
+               "15=Pruefsummenfehler im Block\r\n"
+               "16=Pruefsummenfehler der Zyklen\r\n"
+               "17=%d Schaltbefehle passen nicht auf den Schluessel. Trotzdem schreiben?\r\n"
+               "[ALL]\r\n"
+               "20=Kein Platz mehr frei\r\n";
+        texts.SetIniFolder(m_folder.string() + "/");
+    }
+    ~TextFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    CVermischtes texts;
+
+  private:
+    std::filesystem::path m_folder;
+};
+
+}  // namespace vorlan::test

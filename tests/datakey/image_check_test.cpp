@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "datakey/datakey_image.h"
+#include "datakey_test_support.h"
+#include "timecalc/byte_codec.h"
+
+namespace vorlan {
+namespace {
+
+constexpr std::uint16_t kStandardCode = 0x8D01;
+constexpr std::uint16_t kAlternativeCode = 0x6613;
+
+CharMap LetterMap() {
+    CharMap map{};
+    std::size_t i = 0;
+    for (char32_t c = 'A'; c <= 'z'; ++c)
+        map[i++] = {static_cast<std::int32_t>(c), c};
+    return map;
+}
+
+ProjectState State(std::uint16_t code) {
+    ProjectState state;
+    state.uhrTypCode = code;
+    state.modellFamilie = familie::kQuin;
+    state.kanalAnzahl = 4;
+    state.bezugsJahr = 2011;
+    state.zeichenTabelle = LetterMap();
+    return state;
+}
+
+// A key written by a project with names, one active cycle and one record per channel.
+DataKeyImage WrittenImage(std::uint16_t code) {
+    ProjectState writer = State(code);
+    writer.kanalName = {"Flur", "Hof", "", "Dach"};
+    writer.kanalNameGesetzt = {1, 1, 0, 1};
+    writer.zyklen.SetActive(3, true);
+    writer.zyklen.SetPulse(3, DateTime::TimeOn1980(0, 2, 0));
+    writer.zyklen.SetPause(3, DateTime::TimeOn1980(1, 0, 0));
+    for (int k = 0; k < 4; ++k) {
+        _SCData e;
+        e.modus = modus::kSwitch;
+        e.uhrzeit = DateTime::TimeOnDayZero(k, 0, 0);
+        writer.kanalListen[k].AddEntry(e);
+    }
+    return BuildImage(writer, {true, true, true, true}).image;
+}
+
+class CheckAndUnpack : public ::testing::Test {
+  protected:
+    bool Check(const DataKeyImage& image) {
+        table = RecordTable{};
+        return CheckAndUnpackImage(image, table, reader, folder.texts, port);
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : port.shown)
+            texts.push_back(shown.text);
+        return texts;
+    }
+
+    test::TextFolder folder;
+    test::ScriptedPort port;
+    ProjectState reader = State(kStandardCode);
+    RecordTable table{};
+};
+
+TEST_F(CheckAndUnpack, AcceptedImageGivesRecordsNamesAndCycles) {
+    reader.kanalName = {"a", "b", "c", "d"};
+    reader.zyklen.SetPulse(0, DateTime::TimeOn1980(0, 0, 7));
+    ASSERT_TRUE(Check(WrittenImage(kStandardCode)));
+    EXPECT_TRUE(port.shown.empty());
+    EXPECT_EQ(reader.kanalName, (std::array<std::string, 4>{"Flur", "Hof", "", "Dach"}));
+    EXPECT_TRUE(reader.zyklen.IsActive(3));
+    EXPECT_EQ(reader.zyklen.PulseText(3), "00:02:00");
+    EXPECT_EQ(reader.zyklen.PauseText(3), "01:00:00");
+    // An inactive cycle keeps the times it had.
+    EXPECT_FALSE(reader.zyklen.IsActive(0));
+    EXPECT_EQ(reader.zyklen.PulseText(0), "00:00:07");
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(RecordChannel(table[slot].bytes), slot);
+        EXPECT_FALSE(table[slot].taken);
+    }
+    EXPECT_EQ(table[4].bytes, kEmptyRecord);
+}
+
+TEST_F(CheckAndUnpack, WrongClockTypeIsRefusedFirst) {
+    DataKeyImage image = WrittenImage(0x8D03);
+    image[kCycleChecksumOffset] ^= 1;  // not even looked at
+    reader.kanalName = {"a", "b", "c", "d"};
+    EXPECT_FALSE(Check(image));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Falscher Uhrentyp (0x8d03 => 0x8d01)"});
+    EXPECT_EQ(reader.kanalName, (std::array<std::string, 4>{"a", "b", "c", "d"}));
+}
+
+TEST_F(CheckAndUnpack, WrongBlockChecksumNamesTheFirstBadBlock) {
+    for (int block : {0, 3, 5}) {
+        DataKeyImage image = WrittenImage(kStandardCode);
+        image[kRecordBlocks[block].offset + 7] ^= 0x40;
+        image[kRecordBlocks[5].offset] ^= 0x01;
+        port.shown.clear();
+        EXPECT_FALSE(Check(image));
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{"Pruefsummenfehler im Block " + std::to_string(block)});
+    }
+    // A damaged checksum counts as much as a damaged record.
+    DataKeyImage image = WrittenImage(kStandardCode);
+    image[kRecordBlocks[2].ChecksumOffset() + 1] ^= 0x80;
+    port.shown.clear();
+    reader.kanalName[0] = "x";
+    EXPECT_FALSE(Check(image));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Pruefsummenfehler im Block 2"});
+    EXPECT_EQ(reader.kanalName[0], "x");
+}
+
+TEST_F(CheckAndUnpack, WrongCycleChecksumComesAfterTheNames) {
+    DataKeyImage image = WrittenImage(kStandardCode);
+    image[kCycleTimesOffset] ^= 0x01;
+    EXPECT_FALSE(Check(image));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Pruefsummenfehler der Zyklen"});
+    EXPECT_EQ(reader.kanalName[0], "Flur");
+    EXPECT_FALSE(reader.zyklen.IsActive(3));
+}
+
+TEST_F(CheckAndUnpack, AlternativeLayoutChecksOnlyBlocksTwoToFive) {
+    reader.uhrTypCode = kAlternativeCode;
+    DataKeyImage image = WrittenImage(kAlternativeCode);
+    image[kRecordBlocks[0].offset] = 0x00;
+    image[kRecordBlocks[1].ChecksumOffset()] = 0x00;
+    ASSERT_TRUE(Check(image));
+    EXPECT_EQ(table[0].bytes, kEmptyRecord);
+    EXPECT_EQ(RecordChannel(table[97].bytes), 0);
+    EXPECT_EQ(RecordChannel(table[100].bytes), 3);
+
+    image[kRecordBlocks[2].offset] ^= 0x01;
+    EXPECT_FALSE(Check(image));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Pruefsummenfehler im Block 2"});
+}
+
+}  // namespace
+}  // namespace vorlan

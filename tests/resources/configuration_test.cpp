@@ -1,0 +1,152 @@
+#include "resources/configuration.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fake_user_port.h"
+#include "resources/char_map_file.h"
+#include "resources/colour_file.h"
+#include "resources/project_folder.h"
+#include "temp_folder.h"
+
+namespace vorlan {
+namespace {
+
+ProgramFolders FoldersAt(const std::string& path) {
+    return ProgramFolders{path, path};
+}
+
+TEST(Configuration, ReadsPathsNamesColoursAndMap) {
+    testing::TempFolder folder;
+    folder.Write("prog/INI/config.ini",
+                 "[MAIN]\nCAP=Vorlan Pro\n[PATH]\nSLPATH=/srv/projekte\n[DBS]\nNAME=VORLAN KEY\n");
+    folder.Write("prog/INI/colors.txt", "[COL]\nVIEWBG=255,0,0\nNACHT=0, 0,128\n");
+    folder.Write("prog/INI/Maplist.txt", "65,A\n");
+    const Configuration config = LoadConfiguration(FoldersAt(folder / "prog/"));
+
+    EXPECT_EQ(config.configIniPath, folder / "prog/INI/config.ini");
+    EXPECT_EQ(config.menuesPath, folder / "prog/INI/MENUES.TXT");
+    EXPECT_EQ(config.appName, "Vorlan Pro");
+    EXPECT_EQ(config.slPath, "/srv/projekte");
+    EXPECT_EQ(config.projektOrdner, "/srv/projekte/");
+    EXPECT_EQ(config.deviceName, "VORLAN KEY");
+    EXPECT_EQ(config.farben[ColourKey::VIEWBG], (Colour{255, 0, 0}));
+    EXPECT_EQ(config.farben[ColourKey::NACHT], (Colour{0, 0, 128}));
+    EXPECT_EQ(config.farben[ColourKey::ASTRO], Colour{});
+    EXPECT_EQ(config.zeichenTabelle[0], (CharMapPair{65, U'A'}));
+}
+
+TEST(Configuration, MissingFilesGiveDefaults) {
+    testing::TempFolder folder;
+    std::filesystem::create_directories(folder / "home/Documents");
+    const Configuration config = LoadConfiguration(FoldersAt(folder / "prog/"));
+    EXPECT_EQ(config.appName, "");
+    EXPECT_EQ(config.slPath, "");
+    EXPECT_EQ(config.projektOrdner, folder / "home/Documents/");
+    EXPECT_EQ(config.farben.colours, ColourTable{}.colours);
+    EXPECT_EQ(config.zeichenTabelle, CharMap{});
+}
+
+TEST(ColourFile, ValuesKeepTheirLowEightBits) {
+    struct Case {
+        const char* value;
+        Colour colour;
+    };
+    for (const Case& c : {Case{"255,0,0", {255, 0, 0}}, Case{"300,0,0", {44, 0, 0}},
+                          Case{"1,2,3,4", {1, 2, 3}}, Case{" 10 , 20 , 30", {10, 20, 30}},
+                          Case{"-1,256,x", {255, 0, 0}}, Case{"7", {7, 0, 0}}, Case{"", {}}}) {
+        EXPECT_EQ(ParseColour(c.value), c.colour) << c.value;
+    }
+}
+
+TEST(CharMapFile, ReadsExactly127LinesOfCodeAndCharacter) {
+    std::string content =
+        "44,\",\"\r\n"  // a quoted comma is the character
+        "32,\" \"\r\n"  // so is a quoted space
+        "33, \n"        // an unquoted space
+        "196,\xC4\n"    // Ä in Windows-1252
+        "Z\n"           // no comma: code 0, first character
+        "\n"
+        "70,\"\n";  // nothing after the quote
+    for (int i = 7; i < 127; ++i)
+        content += "1,x\n";
+    content += "99,y\n";  // line 128 is never read
+    const CharMap map = ParseCharMap(content);
+    EXPECT_EQ(map[0], (CharMapPair{44, U','}));
+    EXPECT_EQ(map[1], (CharMapPair{32, U' '}));
+    EXPECT_EQ(map[2], (CharMapPair{33, U' '}));
+    EXPECT_EQ(map[3], (CharMapPair{196, U'Ä'}));
+    EXPECT_EQ(map[4], (CharMapPair{0, U'Z'}));
+    EXPECT_EQ(map[5], (CharMapPair{0, 0}));
+    EXPECT_EQ(map[6], (CharMapPair{70, 0}));
+    EXPECT_EQ(map[126], (CharMapPair{1, U'x'}));
+
+    const CharMap shortMap = ParseCharMap("65,A");
+    EXPECT_EQ(shortMap[0], (CharMapPair{65, U'A'}));
+    EXPECT_EQ(shortMap[1], CharMapPair{});
+}
+
+TEST(Metrics, FontQuotientMustBeAPositiveInteger) {
+    testing::TempFolder folder;
+    folder.Write("INI/STRINGS.TXT", "[CONF]\n1=Fehler\n2=in TYPES.TXT\n3=120 gilt\n");
+    const CVermischtes texts(folder / "INI");
+    struct Case {
+        const char* quotient;
+        int expected;
+        bool error;
+    };
+    for (const Case& c : {Case{"150", 150, false}, Case{"", 120, true}, Case{"abc", 120, true},
+                          Case{"0", 120, true}, Case{"-5", 120, true}, Case{"12a", 120, true}}) {
+        folder.Write("INI/TYPES.TXT", std::string("[METRIK]\nFONT=14\nHSCROLLOFFSET=-3\n"
+                                                  "FONTQUOTIENT=") +
+                                          c.quotient + "\n");
+        testing::FakeUserPort port;
+        const Metrics metrics = LoadMetrics(texts, port);
+        EXPECT_EQ(metrics.schriftQuotient, c.expected) << c.quotient;
+        EXPECT_EQ(metrics.schriftGroesse, 14);
+        EXPECT_EQ(metrics.hScrollOffset, -3);
+        if (c.error) {
+            ASSERT_EQ(port.shown.size(), 1u) << c.quotient;
+            EXPECT_EQ(port.shown[0].text, "Fehler\nin TYPES.TXT\n120 gilt");
+            EXPECT_EQ(port.shown[0].icon, MessageIcon::Error);
+        } else {
+            EXPECT_TRUE(port.shown.empty());
+        }
+    }
+    folder.Write("INI/TYPES.TXT", "[METRIK]\nFONTQUOTIENT=100\n");
+    testing::FakeUserPort port;
+    EXPECT_EQ(LoadMetrics(texts, port).schriftGroesse, 0);
+}
+
+TEST(ProjectFolder, ChoosingWritesTheSettingBeforeTakingIt) {
+    testing::TempFolder folder;
+    const std::string config = folder.Write("INI/CONFIG.INI", "[MAIN]\r\nCAP=Vorlan\r\n");
+    std::string projektOrdner = "/old/";
+    ASSERT_TRUE(StoreProjectFolder(config, "/srv/neu", projektOrdner));
+    EXPECT_EQ(projektOrdner, "/srv/neu/");
+    EXPECT_EQ(testing::TempFolder::Read(config),
+              "[MAIN]\r\nCAP=Vorlan\r\n[PATH]\r\nSLPATH=/srv/neu\r\n");
+
+    std::string error;
+    EXPECT_FALSE(
+        StoreProjectFolder(folder / "missing/CONFIG.INI", "/srv/x", projektOrdner, &error));
+    EXPECT_EQ(projektOrdner, "/srv/neu/");
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(ProjectFolder, PromptAndTitleTexts) {
+    testing::TempFolder folder;
+    folder.Write("INI/STRINGS.TXT",
+                 "[PROMPTS]\n1=Ordner w\xE4hlen\n2=Kein Ordner.\n3=Bitte w\xE4hlen.\n4=Jetzt?\n");
+    const std::string config = folder.Write("INI/CONFIG.INI", "[PATH]\nSLPATH=/srv/p\n");
+    const CVermischtes texts(folder / "INI");
+    EXPECT_EQ(ProjectFolderBrowserTitle(texts, config), "Ordner wählen\n/srv/p");
+    testing::FakeUserPort port;
+    port.answers = {true};
+    EXPECT_TRUE(OfferProjectFolderChoice(texts, port));
+    EXPECT_EQ(port.shown.at(0).text, "Kein Ordner.\nBitte wählen.\n\nJetzt?");
+}
+
+}  // namespace
+}  // namespace vorlan
