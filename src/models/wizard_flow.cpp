@@ -42,7 +42,6 @@ int CEntryWizard::RunWizard(m_felder& entry) {
     m_entry = &entry;
     m_channels = entry.kanal;
     m_kindIndex = entry.art;
-    m_options = entry.zusatz;
 
     Step step = Step::Channels;
     while (step != Step::Finished && step != Step::Cancelled) {
@@ -86,10 +85,10 @@ int CEntryWizard::RunWizard(m_felder& entry) {
         }
     }
     m_entry = nullptr;
-    if (step == Step::Cancelled)
-        return 0;
-    Finish(entry);
-    return 1;
+    // A period entry's channels were checked against the period channels when its kind was
+    // chosen; the editor takes their period flags when it adds the entry, so an entry refused
+    // for lack of places leaves the flags as they were.
+    return step == Step::Finished ? 1 : 0;
 }
 
 bool CEntryWizard::IsTala() const {
@@ -434,8 +433,9 @@ CEntryWizard::Step CEntryWizard::ShowOptions() {
         m_texts.Neu(25) + m_summary + m_stateLine + m_texts.DatesLine(*m_entry, !dateBound);
     if (dateBound)
         prompt += m_texts.FunctionLine(*m_entry, m_editor.State().zyklen);
-    const PageAnswer answer = Ask(Step::Options, std::move(prompt), m_texts.Buttons(true),
-                                  OptionsPage(m_entry->art, m_texts.OptionLabels(), m_options));
+    const PageAnswer answer =
+        Ask(Step::Options, std::move(prompt), m_texts.Buttons(true),
+            OptionsPage(m_entry->art, m_texts.OptionLabels(), m_entry->zusatz));
     switch (MoveOf<OptionsPage>(answer)) {
         case PageMove::Cancel:
             return Step::Cancelled;
@@ -444,21 +444,8 @@ CEntryWizard::Step CEntryWizard::ShowOptions() {
         case PageMove::Next:
             break;
     }
-    m_options = std::get<OptionsPage>(answer.page).Zusatz();
-    m_entry->zusatz = m_options;
+    m_entry->zusatz = std::get<OptionsPage>(answer.page).Zusatz();
     return Step::Finished;
-}
-
-// A period entry never takes a channel that already has one. The period flags themselves
-// follow the table: the editor sets them when the entry is added, so an entry refused for
-// lack of places leaves them as they were.
-void CEntryWizard::Finish(m_felder& entry) {
-    if (!m_editor.Family().periodChannels || entry.art != art::kPeriod)
-        return;
-    for (int channel = 0; channel < m_editor.Channels(); ++channel) {
-        if (m_editor.PeriodChannel(channel))
-            entry.kanal[channel] = 0;
-    }
 }
 
 }  // namespace vorlan

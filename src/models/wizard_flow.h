@@ -55,7 +55,6 @@ class CEntryWizard {
     Step ShowDate();
     Step ShowAstroOffset();
     Step ShowOptions();
-    void Finish(m_felder& entry);
 
     // Where the steps go that depend on the family, kind and mode.
     Step AfterKind();
@@ -95,7 +94,6 @@ class CEntryWizard {
     DateTime m_impulse;
     std::optional<DateTime> m_time;
     DateTime m_date;
-    std::array<std::uint8_t, OptionsPage::kBoxes> m_options{};
 };
 
 }  // namespace vorlan
