@@ -85,9 +85,8 @@ int CEntryWizard::RunWizard(m_felder& entry) {
         }
     }
     m_entry = nullptr;
-    // A period entry's channels were checked against the period channels when its kind was
-    // chosen; the editor takes their period flags when it adds the entry, so an entry refused
-    // for lack of places leaves the flags as they were.
+    // The period flags of a new period entry are set by the editor when it adds the entry,
+    // so one refused for lack of places takes no channel.
     return step == Step::Finished ? 1 : 0;
 }
 

@@ -162,5 +162,30 @@ TEST(WizardRules, FullTableEndsTheRunBeforeAnyPage) {
     EXPECT_TRUE(bench.port.shown.empty());
 }
 
+// A dialog that lets next through against its page's rules, or answers with another page,
+// must not put half an answer into the entry.
+TEST(WizardRules, AnswersAgainstThePageRulesAreNotTaken) {
+    WizardBench bench(familie::kTalaList);
+    const PageAction nothingChecked = [](PageContent& page) {
+        std::get<ChannelPage>(page).SetChecked(0, false);
+        return page_code::kNext;
+    };
+    bench.RunToEnd(
+        {nothingChecked, Channels({0}), Pick("Woche"), Pick("Schalten"), Next(), Next(), Cancel()},
+        0);
+    EXPECT_EQ(bench.port.PageNames(), (std::vector<std::string>{"channels", "channels", "kind",
+                                                                "mode", "state", "days", "days"}));
+
+    WizardBench other(familie::kTalaList);
+    const PageAction wrongPage = [](PageContent& page) {
+        page = WeekdayPage();
+        return page_code::kNext;
+    };
+    m_felder entry = FreshEntry();
+    other.port.script = {wrongPage};
+    EXPECT_EQ(other.Run(entry), 0);
+    EXPECT_EQ(entry, FreshEntry());
+}
+
 }  // namespace
 }  // namespace vorlan
