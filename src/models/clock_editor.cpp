@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "project/project_file_open.h"
 #include "timecalc/astro.h"
 
 namespace vorlan {
@@ -93,12 +94,7 @@ void CClockEditor::CycleTimesChanged() {
 }
 
 int CClockEditor::PlacesOf(const m_felder& entry) const {
-    int places = 0;
-    for (int k = 0; k < kChannels; ++k) {
-        if (entry.kanal[static_cast<std::size_t>(k)] != 0 && WriteBox(k))
-            ++places;
-    }
-    return places;
+    return vorlan::PlacesOf(entry, WriteBoxes());
 }
 
 int CClockEditor::CountAllPlaces() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "project/project_file_save.h"
 #include "resources/user_port.h"
 #include "timecalc/date_time.h"
 
@@ -67,10 +68,10 @@ struct ProjectFileItem {
     std::string path;
 };
 
-// What the clock model editor asks the user beyond messages and Yes/No questions. Every
-// request returns nothing when the user cancels. The GUI answers with its dialogs; tests with a
-// scripted fake.
-class EditorPort : public UserPort {
+// What the clock model editor asks the user beyond messages and Yes/No questions (and the
+// project-name dialog of saving). Every request returns nothing when the user cancels. The GUI
+// answers with its dialogs; tests with a scripted fake.
+class EditorPort : public ProjectFilePort {
   public:
     // CMyDateTime: the picked value (for MinuteSecond on 1970-01-01).
     virtual std::optional<DateTime> AskDateTime(const DateTimeRequest& request) = 0;
@@ -78,10 +79,6 @@ class EditorPort : public UserPort {
     virtual std::optional<int> AskAstroOffset(const AstroOffsetRequest& request) = 0;
     // CDateTimeOffset in time mode, for repeating an entry.
     virtual std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest& request) = 0;
-    // CPrjNameDlg: caption, label and cancel text; the entered name.
-    virtual std::optional<std::string> AskProjectName(const std::string& caption,
-                                                      const std::string& label,
-                                                      const std::string& cancelText) = 0;
     // CLoadDlg: the compatible project files in folder order; the chosen one.
     virtual std::optional<ProjectFileItem> ChooseProjectFile(
         const std::string& caption, const std::string& cancelText,

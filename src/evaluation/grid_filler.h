@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "evaluation/entry_index.h"
+#include "evaluation/precedence.h"
+#include "evaluation/year_calendar.h"
+
+namespace vorlan {
+
+// One hit of a minute: the entry and its state, which precedence may change for this minute.
+struct Hit {
+    int entry;
+    bool on;
+};
+
+// The minute walk of the evaluation, up to the cycle pass. It visits only the minutes that
+// have hits; between them it fills runs of carried minutes at once. Inside a period every
+// minute is a hit, but a minute that meets nothing besides the day's periods repeats the one
+// before it exactly, so such runs are worked out at their first and last minute and filled in
+// between.
+class GridFiller {
+  public:
+    struct Settings {
+        int modellFamilie = 0;
+        bool periodeWiederherstellen = false;
+        bool oneEntry = false;  // the editor holds exactly one entry
+    };
+
+    GridFiller(const EntryIndex& index, const YearCalendar& calendar, Settings settings,
+               std::array<std::uint8_t, kChannels>& savedStates,
+               std::array<std::span<std::uint32_t>, kChannels> grids);
+
+    // `hits` must have room for one hit per entry.
+    void Run(std::vector<Hit>& hits);
+
+    // The days on which channel k got a cycle start.
+    const std::vector<bool>& CycleStartDays(int k) const { return m_cycleDays[k]; }
+
+  private:
+    struct Channel {
+        CurrentEntry current;
+        bool lastState = false;
+        std::uint32_t lastKind = 0;
+        int lastCycle = -1;
+        bool impulseRunning = false;
+        bool applied = false;  // an entry took effect in this minute
+        bool wrote = false;    // this minute's cell was written
+    };
+
+    void Day(int day);
+    void PrepareDay(int day);
+    void Between(int from, int to);
+    void CarryRun(int from, int to);
+    void SteadyRun(int from, int to);
+    void HitMinute(int minuteOfDay);
+    void CollectHits(int minute, int minuteOfDay);
+    void ProcessHits(int minute, int minuteOfDay);
+    bool IsEffective(Hit& hit, const EntryFacts& n, int minuteOfDay, int k);
+    void SaveAtPeriodStart(const EntryFacts& period, int minuteOfDay, int k);
+    void Apply(const Hit& hit, const EntryFacts& n, int minute, int k);
+    void Write(int k, int minute, std::uint32_t value);
+    std::uint32_t CarryCell(const Channel& channel) const;
+
+    const EntryIndex& m_index;
+    const YearCalendar& m_calendar;
+    Settings m_settings;
+    std::array<std::uint8_t, kChannels>& m_saved;
+    std::array<std::span<std::uint32_t>, kChannels> m_grids;
+    std::array<Channel, kChannels> m_channels;
+    std::array<std::vector<bool>, kChannels> m_cycleDays;
+    std::vector<Hit>* m_hits = nullptr;
+
+    // The day being walked.
+    int m_day = 0;
+    int m_dayStart = 0;
+    int m_weekday = -1;
+    std::vector<int> m_periodsToday;
+    std::size_t m_dateBegin = 0;  // its date hits in EntryIndex::DateHits
+    std::size_t m_dateEnd = 0;
+    std::vector<int> m_events;  // its minutes with hits, ascending
+};
+
+}  // namespace vorlan

@@ -1,0 +1,54 @@
+#include "evaluation/schalt_to_min.h"
+
+#include <optional>
+
+#include "evaluation/cycle_pass.h"
+#include "evaluation/entry_index.h"
+#include "evaluation/evaluation_frame.h"
+#include "evaluation/grid_filler.h"
+#include "evaluation/year_calendar.h"
+
+namespace vorlan {
+
+CSchaltToMin::CSchaltToMin(ProjectState& state, UserPort& port, AllocationPolicy policy)
+    : m_state(state), m_port(port), m_policy(std::move(policy)) {}
+
+bool CSchaltToMin::Evaluate(const std::vector<m_felder>& entries,
+                            const WriteChannels& writeChannels, bool clearOnly) {
+    if (!AllocateGrids(m_state, m_policy, m_port))
+        return false;
+    m_state.gesicherterZustand.fill(0);
+    if (clearOnly || entries.empty())
+        return true;
+
+    std::optional<YearCalendar> calendar;
+    std::optional<EntryIndex> index;
+    std::optional<GridFiller> filler;
+    const GridFiller::Settings settings{m_state.modellFamilie, m_state.periodeWiederherstellen != 0,
+                                        entries.size() == 1};
+    std::array<std::span<std::uint32_t>, kChannels> grids;
+    for (int k = 0; k < kChannels; ++k)
+        grids[k] = m_state.Minutenraster[k];
+    if (!TakeBuffer(
+            EvaluationBuffer::EntryCopy, entries.size() * sizeof(m_felder), m_policy, m_port, [&] {
+                calendar.emplace(m_state.bezugsJahr);
+                index.emplace(entries, *calendar, m_state.modellFamilie);
+                filler.emplace(*index, *calendar, settings, m_state.gesicherterZustand, grids);
+            })) {
+        return false;
+    }
+    std::vector<Hit> hits;
+    if (!TakeBuffer(EvaluationBuffer::HitList, entries.size() * sizeof(Hit), m_policy, m_port,
+                    [&] { hits.reserve(entries.size()); })) {
+        return false;
+    }
+
+    m_state.belegtePlaetze = CountPlaces(entries, writeChannels);
+    filler->Run(hits);
+    for (int k = 0; k < kChannels; ++k) {
+        ExpandCycles(grids[k], m_state.zyklen, filler->CycleStartDays(k));
+    }
+    return true;
+}
+
+}  // namespace vorlan

@@ -1,0 +1,206 @@
+#include "project/project_file_open.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include "resources/clock_type_map.h"
+#include "resources/file_io.h"
+#include "resources/text_rules.h"
+#include "resources/utf8.h"
+#include "timecalc/astro.h"
+
+namespace vorlan {
+
+namespace {
+
+constexpr std::size_t kSystemErrorMaxChars = 2048;
+
+bool IsTalaFamily(int family) {
+    return family == familie::kTalaAstro || family == familie::kTalaList;
+}
+
+std::optional<std::string> NameFromPath(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return std::nullopt;
+    std::string name = path.substr(slash + 1);
+    if (const auto dot = name.rfind('.'); dot != std::string::npos)
+        name.erase(dot);
+    return name;
+}
+
+void Warn(UserPort& port, const std::string& text) {
+    port.ShowMessage(text, MessageIcon::Warning);
+}
+
+// Which channels already carry a period entry while the file is read.
+class PeriodChannels {
+  public:
+    explicit PeriodChannels(int kanalAnzahl) : m_count(std::clamp(kanalAnzahl, 0, kChannels)) {}
+
+    bool AllTaken() const { return m_allTaken; }
+
+    void Take(m_felder& entry) {
+        for (int k = 0; k < m_count; ++k) {
+            if (entry.kanal[k] != 0 && m_taken[k])
+                entry.kanal[k] = 0;
+        }
+        for (int k = 0; k < m_count; ++k) {
+            if (entry.kanal[k] != 0)
+                m_taken[k] = true;
+        }
+        m_allTaken = std::all_of(m_taken.begin(), m_taken.begin() + m_count,
+                                 [](bool taken) { return taken; });
+    }
+
+  private:
+    int m_count;
+    std::array<bool, kChannels> m_taken{};
+    bool m_allTaken = false;
+};
+
+}  // namespace
+
+void ApplyFamilyRules(std::vector<m_felder>& entries, const OpenSettings& settings) {
+    const bool tala = IsTalaFamily(settings.modellFamilie);
+    const bool astro = settings.modellFamilie == familie::kTalaAstro;
+    const GeoPosition position = ToGeoPosition(settings.location);
+    PeriodChannels periods(settings.kanalAnzahl);
+    std::vector<m_felder> kept;
+    kept.reserve(entries.size());
+    for (m_felder& entry : entries) {
+        if (entry.art == art::kPeriod) {
+            if (tala) {
+                if (periods.AllTaken())
+                    continue;
+                periods.Take(entry);
+            }
+        } else if (astro && entry.modus == modus::kAstro) {
+            const SunTimes times = CAstroStuff().SunTime(
+                entry.schaltzustand != 0, settings.referenceDate, entry.astroOffset, position);
+            entry.astroZeit = times.sonnenzeit;
+            entry.uhrzeit = times.schaltzeit;
+        }
+        kept.push_back(entry);
+    }
+    entries = std::move(kept);
+}
+
+std::optional<LoadedProject> OpenProjectFile(const std::string& path, const OpenSettings& settings,
+                                             const CVermischtes& texts, UserPort& port) {
+    if (!PathExists(path)) {
+        Warn(port, texts.GetString("SLD", "6") + "\n" + path);
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::string error;
+    if (ReadFileBytes(path, bytes, &error) != ReadStatus::Ok) {
+        Warn(port, Utf8Prefix(error, kSystemErrorMaxChars));
+        return std::nullopt;
+    }
+    const auto clockType = DecodeProjectClockType(bytes);
+    if (!clockType) {
+        Warn(port, texts.GetString("SLD", "7"));
+        return std::nullopt;
+    }
+    if (!AcceptsClockType(settings.clockTypeMapPath, settings.uhrTypName, *clockType)) {
+        const std::string refused = texts.GetString("SLD", "10");
+        Warn(port, refused.empty() ? texts.GetString("SLD", "7") : refused);
+        return std::nullopt;
+    }
+    auto content = DecodeProjectFile(bytes, settings.modellFamilie);
+    if (!content) {
+        Warn(port, texts.GetString("SLD", "7"));
+        return std::nullopt;
+    }
+    ApplyFamilyRules(content->entries, settings);
+    return LoadedProject{path, NameFromPath(path), settings.modellFamilie, std::move(*content)};
+}
+
+std::array<bool, kChannels> AllWriteBoxes(int kanalAnzahl) {
+    std::array<bool, kChannels> boxes{};
+    for (int k = 0; k < std::clamp(kanalAnzahl, 0, kChannels); ++k)
+        boxes[k] = true;
+    return boxes;
+}
+
+int PlacesOf(const m_felder& entry, const std::array<bool, kChannels>& writeBoxes) {
+    int places = 0;
+    for (int k = 0; k < kChannels; ++k) {
+        if (entry.kanal[k] != 0 && writeBoxes[k])
+            ++places;
+    }
+    return places;
+}
+
+void ApplyLoadedProject(const LoadedProject& loaded, ProjectState& state,
+                        std::vector<m_felder>& entries,
+                        const std::array<bool, kChannels>& writeBoxes, const CVermischtes& texts,
+                        UserPort& port) {
+    const ProjectFileContent& content = loaded.content;
+    state.projektPfad = loaded.projektPfad;
+    if (loaded.projektName)
+        state.projektName = *loaded.projektName;
+    state.projektBeschreibung = content.projektBeschreibung;
+    state.kundenName = content.kundenName;
+    state.autor = content.autor;
+    state.kanalName = content.kanalName;
+    state.kanalNameGesetzt = content.kanalNameGesetzt;
+    state.uhrTypCode = content.uhrTypCode;
+    state.modellFamilie = content.modellFamilie;
+    if (FamilyStoresCycles(loaded.layoutFamily))
+        state.zyklen.CopyFrom(content.zyklen);
+
+    entries.clear();
+    state.belegtePlaetze = 0;
+    for (const m_felder& entry : content.entries) {
+        const int places = PlacesOf(entry, writeBoxes);
+        if (state.belegtePlaetze + places > state.maxPlaetze) {
+            port.Beep();
+            Warn(port, texts.GetString("ALL", "20"));
+            continue;
+        }
+        entries.push_back(entry);
+        state.belegtePlaetze += places;
+    }
+    state.geaendert = false;
+}
+
+std::string DocumentTitle(const ProjectState& state) {
+    return state.uhrGruppe + " " + state.uhrTypName + "<" + state.projektName + ">";
+}
+
+std::vector<ProjectListItem> ListProjectFiles(const std::string& projektOrdner,
+                                              const std::string& uhrTypName,
+                                              const std::string& clockTypeMapPath) {
+    std::vector<ProjectListItem> items;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(
+        ::opendir(projektOrdner.empty() ? "." : projektOrdner.c_str()), ::closedir);
+    if (!dir)
+        return items;
+    const std::string extension = kProjectExtension;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string file = entry->d_name;
+        if (file.size() <= extension.size() ||
+            !EqualsIgnoreCase(file.substr(file.size() - extension.size()), extension)) {
+            continue;
+        }
+        const std::string path = projektOrdner + file;
+        std::ifstream in(path, std::ios::binary);
+        std::string header(kClockNameBytes, '\0');
+        if (!in.read(header.data(), static_cast<std::streamsize>(header.size())))
+            continue;
+        const auto clockType = DecodeProjectClockType(header);
+        if (!clockType || !AcceptsClockType(clockTypeMapPath, uhrTypName, *clockType))
+            continue;
+        items.push_back({file.substr(0, file.rfind('.')), path});
+    }
+    std::sort(items.begin(), items.end(),
+              [](const ProjectListItem& a, const ProjectListItem& b) { return a.name < b.name; });
+    return items;
+}
+
+}  // namespace vorlan

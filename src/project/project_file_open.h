@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "project/entry.h"
+#include "project/project_file.h"
+#include "project/project_state.h"
+#include "resources/texts.h"
+#include "resources/user_port.h"
+#include "timecalc/date_time.h"
+#include "timecalc/location.h"
+
+namespace vorlan {
+
+// What opening a project needs to know of the running program.
+struct OpenSettings {
+    std::string uhrTypName;  // the clock type the program runs as
+    int modellFamilie = 0;   // the family of the editor; decides the file layout
+    int kanalAnzahl = 0;     // channels of the clock
+    std::string clockTypeMapPath;
+    Location location;       // for the astro times of the Tala astro family
+    DateTime referenceDate;  // the editor's astro reference date
+};
+
+struct LoadedProject {
+    std::string projektPfad;
+    // The file name without folder and extension; nothing when the path names no folder, in
+    // which case the project keeps its name.
+    std::optional<std::string> projektName;
+    int layoutFamily = 0;  // the family whose layout was read
+    ProjectFileContent content;
+};
+
+// Reads a project file as the program opens one: the file must exist and be readable, the
+// clock type in its header must be the running one or one the clock type map lets it open,
+// and no field before the entries may be cut short. Every refusal is shown as a warning
+// (keys 6, 7 and 10 of section SLD, or the system's text of a failed read). The entries come
+// back after the family rules (ApplyFamilyRules).
+std::optional<LoadedProject> OpenProjectFile(const std::string& path, const OpenSettings& settings,
+                                             const CVermischtes& texts, UserPort& port);
+
+// In both Tala families a channel carries at most one period entry: a period entry loses the
+// channels that already have one, and once every channel of the clock has one, further period
+// entries are dropped. In the Tala astro family every astro entry gets its sun time and
+// switching time computed again for the reference date and the location.
+void ApplyFamilyRules(std::vector<m_felder>& entries, const OpenSettings& settings);
+
+// The write boxes of the channels the clock has, all checked.
+std::array<bool, kChannels> AllWriteBoxes(int kanalAnzahl);
+
+// Places an entry takes: one per channel it uses whose write box is checked.
+int PlacesOf(const m_felder& entry, const std::array<bool, kChannels>& writeBoxes);
+
+// Makes the loaded project the current one: path, name, texts, channel names and flags, code
+// and family from the file (the clock type name stays), the cycle table when the file has one.
+// The entries replace `entries` in file order, each counted against `maxPlaetze`; one that no
+// longer fits is refused with a beep and the warning of key 20 of section ALL, and loading goes
+// on. The project then counts as unchanged.
+void ApplyLoadedProject(const LoadedProject& loaded, ProjectState& state,
+                        std::vector<m_felder>& entries,
+                        const std::array<bool, kChannels>& writeBoxes, const CVermischtes& texts,
+                        UserPort& port);
+
+// The document title after saving or opening: group, clock type and "<name>".
+std::string DocumentTitle(const ProjectState& state);
+
+// A project file the running clock type may open, for the load dialog.
+struct ProjectListItem {
+    std::string name;  // file name without folder and extension
+    std::string path;
+};
+
+// The .cld files of the folder (extension in any case) whose clock type is the running one or
+// one the clock type map lists for it, by file name. Unreadable files are left out silently.
+std::vector<ProjectListItem> ListProjectFiles(const std::string& projektOrdner,
+                                              const std::string& uhrTypName,
+                                              const std::string& clockTypeMapPath);
+
+}  // namespace vorlan

@@ -1,0 +1,93 @@
+#include "project/project_file_save.h"
+
+#include "project/project_file.h"
+#include "resources/file_io.h"
+
+namespace vorlan {
+
+namespace {
+
+// The overwrite question; existence counts anything at the path, so that a file the user
+// cannot read is never replaced without asking.
+bool MayWrite(const std::string& path, const CVermischtes& texts, UserPort& port) {
+    if (!PathExists(path))
+        return true;
+    return port.AskYesNo(
+        texts.GetString("SLD", "3") + " " + path + "\n" + texts.GetString("SLD", "4"),
+        MessageIcon::Warning);
+}
+
+// A name the file system can hold as one file name in the project folder.
+bool UsableName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+// The name to save under, asking for one when the project has none.
+std::optional<std::string> ChooseName(const ProjectState& state, const CVermischtes& texts,
+                                      ProjectFilePort& port) {
+    if (!state.projektName.empty()) {
+        if (!MayWrite(ProjectFilePath(state, state.projektName), texts, port))
+            return std::nullopt;
+        return state.projektName;
+    }
+    for (;;) {
+        const auto name = port.AskProjectName();
+        if (!name)
+            return std::nullopt;
+        if (!UsableName(*name)) {
+            port.Beep();
+            continue;
+        }
+        if (MayWrite(ProjectFilePath(state, *name), texts, port))
+            return name;
+    }
+}
+
+ProjectFileContent ContentOf(const ProjectState& state, const std::vector<m_felder>& entries) {
+    ProjectFileContent content;
+    content.uhrTypName = state.uhrTypName;
+    content.projektBeschreibung = state.projektBeschreibung;
+    content.kundenName = state.kundenName;
+    content.autor = state.autor;
+    content.kanalName = state.kanalName;
+    content.kanalNameGesetzt = state.kanalNameGesetzt;
+    content.uhrTypCode = state.uhrTypCode;
+    content.modellFamilie = state.modellFamilie;
+    content.zyklen = state.zyklen;
+    content.entries = entries;
+    return content;
+}
+
+}  // namespace
+
+std::string ProjectFilePath(const ProjectState& state, const std::string& projektName) {
+    return state.projektOrdner + projektName + kProjectExtension;
+}
+
+bool SaveProjectFile(ProjectState& state, const std::vector<m_felder>& entries,
+                     const CVermischtes& texts, ProjectFilePort& port) {
+    const auto name = ChooseName(state, texts, port);
+    if (!name)
+        return false;
+    std::string unstorable;
+    const auto bytes =
+        EncodeProjectFile(ContentOf(state, entries), state.modellFamilie, &unstorable);
+    if (!bytes) {
+        port.ShowMessage("Der Text \"" + unstorable +
+                             "\" enthält Zeichen, die die Projektdatei nicht speichern kann.",
+                         MessageIcon::Warning);
+        return false;
+    }
+    const std::string path = ProjectFilePath(state, *name);
+    std::string error;
+    if (!WriteFileReplacing(path, *bytes, &error)) {
+        port.ShowMessage(error, MessageIcon::Warning);
+        return false;
+    }
+    state.projektPfad = path;
+    state.projektName = *name;
+    return true;
+}
+
+}  // namespace vorlan

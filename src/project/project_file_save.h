@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "project/entry.h"
+#include "project/project_state.h"
+#include "resources/texts.h"
+#include "resources/user_port.h"
+
+namespace vorlan {
+
+// What saving asks of the user besides messages and questions.
+class ProjectFilePort : public virtual UserPort {
+  public:
+    // The project-name dialog: the name entered, or nothing when the user cancels.
+    virtual std::optional<std::string> AskProjectName() = 0;
+};
+
+// The file of a project: project folder, name and extension.
+std::string ProjectFilePath(const ProjectState& state, const std::string& projektName);
+
+// Saves the project with its entries as the program saves it. Without a project name the
+// name dialog is shown until the user cancels or gives a name whose file does not exist or may
+// be overwritten; with a name, an existing file is overwritten only after the user agrees
+// (key 3 of SLD, the path, a line break, key 4). The file is replaced safely: a failure leaves
+// any old file as it was and shows the system's text of the failure. On success `projektPfad`
+// and `projektName` are set; on any failure the state is unchanged.
+bool SaveProjectFile(ProjectState& state, const std::vector<m_felder>& entries,
+                     const CVermischtes& texts, ProjectFilePort& port);
+
+}  // namespace vorlan

@@ -1,0 +1,152 @@
+#include "project/project_file_save.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+#include "../resources/fake_user_port.h"
+#include "../resources/temp_folder.h"
+#include "project/project_file_open.h"
+#include "project_file_samples.h"
+
+namespace vorlan {
+namespace {
+
+class FakeProjectFilePort : public testing::FakeUserPort, public ProjectFilePort {
+  public:
+    std::deque<std::optional<std::string>> names;
+    int nameDialogs = 0;
+
+    std::optional<std::string> AskProjectName() override {
+        ++nameDialogs;
+        if (names.empty())
+            throw std::logic_error("unexpected name dialog");
+        auto name = names.front();
+        names.pop_front();
+        return name;
+    }
+};
+
+class SaveTest : public ::testing::Test {
+  protected:
+    testing::TempFolder folder;
+    CVermischtes texts{folder / "INI"};
+    FakeProjectFilePort port;
+    ProjectState state;
+    std::vector<m_felder> entries = testing::SampleEntries();
+
+    void SetUp() override {
+        folder.Write("INI/STRINGS.TXT",
+                     "[SLD]\n3=Die Datei\n4=existiert. \xDC"
+                     "berschreiben?\n");
+        std::filesystem::create_directories(folder / "p");
+        state.projektOrdner = folder / "p/";
+        state.uhrTypName = "Tala L4";
+        state.uhrGruppe = "Profi";
+        state.modellFamilie = familie::kTalaList;
+        state.maxPlaetze = 100;
+        state.kanalAnzahl = 4;
+        state.projektBeschreibung = "Hallenbeleuchtung";
+        state.kanalName = {"Hof", "", "Tor", ""};
+        state.zyklen.SetActive(0, true);
+    }
+
+    std::string Question(const std::string& path) const {
+        return "Die Datei " + path + "\nexistiert. Überschreiben?";
+    }
+};
+
+TEST_F(SaveTest, NewProjectAsksForANameUntilOneMayBeWritten) {
+    const std::string taken = folder.Write("p/Halle.cld", "keep");
+    port.names = {"", "a/b", "Halle", "Halle 2"};
+    port.answers = {false};
+    ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
+    EXPECT_EQ(port.nameDialogs, 4);
+    EXPECT_EQ(port.beeps, 2);  // the empty name and the one with a folder
+    ASSERT_EQ(port.shown.size(), 1u);
+    EXPECT_EQ(port.shown[0].text, Question(taken));
+    EXPECT_TRUE(port.shown[0].question);
+    EXPECT_EQ(testing::TempFolder::Read(taken), "keep");
+    EXPECT_EQ(state.projektName, "Halle 2");
+    EXPECT_EQ(state.projektPfad, folder / "p/Halle 2.cld");
+
+    const auto read =
+        DecodeProjectFile(testing::TempFolder::Read(state.projektPfad), familie::kTalaList);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->projektBeschreibung, "Hallenbeleuchtung");
+    EXPECT_EQ(read->entries, entries);
+    EXPECT_TRUE(read->zyklen.IsActive(0));
+}
+
+TEST_F(SaveTest, CancellingTheNameDialogWritesNothing) {
+    folder.Write("p/Halle.cld", "keep");
+    port.names = {"Halle", std::nullopt};
+    port.answers = {false};
+    EXPECT_FALSE(SaveProjectFile(state, entries, texts, port));
+    EXPECT_EQ(state.projektName, "");
+    EXPECT_EQ(state.projektPfad, "");
+    EXPECT_EQ(testing::TempFolder::Read(folder / "p/Halle.cld"), "keep");
+}
+
+TEST_F(SaveTest, ANamedProjectOverwritesOnlyWhenAllowed) {
+    state.projektName = "Halle";
+    const std::string path = folder.Write("p/Halle.cld", "old");
+    port.answers = {false, true};
+    EXPECT_FALSE(SaveProjectFile(state, entries, texts, port));
+    EXPECT_EQ(testing::TempFolder::Read(path), "old");
+    EXPECT_EQ(state.projektPfad, "");
+    ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
+    EXPECT_NE(testing::TempFolder::Read(path), "old");
+    EXPECT_EQ(state.projektPfad, path);
+    EXPECT_EQ(port.nameDialogs, 0);
+    EXPECT_EQ(port.shown.size(), 2u);
+}
+
+TEST_F(SaveTest, FailuresShowTheReasonAndChangeNothing) {
+    state.projektName = "Halle";
+    state.projektOrdner = folder / "missing/";
+    EXPECT_FALSE(SaveProjectFile(state, entries, texts, port));
+    ASSERT_EQ(port.shown.size(), 1u);
+    EXPECT_EQ(port.shown[0].text, strerror(ENOENT));
+    EXPECT_EQ(port.shown[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(state.projektPfad, "");
+
+    port.shown.clear();
+    state.projektOrdner = folder / "p/";
+    state.autor = "Pfeil →";
+    EXPECT_FALSE(SaveProjectFile(state, entries, texts, port));
+    ASSERT_EQ(port.shown.size(), 1u);
+    EXPECT_NE(port.shown[0].text.find("Pfeil →"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder / "p/Halle.cld"));
+}
+
+// A project saved by the program, opened and saved again gives the same bytes, in every family.
+TEST_F(SaveTest, SavedOpenedAndSavedAgainIsByteIdentical) {
+    OpenSettings settings;
+    settings.uhrTypName = state.uhrTypName;
+    settings.kanalAnzahl = 4;
+    settings.location = testing::SampleLocation();
+    settings.referenceDate = testing::SampleReferenceDate();
+    for (int family : {familie::kTalaAstro, familie::kTalaList, familie::kMero, familie::kQuin}) {
+        state.modellFamilie = settings.modellFamilie = family;
+        state.projektName = "Runde " + std::to_string(family);
+        ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
+        const std::string first = testing::TempFolder::Read(state.projektPfad);
+
+        const auto loaded = OpenProjectFile(state.projektPfad, settings, texts, port);
+        ASSERT_TRUE(loaded);
+        ProjectState reopened = state;
+        reopened.projektBeschreibung.clear();
+        reopened.zyklen = CZyklus();
+        std::vector<m_felder> reopenedEntries;
+        ApplyLoadedProject(*loaded, reopened, reopenedEntries, AllWriteBoxes(4), texts, port);
+        EXPECT_EQ(reopenedEntries, entries) << family;
+        port.answers = {true};
+        ASSERT_TRUE(SaveProjectFile(reopened, reopenedEntries, texts, port));
+        EXPECT_EQ(testing::TempFolder::Read(state.projektPfad), first) << family;
+    }
+}
+
+}  // namespace
+}  // namespace vorlan
