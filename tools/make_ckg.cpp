@@ -37,7 +37,8 @@ struct CatalogueClock {
 
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
+    if (first == std::string::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
@@ -59,16 +60,16 @@ long ParseNumber(const std::string& text, int line) {
     return value;
 }
 
-const std::set<std::string> kNumberKeys = {"group",    "family", "channels",
-                                           "places",   "bits",   "adapterVariante",
-                                           "periodeWiederherstellen"};
+const std::set<std::string> kNumberKeys = {
+    "group", "family", "channels", "places", "bits", "adapterVariante", "periodeWiederherstellen"};
 
 std::vector<CatalogueClock> ReadCatalogue(std::istream& in) {
     std::vector<CatalogueClock> clocks;
     std::string raw;
     for (int line = 1; std::getline(in, raw); ++line) {
         const std::string text = Trim(raw);
-        if (text.empty() || text.front() == '#') continue;
+        if (text.empty() || text.front() == '#')
+            continue;
         if (text.front() == '[') {
             if (text.back() != ']' || text.size() < 3) {
                 throw CatalogueError("line " + std::to_string(line) + ": expected [clock name]");
@@ -111,8 +112,8 @@ long Value(const CatalogueClock& clock, const std::string& key, long low, long h
     }
     const long value = found == clock.values.end() ? *fallback : found->second;
     if (value < low || value > high) {
-        throw CatalogueError(where + ": '" + key + "' must lie in " + std::to_string(low) +
-                             ".." + std::to_string(high));
+        throw CatalogueError(where + ": '" + key + "' must lie in " + std::to_string(low) + ".." +
+                             std::to_string(high));
     }
     return value;
 }
@@ -142,15 +143,17 @@ void CheckUnique(const std::vector<CatalogueClock>& clocks) {
     std::set<std::uint16_t> codes;
     for (const CatalogueClock& c : clocks) {
         const std::string where = "clock at line " + std::to_string(c.line);
-        if (!names.insert(c.clock.name).second) throw CatalogueError(where + ": name repeated");
-        if (!files.insert(Lower(c.file)).second) throw CatalogueError(where + ": file repeated");
+        if (!names.insert(c.clock.name).second)
+            throw CatalogueError(where + ": name repeated");
+        if (!files.insert(Lower(c.file)).second)
+            throw CatalogueError(where + ": file repeated");
         // The data key tells clocks apart by the code alone.
-        if (!codes.insert(c.clock.code).second) throw CatalogueError(where + ": code repeated");
+        if (!codes.insert(c.clock.code).second)
+            throw CatalogueError(where + ": code repeated");
     }
 }
 
-void WriteFiles(const std::vector<CatalogueClock>& clocks,
-                const std::filesystem::path& folder) {
+void WriteFiles(const std::vector<CatalogueClock>& clocks, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     std::set<std::string> written;
     for (const CatalogueClock& c : clocks) {
@@ -162,7 +165,8 @@ void WriteFiles(const std::vector<CatalogueClock>& clocks,
         std::ofstream out(folder / c.file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes->data()),
                   static_cast<std::streamsize>(bytes->size()));
-        if (!out.flush()) throw CatalogueError("cannot write " + (folder / c.file).string());
+        if (!out.flush())
+            throw CatalogueError("cannot write " + (folder / c.file).string());
         written.insert(c.file);
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -187,7 +191,8 @@ int main(int argc, char** argv) {
     }
     try {
         std::vector<CatalogueClock> clocks = ReadCatalogue(in);
-        for (CatalogueClock& clock : clocks) Complete(clock);
+        for (CatalogueClock& clock : clocks)
+            Complete(clock);
         CheckUnique(clocks);
         WriteFiles(clocks, argv[2]);
     } catch (const CatalogueError& error) {

@@ -17,8 +17,10 @@ int FirstBadLine(std::string_view text) {
     int line = 1;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        if (!vorlan::Utf8ToCp1252(text.substr(0, end))) return line;
-        if (end == std::string_view::npos) break;
+        if (!vorlan::Utf8ToCp1252(text.substr(0, end)))
+            return line;
+        if (end == std::string_view::npos)
+            break;
         text.remove_prefix(end + 1);
         ++line;
     }

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     app.add_option("--data", context.dataDir, "program folder holding INI/, CKG/, ...");
 
     RegisterCalendarCommands(app, context);
+    RegisterAstroCommands(app, context);
 
     try {
         app.parse(argc, argv);

@@ -29,7 +29,9 @@ std::uint16_t GetMasked(std::span<const std::uint8_t> in, std::size_t offset) {
     return static_cast<std::uint16_t>(GetU16(in, offset) ^ kCkgMask);
 }
 
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsWhiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 bool HasCkgExtension(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
@@ -40,7 +42,8 @@ bool HasCkgExtension(const std::filesystem::path& path) {
 
 std::optional<_uhrdata> ReadDescriptionFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::vector<std::uint8_t> bytes(kCkgSize);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
@@ -55,7 +58,8 @@ int RecordCapacity(std::uint16_t code) {
 
 std::optional<CkgBytes> EncodeClockDescription(const _uhrdata& clock) {
     const std::optional<std::string> name = Utf8ToCp1252(clock.name);
-    if (!name || name->size() > kCkgNameSize) return std::nullopt;
+    if (!name || name->size() > kCkgNameSize)
+        return std::nullopt;
     CkgBytes bytes{};
     std::copy(name->begin(), name->end(), bytes.begin());
     PutMasked(bytes, kCodeOffset, clock.code);
@@ -68,10 +72,12 @@ std::optional<CkgBytes> EncodeClockDescription(const _uhrdata& clock) {
 }
 
 std::optional<_uhrdata> DecodeClockDescription(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kCkgSize) return std::nullopt;
+    if (bytes.size() < kCkgSize)
+        return std::nullopt;
     const auto nameBytes = bytes.first(kCkgNameSize);
     std::string name(nameBytes.begin(), std::find(nameBytes.begin(), nameBytes.end(), 0));
-    while (!name.empty() && IsWhiteSpace(name.back())) name.pop_back();
+    while (!name.empty() && IsWhiteSpace(name.back()))
+        name.pop_back();
 
     _uhrdata clock;
     clock.name = Cp1252ToUtf8(name);
@@ -102,7 +108,8 @@ CUhrenList ReadClockCatalogue(const std::string& ckgFolder) {
 
     CUhrenList catalogue;
     for (const auto& file : files) {
-        if (const auto clock = ReadDescriptionFile(file)) catalogue.Add(*clock);
+        if (const auto clock = ReadDescriptionFile(file))
+            catalogue.Add(*clock);
     }
     return catalogue;
 }

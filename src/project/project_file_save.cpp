@@ -65,11 +65,8 @@ std::string ProjectFilePath(const ProjectState& state, const std::string& projek
     return state.projektOrdner + projektName + kProjectExtension;
 }
 
-bool SaveProjectFile(ProjectState& state, const std::vector<m_felder>& entries,
-                     const CVermischtes& texts, ProjectFilePort& port) {
-    const auto name = ChooseName(state, texts, port);
-    if (!name)
-        return false;
+bool WriteProjectFile(const std::string& path, const ProjectState& state,
+                      const std::vector<m_felder>& entries, UserPort& port) {
     std::string unstorable;
     const auto bytes =
         EncodeProjectFile(ContentOf(state, entries), state.modellFamilie, &unstorable);
@@ -79,12 +76,22 @@ bool SaveProjectFile(ProjectState& state, const std::vector<m_felder>& entries,
                          MessageIcon::Warning);
         return false;
     }
-    const std::string path = ProjectFilePath(state, *name);
     std::string error;
     if (!WriteFileReplacing(path, *bytes, &error)) {
         port.ShowMessage(error, MessageIcon::Warning);
         return false;
     }
+    return true;
+}
+
+bool SaveProjectFile(ProjectState& state, const std::vector<m_felder>& entries,
+                     const CVermischtes& texts, ProjectFilePort& port) {
+    const auto name = ChooseName(state, texts, port);
+    if (!name)
+        return false;
+    const std::string path = ProjectFilePath(state, *name);
+    if (!WriteProjectFile(path, state, entries, port))
+        return false;
     state.projektPfad = path;
     state.projektName = *name;
     return true;

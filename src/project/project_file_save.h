@@ -21,6 +21,12 @@ class ProjectFilePort : public virtual UserPort {
 // The file of a project: project folder, name and extension.
 std::string ProjectFilePath(const ProjectState& state, const std::string& projektName);
 
+// Writes the project with its entries to `path` as the program saves it, replacing any file
+// there safely. A failure is shown as a warning (the system's text, or the text that holds
+// characters the file cannot store) and leaves any old file as it was.
+bool WriteProjectFile(const std::string& path, const ProjectState& state,
+                      const std::vector<m_felder>& entries, UserPort& port);
+
 // Saves the project with its entries as the program saves it. Without a project name the
 // name dialog is shown until the user cancels or gives a name whose file does not exist or may
 // be overwritten; with a name, an existing file is overwritten only after the user agrees

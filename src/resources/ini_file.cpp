@@ -179,8 +179,8 @@ std::optional<std::string> SetIniValue(std::string_view content, std::string_vie
     }
     const IniLine& after = lines[last];
     out = content.substr(0, after.next);
-    if (after.next == after.end)
-        out += lineEnd;  // the last line had no line ending
+    if (after.next == 0 || content[after.next - 1] != '\n')
+        out += lineEnd;  // the last line of the file had no line feed
     out += keyLine;
     out += lineEnd;
     out += content.substr(after.next);

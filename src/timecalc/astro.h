@@ -24,9 +24,14 @@ GeoPosition ToGeoPosition(const Location& location);
 class CAstroStuff {
   public:
     // sunset = 1 for the evening event (the entry's `schaltzustand`), 0 for sunrise.
+    // Where the sun stays up all day both events fall at solar midnight, where it stays down
+    // at solar noon. An event before 00:00 or from 24:00 on is stored clamped like the
+    // switching time (00:01, 23:59). An invalid date or a position that is not finite gives
+    // invalid times.
     SunTimes SunTime(bool sunset, const DateTime& date, int offsetMinutes,
                      const GeoPosition& position) const;
     // Offset applied with truncation toward zero; before midnight 00:01, from 24:00 on 23:59.
+    // An invalid sun time gives an invalid result.
     DateTime ApplyAstroOffset(const DateTime& sunTime, int offsetMinutes) const;
 };
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "resources/cp1252.h"
+#include "resources/file_io.h"
+
 namespace vorlan {
 
 namespace {
@@ -134,6 +137,18 @@ Koordinaten ParseKoordinaten(std::string_view fileBytes) {
         fields.Next();
         result.staedte.push_back(ReadCity(fields, country));
     }
+    return result;
+}
+
+Koordinaten LoadKoordinaten(const std::string& path) {
+    std::string bytes;
+    if (ReadFileBytes(path, bytes) != ReadStatus::Ok)
+        return {};
+    Koordinaten result = ParseKoordinaten(bytes);
+    for (std::string& name : result.laender)
+        name = Cp1252ToUtf8(name);
+    for (_stadtKoordinaten& city : result.staedte)
+        city.City = Cp1252ToUtf8(city.City);
     return result;
 }
 

@@ -35,4 +35,8 @@ struct Koordinaten {
 // caller converts them. Never fails: whatever does not fit the line format reads as 0 or empty.
 Koordinaten ParseKoordinaten(std::string_view fileBytes);
 
+// Reads and parses the file and converts the names to UTF-8. A file that cannot be read gives
+// empty lists.
+Koordinaten LoadKoordinaten(const std::string& path);
+
 }  // namespace vorlan

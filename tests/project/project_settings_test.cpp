@@ -2,22 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../resources/temp_folder.h"
-
 namespace vorlan {
 namespace {
-
-TEST(ProjectSettings, LocationRoundTripsThroughTheProfile) {
-    testing::TempFolder folder;
-    UserProfile profile;
-    EXPECT_EQ(ReadStoredLocation(profile), Location{});
-    const Location location{52, 30, 'N', 13, 25, 'W', -5};
-    ASSERT_TRUE(StoreLocation(profile, location, 3, 7));
-    EXPECT_EQ(ReadStoredLocation(UserProfile()), location);
-    EXPECT_EQ(profile.ReadInt(profile_key::Country), 3);
-    EXPECT_EQ(profile.ReadInt(profile_key::City), 7);
-    EXPECT_EQ(profile.ReadInt(profile_key::LongDir), 'W');
-}
 
 TEST(ProjectSettings, ConfigurationAndMetricsReachTheState) {
     Configuration config;

@@ -73,6 +73,7 @@ TEST(IniWrite, ChangesOnlyTheOneKey) {
         {"new key after the last line of its section", "[A]\nx=1\n\n[B]\nz=3\n",
          "[A]\nx=1\nK=new\n\n[B]\nz=3\n"},
         {"new key in a last section without final line break", "[A]\nx=1", "[A]\nx=1\nK=new\n"},
+        {"new key after a last line ended by a lone carriage return", "[A]\r", "[A]\r\nK=new\n"},
         {"new section at the end", "[B]\r\nz=3", "[B]\r\nz=3\r\n[A]\r\nK=new\r\n"},
         {"empty file", "", "[A]\nK=new\n"},
     };

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "timecalc/astro.h"
+
 namespace vorlan {
 namespace {
 
@@ -78,6 +83,55 @@ TEST(Koordinaten, CityLineBeforeAnyCountryBelongsToNoCountry) {
     EXPECT_EQ(k.CityNames(0), std::vector<std::string>{"B"});
     EXPECT_EQ(ParseKoordinaten("1;A;x;B;99999999999999;2;N;3;4;E;x;5;").staedte[0].LatHour,
               2147483647);
+}
+
+TEST(Koordinaten, MissingFileGivesEmptyLists) {
+    const Koordinaten k = LoadKoordinaten("/nonexistent/KOORDINATEN.TXT");
+    EXPECT_TRUE(k.laender.empty());
+    EXPECT_TRUE(k.staedte.empty());
+}
+
+int Minutes(const DateTime& time) {
+    return time.Hour() * 60 + time.Minute();
+}
+
+// The list the installation delivers. Sun times catch the faults that matter in such data: a
+// west longitude written as east, a wrong time zone or a latitude off by degrees.
+TEST(Koordinaten, InstalledListIsComplete) {
+    const Koordinaten k = LoadKoordinaten(std::string(VORLAN_DATA_DIR) + "/INI/KOORDINATEN.TXT");
+    ASSERT_GE(k.laender.size(), 15u);
+    EXPECT_EQ(k.laender[1], "\xC3\x96sterreich");  // names arrive in UTF-8
+    const CAstroStuff astro;
+    const DateTime equinox = DateTime::FromDate(2011, 3, 20);
+    const DateTime midsummer = DateTime::FromDate(2011, 6, 21);
+    for (std::size_t country = 0; country < k.laender.size(); ++country) {
+        const auto cities = k.CityNames(static_cast<int>(country));
+        EXPECT_FALSE(cities.empty()) << k.laender[country];
+        EXPECT_EQ(std::set<std::string>(cities.begin(), cities.end()).size(), cities.size())
+            << k.laender[country] << ": a city listed twice cannot be chosen";
+    }
+    for (const _stadtKoordinaten& city : k.staedte) {
+        SCOPED_TRACE(city.City);
+        EXPECT_GE(city.Country, 1);
+        EXPECT_LE(city.Country, static_cast<int>(k.laender.size()));
+        EXPECT_FALSE(city.City.empty());
+        EXPECT_TRUE(city.LatMin >= 0 && city.LatMin < 60 && city.LongMin >= 0 && city.LongMin < 60);
+        EXPECT_EQ(city.LatDir, 'N');
+        EXPECT_TRUE(city.LongDir == 'E' || city.LongDir == 'W');
+        Location location{city.LatHour, city.LatMin,  city.LatDir, city.LongHour,
+                          city.LongMin, city.LongDir, city.TZ};
+        const GeoPosition place = ToGeoPosition(location);
+        const int rise = Minutes(astro.SunTime(false, equinox, 0, place).sonnenzeit);
+        const int set = Minutes(astro.SunTime(true, equinox, 0, place).sonnenzeit);
+        // Solar noon in Europe lies between 11:30 and 13:45 of its zone's standard time.
+        EXPECT_GE((rise + set) / 2, 11 * 60 + 30);
+        EXPECT_LE((rise + set) / 2, 13 * 60 + 45);
+        if (city.LatHour < 65) {
+            const int day = Minutes(astro.SunTime(true, midsummer, 0, place).sonnenzeit) -
+                            Minutes(astro.SunTime(false, midsummer, 0, place).sonnenzeit);
+            EXPECT_GE(day, 14 * 60);  // everywhere from Sicily northwards
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+vorlan_fuzz_target(ckg LIBS vorlan_project)

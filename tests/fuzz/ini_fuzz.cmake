@@ -1,0 +1,1 @@
+vorlan_fuzz_target(ini LIBS vorlan_resources)
