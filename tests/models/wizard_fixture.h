@@ -13,6 +13,7 @@
 
 #include "../resources/fake_user_port.h"
 #include "../resources/temp_folder.h"
+#include "editor_fixture.h"
 #include "models/clock_editor.h"
 #include "models/wizard_new_entries.h"
 #include "models/wizard_port.h"
@@ -38,39 +39,6 @@ inline void PrintTo(const m_felder& e, std::ostream* os) {
 }
 
 namespace testing {
-
-// Only what the wizard makes the editor say: the place-limit warning.
-class QuietEditorPort : public EditorPort {
-  public:
-    std::vector<std::string> messages;
-    int beeps = 0;
-
-    void ShowMessage(const std::string& text, MessageIcon) override { messages.push_back(text); }
-    bool AskYesNo(const std::string& text, MessageIcon) override {
-        ADD_FAILURE() << "editor asked: " << text;
-        return false;
-    }
-    void Beep() override { ++beeps; }
-    std::optional<DateTime> AskDateTime(const DateTimeRequest&) override { return Unexpected(); }
-    std::optional<int> AskAstroOffset(const AstroOffsetRequest&) override { return Unexpected(); }
-    std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest&) override {
-        return Unexpected();
-    }
-    std::optional<std::string> AskProjectName(const std::string&, const std::string&,
-                                              const std::string&) override {
-        return Unexpected();
-    }
-    std::optional<ProjectFileItem> ChooseProjectFile(const std::string&, const std::string&,
-                                                     const std::vector<ProjectFileItem>&) override {
-        return Unexpected();
-    }
-
-  private:
-    static std::nullopt_t Unexpected() {
-        ADD_FAILURE() << "the wizard opened an editor dialog";
-        return std::nullopt;
-    }
-};
 
 // What the scripted user does on one page: changes it and closes it with a code.
 using PageAction = std::function<int(PageContent&)>;
@@ -132,7 +100,7 @@ struct WizardBench {
     TempFolder folder;
     ProjectState state;
     CVermischtes texts;
-    QuietEditorPort editorPort;
+    ScriptedEditorPort editorPort;
     std::unique_ptr<CClockEditor> editor;
     ScriptedWizardPort port;
 };

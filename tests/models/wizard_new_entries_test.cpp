@@ -73,7 +73,7 @@ TEST(NewEntries, EntryWithoutFreePlacesIsDroppedAndTheQuestionStillFollows) {
     EXPECT_EQ(NewEntries(*bench.editor, bench.port), 1);
 
     EXPECT_TRUE(bench.editor->Entries().empty());
-    EXPECT_EQ(bench.editorPort.messages, (std::vector<std::string>{"Uhr voll"}));
+    EXPECT_EQ(bench.editorPort.Texts(), (std::vector<std::string>{"Uhr voll"}));
     EXPECT_EQ(bench.editorPort.beeps, 1);
     EXPECT_EQ(bench.state.belegtePlaetze, 0);
     ASSERT_EQ(bench.port.shown.size(), 1u);
