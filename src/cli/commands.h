@@ -55,5 +55,6 @@ std::optional<Location> ParseLocationOptions(const ProjectOptions& options);
 // One Register function per command group; main calls them in turn.
 void RegisterCalendarCommands(CLI::App& app, CliContext& context);
 void RegisterAstroCommands(CLI::App& app, CliContext& context);
+void RegisterKeyCommands(CLI::App& app, CliContext& context);
 
 }  // namespace vorlan::cli

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
 
     RegisterCalendarCommands(app, context);
     RegisterAstroCommands(app, context);
+    RegisterKeyCommands(app, context);
 
     try {
         app.parse(argc, argv);

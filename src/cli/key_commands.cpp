@@ -1,0 +1,282 @@
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/key_dump.h"
+#include "datakey/key_import.h"
+#include "project/channel_lists.h"
+#include "project/clock_catalogue.h"
+#include "project/project_file_open.h"
+#include "project/project_settings.h"
+#include "resources/char_map_file.h"
+#include "resources/file_io.h"
+#include "resources/program_folders.h"
+#include "timecalc/astro_location.h"
+#include "timecalc/today.h"
+
+namespace vorlan::cli {
+
+namespace {
+
+// Messages of the core: a refusal becomes the command's error, anything else a warning on
+// standard error.
+class CliPort : public UserPort {
+  public:
+    void ShowMessage(const std::string& text, MessageIcon) override { m_messages.push_back(text); }
+    bool AskYesNo(const std::string& text, MessageIcon) override {
+        m_messages.push_back(text);
+        return false;
+    }
+    void Beep() override {}
+
+    [[noreturn]] void Refuse(const std::string& fallback) const {
+        throw CliError(m_messages.empty() ? fallback : m_messages.back());
+    }
+    // A long project may be refused entry by entry; the same warning is told once, counted.
+    void PrintWarnings() {
+        for (std::size_t i = 0; i < m_messages.size();) {
+            std::size_t same = i + 1;
+            while (same < m_messages.size() && m_messages[same] == m_messages[i])
+                ++same;
+            std::cerr << "vorlan-cli: warning: " << m_messages[i];
+            if (same - i > 1)
+                std::cerr << " (" << same - i << " times)";
+            std::cerr << '\n';
+            i = same;
+        }
+        m_messages.clear();
+    }
+
+  private:
+    std::vector<std::string> m_messages;
+};
+
+struct KeyOptions {
+    ProjectOptions project;
+    std::string file;
+    std::string output;
+};
+
+// The installation data the program works with.
+struct Installation {
+    explicit Installation(const CliContext& context)
+        : folders(PrepareProgramFolders(
+              context.dataDir.empty() ? FindProgramFolder(ExecutableFolder()) : context.dataDir)),
+          texts(folders.IniFolder()),
+          catalogue(ReadClockCatalogue(folders.DataFile("CKG"))),
+          zeichenTabelle(ReadCharMap(folders.DataFile("INI/MAPLIST.TXT"))) {}
+
+    ProgramFolders folders;
+    CVermischtes texts;
+    CUhrenList catalogue;
+    CharMap zeichenTabelle;
+};
+
+std::string ReadBytes(const std::string& path) {
+    std::string bytes, error;
+    switch (ReadFileBytes(path, bytes, &error)) {
+        case ReadStatus::Ok:
+            return bytes;
+        case ReadStatus::Missing:
+            throw CliError(path + ": no such file");
+        case ReadStatus::Failed:
+            throw CliError(path + ": " + error);
+    }
+    return bytes;
+}
+
+DataKeyImage ReadImage(const std::string& path) {
+    const std::string bytes = ReadBytes(path);
+    if (bytes.size() < kTransferBytes || bytes.size() > kImageBytes) {
+        throw CliError(path + ": a key image has " + std::to_string(kTransferBytes) +
+                       " bytes, this file has " + std::to_string(bytes.size()));
+    }
+    DataKeyImage image = EmptyImage();
+    std::copy_n(bytes.begin(), kTransferBytes, image.begin());
+    return image;
+}
+
+// "1234": the write boxes checked; by default every channel of the clock.
+WriteChannels ParseChannels(const std::string& text, int kanalAnzahl) {
+    if (text.empty())
+        return AllWriteBoxes(kanalAnzahl);
+    WriteChannels boxes{};
+    for (char c : text) {
+        const int channel = c - '0';
+        if (channel < 1 || channel > kanalAnzahl) {
+            throw CliError("invalid --channels '" + text + "' (channels 1.." +
+                               std::to_string(kanalAnzahl) + " of the clock)",
+                           2);
+        }
+        boxes[static_cast<std::size_t>(channel - 1)] = true;
+    }
+    return boxes;
+}
+
+// The clock type, year, location and character map as the program runs with them.
+ProjectState RunningState(const _uhrdata& clock, const ProjectOptions& options,
+                          const Installation& installation) {
+    ProjectState state;
+    state.SetClockType(clock, "");
+    state.StartUp(options.year.value_or(Today().Year()));
+    const std::optional<Location> location = ParseLocationOptions(options);
+    if (location) {
+        state.location = *location;
+    } else {
+        ReadStoredLocation(UserProfile(), state.location);
+    }
+    state.zeichenTabelle = installation.zeichenTabelle;
+    return state;
+}
+
+DateTime ReferenceDate(const ProjectOptions& options) {
+    return options.refDate.empty() ? Today() : ParseIsoDate(options.refDate);
+}
+
+const _uhrdata& Clock(const Installation& installation, const std::string& name) {
+    const _uhrdata* clock = installation.catalogue.Find(name);
+    if (clock == nullptr)
+        throw CliError("unknown clock type '" + name + "'");
+    return *clock;
+}
+
+void BuildKey(const KeyOptions& options, const CliContext& context) {
+    const Installation installation(context);
+    const std::optional<std::string> named = DecodeProjectClockType(ReadBytes(options.file));
+    if (!named && options.project.clock.empty()) {
+        throw CliError(options.file + ": not a project file");
+    }
+    const _uhrdata& clock =
+        Clock(installation, options.project.clock.empty() ? *named : options.project.clock);
+    ProjectState state = RunningState(clock, options.project, installation);
+    const WriteChannels boxes = ParseChannels(options.project.channels, state.kanalAnzahl);
+
+    CliPort port;
+    const OpenSettings settings{
+        state.uhrTypName,  state.modellFamilie,
+        state.kanalAnzahl, installation.folders.DataFile("INI/CLOCKTYPEMAP.INI"),
+        state.location,    ReferenceDate(options.project)};
+    const std::optional<LoadedProject> loaded =
+        OpenProjectFile(options.file, settings, installation.texts, port);
+    if (!loaded)
+        port.Refuse(options.file + ": cannot be opened");
+    std::vector<m_felder> entries;
+    ApplyLoadedProject(*loaded, state, entries, boxes, installation.texts, port);
+    port.PrintWarnings();
+
+    BuildChannelLists(entries, state);
+    const BuiltImage built = BuildImage(state, boxes);
+    std::string error;
+    const std::string_view bytes(reinterpret_cast<const char*>(built.image.data()), kTransferBytes);
+    if (!WriteFileReplacing(options.output, bytes, &error)) {
+        throw CliError(options.output + ": " + error);
+    }
+    PrintJson(
+        {{"records", built.records}, {"capacity", built.capacity}, {"dropped", built.dropped}});
+}
+
+nlohmann::json EntryJson(const m_felder& e) {
+    return {{"geloescht", e.geloescht},
+            {"belegt", e.belegt},
+            {"art", e.art},
+            {"modus", e.modus},
+            {"schaltzustand", e.schaltzustand},
+            {"uhrzeit", TimeJson(e.uhrzeit, "%H:%M:%S")},
+            {"datumVon", DateJson(e.datumVon)},
+            {"datumBis", DateJson(e.datumBis)},
+            {"alleTage", e.alleTage},
+            {"tage", e.tage},
+            {"impulsDauer", TimeJson(e.impulsDauer, "%M:%S")},
+            {"zyklusNr", e.zyklusNr},
+            {"kanal", e.kanal},
+            {"astroOffset", e.astroOffset},
+            {"astroZeit", TimeJson(e.astroZeit, "%H:%M:%S")},
+            {"zusatz", e.zusatz}};
+}
+
+nlohmann::json CyclesJson(const CZyklus& zyklen) {
+    nlohmann::json cycles = nlohmann::json::array();
+    for (int k = 0; k < CZyklus::kSlots; ++k) {
+        cycles.push_back({{"active", zyklen.IsActive(k)},
+                          {"pulse", zyklen.PulseText(k)},
+                          {"pause", zyklen.PauseText(k)}});
+    }
+    return cycles;
+}
+
+const _uhrdata* ClockOfCode(const Installation& installation, std::uint16_t code) {
+    for (const _uhrdata& clock : installation.catalogue.All()) {
+        if (clock.code == code)
+            return &clock;
+    }
+    return nullptr;
+}
+
+void ShowKey(const KeyOptions& options, const CliContext& context) {
+    const Installation installation(context);
+    const DataKeyImage image = ReadImage(options.file);
+    const _uhrdata* clock = options.project.clock.empty()
+                                ? ClockOfCode(installation, ImageClockCode(image))
+                                : &Clock(installation, options.project.clock);
+    if (clock == nullptr) {
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%04x", ImageClockCode(image));
+        throw CliError(std::string("no clock type of the catalogue has the code ") + code);
+    }
+    ProjectState state = RunningState(*clock, options.project, installation);
+    const WriteChannels boxes = ParseChannels(options.project.channels, state.kanalAnzahl);
+    CliPort port;
+    PlaceCountingSink sink(state, installation.texts, port, boxes);
+    if (!ImportDataKey(image, state, ReferenceDate(options.project), installation.texts, port,
+                       sink)) {
+        port.Refuse(options.file + ": refused");
+    }
+    port.PrintWarnings();
+    nlohmann::json entries = nlohmann::json::array();
+    for (const m_felder& entry : sink.Entries())
+        entries.push_back(EntryJson(entry));
+    PrintJson({{"accepted", true},
+               {"names", state.kanalName},
+               {"cycles", CyclesJson(state.zyklen)},
+               {"entries", entries}});
+}
+
+void DumpKey(const KeyOptions& options, const CliContext& context) {
+    const Installation installation(context);
+    const DataKeyImage image = ReadImage(options.file);
+    const _uhrdata* clock = ClockOfCode(installation, ImageClockCode(image));
+    std::cout << KeyDumpText(image, clock != nullptr ? clock->name : "",
+                             options.project.year.value_or(Today().Year()),
+                             installation.zeichenTabelle);
+}
+
+}  // namespace
+
+void RegisterKeyCommands(CLI::App& app, CliContext& context) {
+    auto* key = app.add_subcommand("key", "data-key images");
+    key->require_subcommand(1);
+
+    auto build = std::make_shared<KeyOptions>();
+    auto* buildCommand = key->add_subcommand("build", "build the key image of a project");
+    buildCommand->add_option("FILE", build->file, "project file (.cld)")->required();
+    buildCommand->add_option("-o", build->output, "image file to write")->required();
+    AddProjectOptions(*buildCommand, build->project);
+    buildCommand->callback([build, &context] { BuildKey(*build, context); });
+
+    auto show = std::make_shared<KeyOptions>();
+    auto* showCommand = key->add_subcommand("show", "read an image as into an empty project");
+    showCommand->add_option("IMAGE", show->file, "key image")->required();
+    AddProjectOptions(*showCommand, show->project);
+    showCommand->callback([show, &context] { ShowKey(*show, context); });
+
+    auto dump = std::make_shared<KeyOptions>();
+    auto* dumpCommand = key->add_subcommand("dump", "list what an image holds");
+    dumpCommand->add_option("IMAGE", dump->file, "key image")->required();
+    dumpCommand->add_option("--year", dump->project.year,
+                            "year of Easter and of the n-th weekdays (default: this year)");
+    dumpCommand->callback([dump, &context] { DumpKey(*dump, context); });
+}
+
+}  // namespace vorlan::cli

@@ -1,0 +1,1 @@
+vorlan_fuzz_target(datakey_image LIBS vorlan_datakey)
