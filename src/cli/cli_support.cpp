@@ -45,6 +45,11 @@ void AddProjectOptions(CLI::App& command, ProjectOptions& options) {
     command.add_option("--channels", options.channels, "channels whose write box is checked");
 }
 
+ProgramFolders CliProgramFolders(const CliContext& context) {
+    return PrepareProgramFolders(context.dataDir.empty() ? FindProgramFolder(ExecutableFolder())
+                                                         : context.dataDir);
+}
+
 void PrintJson(const nlohmann::json& document) {
     std::cout << document.dump() << '\n';
 }

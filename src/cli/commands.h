@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "resources/program_folders.h"
 #include "timecalc/date_time.h"
 #include "timecalc/location.h"
 
@@ -27,6 +28,9 @@ class CliError : public std::runtime_error {
 struct CliContext {
     std::string dataDir;  // --data: the program folder; empty means the one the GUI would use
 };
+
+// The folders the GUI would use, or those of --data.
+ProgramFolders CliProgramFolders(const CliContext& context);
 
 // The common options of the project commands.
 struct ProjectOptions {
@@ -55,6 +59,7 @@ std::optional<Location> ParseLocationOptions(const ProjectOptions& options);
 // One Register function per command group; main calls them in turn.
 void RegisterCalendarCommands(CLI::App& app, CliContext& context);
 void RegisterAstroCommands(CLI::App& app, CliContext& context);
+void RegisterProjectCommands(CLI::App& app, CliContext& context);
 void RegisterKeyCommands(CLI::App& app, CliContext& context);
 
 }  // namespace vorlan::cli

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
 
     RegisterCalendarCommands(app, context);
     RegisterAstroCommands(app, context);
+    RegisterProjectCommands(app, context);
     RegisterKeyCommands(app, context);
 
     try {

@@ -147,10 +147,10 @@ void CClockEditor::ClearRows() {
 }
 
 // Rewrites what a row shows from its entry. An impulse of no length cannot be switched, so
-// it becomes one second the moment the row is shown.
+// it becomes one second the moment the row is shown; entries of other modes keep their bytes.
 void CClockEditor::ShowRow(int row) {
     m_felder& entry = m_entries[static_cast<std::size_t>(row)];
-    if (!m_family.impulse || !entry.impulsDauer.IsValid())
+    if (!m_family.impulse || entry.modus != modus::kImpulse || !entry.impulsDauer.IsValid())
         return;
     if (entry.impulsDauer.Minute() == 0 && entry.impulsDauer.Second() == 0) {
         const double day = std::floor(entry.impulsDauer.Value());

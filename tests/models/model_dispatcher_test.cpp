@@ -10,6 +10,18 @@
 namespace vorlan::testing {
 namespace {
 
+DispatchArgument OnGrid(YearGrid& grid) {
+    DispatchArgument argument;
+    argument.yearGrid = &grid;
+    return argument;
+}
+
+DispatchArgument OnPath(const std::string& path) {
+    DispatchArgument argument;
+    argument.path = path;
+    return argument;
+}
+
 struct DispatcherBench : EditorBench {
     explicit DispatcherBench(int familie, ModelDispatcher::Settings settings = {})
         : EditorBench(familie, 2), dispatcher(state, texts, port, WithRecentFile(settings)) {}
@@ -74,11 +86,10 @@ TEST(ModelDispatcherTest, OpenAndOpenLastClearTheGridsAndFillTheYear) {
     ASSERT_TRUE(AddRecentProject(bench.folder / "recent.ini", "Uhr A", bench.state.projektPfad));
 
     YearGrid grid;
-    EXPECT_FALSE(
-        bench.dispatcher.Dispatch(ModelOp::OpenProject, {nullptr, bench.state.projektPfad}));
+    EXPECT_FALSE(bench.dispatcher.Dispatch(ModelOp::OpenProject, OnPath(bench.state.projektPfad)));
     bench.dispatcher.Dispatch(ModelOp::ClearRows);
     EXPECT_EQ(bench.dispatcher.Editor()->RowCount(), 0);
-    EXPECT_TRUE(bench.dispatcher.Dispatch(ModelOp::OpenLastProject, {&grid}));
+    EXPECT_TRUE(bench.dispatcher.Dispatch(ModelOp::OpenLastProject, OnGrid(grid)));
     EXPECT_EQ(bench.dispatcher.Editor()->RowCount(), 1);
     EXPECT_NE(grid[0].farbe[0], 0);
     ASSERT_EQ(bench.state.Minutenraster[0].size(), 525600u);
@@ -103,7 +114,7 @@ TEST(ModelDispatcherTest, ChannelListsYearGridAndHooks) {
     EXPECT_EQ(bench.state.kanalListen[0].Count(), 0u);
     YearGrid grid;
     EXPECT_FALSE(bench.dispatcher.Dispatch(ModelOp::FillYearGrid));
-    EXPECT_TRUE(bench.dispatcher.Dispatch(ModelOp::FillYearGrid, {&grid}));
+    EXPECT_TRUE(bench.dispatcher.Dispatch(ModelOp::FillYearGrid, OnGrid(grid)));
     EXPECT_NE(grid[1].farbe[20], 0);
     EXPECT_FALSE(bench.dispatcher.Dispatch(ModelOp::ImportDataKey));
     EXPECT_EQ(arranged, 1);

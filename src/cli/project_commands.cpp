@@ -1,0 +1,331 @@
+// project show, csv and create: project files opened, exported and saved as the program does.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+
+#include "cli/cli_port.h"
+#include "cli/commands.h"
+#include "cli/entry_json.h"
+#include "models/clock_editor.h"
+#include "project/clock_catalogue.h"
+#include "project/project_file_open.h"
+#include "project/project_file_save.h"
+#include "project/project_settings.h"
+#include "resources/configuration.h"
+#include "resources/ini_file.h"
+#include "resources/user_profile.h"
+#include "timecalc/astro_location.h"
+#include "timecalc/today.h"
+
+namespace vorlan::cli {
+
+namespace {
+
+// The running program: its folders and texts, the chosen clock type and the editor's settings.
+struct Session {
+    Configuration config;
+    CVermischtes texts;
+    ProjectState state;
+    std::array<bool, kChannels> writeBoxes{};
+    OpenSettings settings;
+};
+
+std::array<bool, kChannels> ParseChannels(const std::string& text, int kanalAnzahl) {
+    if (text.empty())
+        return AllWriteBoxes(kanalAnzahl);
+    std::array<bool, kChannels> boxes{};
+    for (char c : text) {
+        const int channel = c - '0';
+        if (channel < 1 || channel > kanalAnzahl || boxes[channel - 1]) {
+            throw CliError("invalid --channels '" + text + "' (digits 1.." +
+                               std::to_string(kanalAnzahl) + ", each once)",
+                           2);
+        }
+        boxes[channel - 1] = true;
+    }
+    return boxes;
+}
+
+int ReferenceYear(const ProjectOptions& options) {
+    if (!options.year)
+        return Today().Year();
+    if (*options.year < 100 || *options.year > 9999)
+        throw CliError("invalid --year " + std::to_string(*options.year), 2);
+    return *options.year;
+}
+
+std::unique_ptr<Session> StartSession(const CliContext& context, const ProjectOptions& options,
+                                      const std::string& clockName) {
+    auto session = std::make_unique<Session>();
+    session->config = LoadConfiguration(CliProgramFolders(context));
+    session->texts.SetIniFolder(session->config.iniFolder);
+    const CUhrenList catalogue = ReadClockCatalogue(session->config.folders.DataFile("CKG"));
+    const _uhrdata* clock = catalogue.Find(clockName);
+    if (clock == nullptr)
+        throw CliError("unknown clock type '" + clockName + "'", 1);
+
+    ProjectState& state = session->state;
+    ApplyConfiguration(session->config, state);
+    const std::string groupKey = clock->gruppe == 1 ? "MAN1" : "MAN2";
+    state.SetClockType(*clock, ReadIniValue(session->config.configIniPath, "MAIN", groupKey));
+    state.StartUp(ReferenceYear(options));
+    if (const auto location = ParseLocationOptions(options)) {
+        state.location = *location;
+    } else {
+        ReadStoredLocation(UserProfile(), state.location);
+    }
+    session->writeBoxes = ParseChannels(options.channels, state.kanalAnzahl);
+
+    OpenSettings& settings = session->settings;
+    settings.uhrTypName = state.uhrTypName;
+    settings.modellFamilie = state.modellFamilie;
+    settings.kanalAnzahl = state.kanalAnzahl;
+    settings.clockTypeMapPath = session->config.clockTypeMapPath;
+    settings.location = state.location;
+    settings.referenceDate = options.refDate.empty() ? Today() : ParseIsoDate(options.refDate);
+    return session;
+}
+
+std::string AbsolutePath(const std::string& file) {
+    return std::filesystem::absolute(file).lexically_normal().string();
+}
+
+// The clock type named in the file's header, when the file has one.
+std::optional<std::string> FileClockType(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string header(kClockNameBytes, '\0');
+    if (!in.read(header.data(), static_cast<std::streamsize>(header.size())))
+        return std::nullopt;
+    return DecodeProjectClockType(header);
+}
+
+nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder>& entries,
+                           int layoutFamily) {
+    nlohmann::json channels = nlohmann::json::array();
+    for (int k = 0; k < kChannels; ++k) {
+        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k] != 0}});
+    }
+    nlohmann::json list = nlohmann::json::array();
+    for (const m_felder& entry : entries)
+        list.push_back(EntryJson(entry));
+    return {{"clock", state.uhrTypName},
+            {"family", state.modellFamilie},
+            {"code", state.uhrTypCode},
+            {"name", state.projektName},
+            {"description", state.projektBeschreibung},
+            {"customer", state.kundenName},
+            {"author", state.autor},
+            {"channels", channels},
+            {"cycles", FamilyStoresCycles(layoutFamily) ? CyclesJson(state.zyklen) : nullptr},
+            {"places", state.belegtePlaetze},
+            {"entries", list}};
+}
+
+// The editor's dialogs have no one to answer them here: every one is cancelled. Messages go
+// to the commands' shared port.
+class CliEditorPort : public EditorPort {
+  public:
+    CliPort messages;
+
+    void ShowMessage(const std::string& text, MessageIcon icon) override {
+        messages.ShowMessage(text, icon);
+    }
+    bool AskYesNo(const std::string& text, MessageIcon icon) override {
+        return messages.AskYesNo(text, icon);
+    }
+    void Beep() override {}
+    std::optional<std::string> AskProjectName() override { return std::nullopt; }
+    std::optional<DateTime> AskDateTime(const DateTimeRequest&) override { return std::nullopt; }
+    std::optional<int> AskAstroOffset(const AstroOffsetRequest&) override { return std::nullopt; }
+    std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<ProjectFileItem> ChooseProjectFile(const std::string&, const std::string&,
+                                                     const std::vector<ProjectFileItem>&) override {
+        return std::nullopt;
+    }
+};
+
+// An editor of the clock's family with the project opened in it, exactly as the program
+// opens a project into a fresh editor.
+struct OpenedProject {
+    std::unique_ptr<Session> session;
+    CliEditorPort port;
+    std::unique_ptr<CClockEditor> editor;
+};
+
+std::unique_ptr<OpenedProject> OpenThroughEditor(const CliContext& context,
+                                                 const ProjectOptions& options,
+                                                 const std::string& file) {
+    const std::string path = AbsolutePath(file);
+    const auto fileClock = FileClockType(path);
+    auto opened = std::make_unique<OpenedProject>();
+    if (options.clock.empty() && !fileClock) {
+        // Unreadable or too short: opening says why in the program's words.
+        CliPort port;
+        const Configuration config = LoadConfiguration(CliProgramFolders(context));
+        OpenProjectFile(path, OpenSettings{}, CVermischtes(config.iniFolder), port);
+        port.Refuse(path + ": cannot be opened");
+    }
+    opened->session =
+        StartSession(context, options, options.clock.empty() ? *fileClock : options.clock);
+    Session& session = *opened->session;
+    opened->editor = MakeEditor(session.state.modellFamilie, session.state, session.texts,
+                                opened->port, session.settings.referenceDate);
+    if (!opened->editor) {
+        throw CliError("clock type '" + session.state.uhrTypName + "' has no model family", 1);
+    }
+    for (int k = 0; k < kChannels; ++k)
+        opened->editor->SetWriteBox(k, session.writeBoxes[k]);
+    YearGrid yearGrid;
+    if (!opened->editor->OpenProject(yearGrid, path))
+        opened->port.messages.Refuse(path + ": cannot be opened");
+    opened->port.messages.PrintWarnings();
+    return opened;
+}
+
+void ShowProject(const CliContext& context, const ProjectOptions& options,
+                 const std::string& file) {
+    const auto opened = OpenThroughEditor(context, options, file);
+    PrintJson(ProjectJson(opened->session->state, opened->editor->Entries(),
+                          opened->editor->Family().familie));
+}
+
+void ExportProjectCsv(const CliContext& context, const ProjectOptions& options,
+                      const std::string& file, const std::string& output) {
+    const auto opened = OpenThroughEditor(context, options, file);
+    if (!opened->editor->ExportCsv(AbsolutePath(output)))
+        opened->port.messages.Refuse(output + ": cannot be written");
+}
+
+std::string Text(const nlohmann::json& input, const char* field) {
+    if (!input.contains(field) || input[field].is_null())
+        return {};
+    if (!input[field].is_string())
+        throw CliError(std::string("'") + field + "' must be a text", 1);
+    return input[field].get<std::string>();
+}
+
+void ReadChannels(const nlohmann::json& input, ProjectState& state) {
+    if (!input.contains("channels") || input["channels"].is_null())
+        return;
+    const nlohmann::json& channels = input["channels"];
+    if (!channels.is_array() || channels.size() > kChannels)
+        throw CliError("'channels' must be a list of at most four channels", 1);
+    for (std::size_t k = 0; k < channels.size(); ++k) {
+        const nlohmann::json& channel = channels[k];
+        if (!channel.is_object())
+            throw CliError("a channel must be a JSON object", 1);
+        for (const auto& [field, value] : channel.items()) {
+            if (field == "name" && value.is_string()) {
+                state.kanalName[k] = value.get<std::string>();
+            } else if (field == "set" && (value.is_boolean() || value.is_number_integer())) {
+                state.kanalNameGesetzt[k] =
+                    value.is_boolean() ? value.get<bool>() : value.get<std::int32_t>();
+            } else {
+                throw CliError("channel field '" + field + "': unknown field or wrong type", 1);
+            }
+        }
+    }
+}
+
+// The fields `project show` prints besides those `project create` reads, so that the output of
+// one can be given to the other.
+bool ShowOnlyField(const std::string& field) {
+    return field == "clock" || field == "family" || field == "code" || field == "name" ||
+           field == "places";
+}
+
+void CreateProject(const CliContext& context, const ProjectOptions& options,
+                   const std::string& file) {
+    if (options.clock.empty())
+        throw CliError("project create needs --clock", 2);
+    nlohmann::json input;
+    try {
+        const std::string text(std::istreambuf_iterator<char>(std::cin), {});
+        input = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        throw CliError(std::string("invalid JSON on standard input: ") + error.what(), 1);
+    }
+    if (!input.is_object())
+        throw CliError("standard input must hold one JSON object", 1);
+    for (const auto& [field, value] : input.items()) {
+        if (field != "description" && field != "customer" && field != "author" &&
+            field != "channels" && field != "cycles" && field != "entries" &&
+            !ShowOnlyField(field)) {
+            throw CliError("unknown field '" + field + "'", 1);
+        }
+    }
+
+    const auto session = StartSession(context, options, options.clock);
+    ProjectState& state = session->state;
+    state.projektBeschreibung = Text(input, "description");
+    state.kundenName = Text(input, "customer");
+    state.autor = Text(input, "author");
+    ReadChannels(input, state);
+    const nlohmann::json cycles = input.value("cycles", nlohmann::json());
+    if (!FamilyStoresCycles(state.modellFamilie) && !cycles.is_null() && !cycles.empty())
+        throw CliError("clock type '" + state.uhrTypName + "' keeps no cycles", 1);
+    state.zyklen = CyclesFromJson(cycles);
+
+    std::vector<m_felder> entries;
+    const nlohmann::json list = input.value("entries", nlohmann::json::array());
+    if (!list.is_array())
+        throw CliError("'entries' must be a list", 1);
+    for (const nlohmann::json& entry : list) {
+        entries.push_back(EntryFromJson(entry));
+        state.belegtePlaetze += PlacesOf(entries.back(), session->writeBoxes);
+    }
+    if (state.belegtePlaetze > state.maxPlaetze) {
+        throw CliError("the entries take " + std::to_string(state.belegtePlaetze) +
+                           " places; clock type '" + state.uhrTypName + "' has " +
+                           std::to_string(state.maxPlaetze),
+                       1);
+    }
+
+    const std::string path = AbsolutePath(file);
+    CliPort port;
+    if (!WriteProjectFile(path, state, entries, port))
+        port.Refuse(path + ": cannot be written");
+    PrintJson({{"file", path}, {"entries", entries.size()}, {"places", state.belegtePlaetze}});
+}
+
+struct ProjectCommand {
+    ProjectOptions options;
+    std::string file;
+    std::string output;
+};
+
+}  // namespace
+
+void RegisterProjectCommands(CLI::App& app, CliContext& context) {
+    auto* project = app.add_subcommand("project", "project files");
+    project->require_subcommand(1);
+
+    auto show = std::make_shared<ProjectCommand>();
+    auto* showCommand = project->add_subcommand("show", "open a project file and print it");
+    showCommand->add_option("FILE", show->file, "project file (.cld)")->required();
+    AddProjectOptions(*showCommand, show->options);
+    showCommand->callback([&context, show] { ShowProject(context, show->options, show->file); });
+
+    auto csv = std::make_shared<ProjectCommand>();
+    auto* csvCommand = project->add_subcommand("csv", "export an opened project as CSV");
+    csvCommand->add_option("FILE", csv->file, "project file (.cld)")->required();
+    csvCommand->add_option("-o", csv->output, "CSV file to write")->required();
+    AddProjectOptions(*csvCommand, csv->options);
+    csvCommand->callback(
+        [&context, csv] { ExportProjectCsv(context, csv->options, csv->file, csv->output); });
+
+    auto create = std::make_shared<ProjectCommand>();
+    auto* createCommand =
+        project->add_subcommand("create", "save a project given as JSON on standard input");
+    createCommand->add_option("FILE", create->file, "project file to write")->required();
+    AddProjectOptions(*createCommand, create->options);
+    createCommand->callback(
+        [&context, create] { CreateProject(context, create->options, create->file); });
+}
+
+}  // namespace vorlan::cli
