@@ -166,7 +166,7 @@ m_felder EntryFromJson(const nlohmann::json& json) {
 nlohmann::json CyclesJson(const CZyklus& cycles) {
     nlohmann::json list = nlohmann::json::array();
     for (int slot = 0; slot < CZyklus::kSlots; ++slot) {
-        list.push_back({{"active", (*cycles.Slot(slot))[0]},
+        list.push_back({{"active", cycles.IsActive(slot)},
                         {"pulse", TimeJson(*cycles.Pulse(slot), "%H:%M:%S")},
                         {"pause", TimeJson(*cycles.Pause(slot), "%H:%M:%S")}});
     }
@@ -186,9 +186,7 @@ CZyklus CyclesFromJson(const nlohmann::json& json) {
         const int s = static_cast<int>(slot);
         for (const auto& [field, value] : cycle.items()) {
             if (field == "active") {
-                auto bytes = *cycles.Slot(s);
-                bytes[0] = Flag(value, "cycle active");
-                cycles.SetSlot(s, bytes);
+                cycles.SetActive(s, Flag(value, "cycle active") != 0);
             } else if (field == "pulse" || field == "pause") {
                 DateTime time = DateTime::Invalid();
                 if (!value.is_null()) {

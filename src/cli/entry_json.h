@@ -17,7 +17,7 @@ nlohmann::json EntryJson(const m_felder& entry);
 // field.
 m_felder EntryFromJson(const nlohmann::json& json);
 
-// The four cycles: [{"active","pulse","pause"}], times "HH:MM:SS".
+// The four cycles: [{"active","pulse","pause"}], active true or false, times "HH:MM:SS".
 nlohmann::json CyclesJson(const CZyklus& cycles);
 // Up to four cycles in slot order; slots not given stay inactive with their default times.
 CZyklus CyclesFromJson(const nlohmann::json& json);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "cli/cli_port.h"
 #include "cli/commands.h"
 #include "cli/project_session.h"
 #include "evaluation/minute_cell.h"
@@ -50,7 +51,7 @@ void Evaluate(const CliContext& context, const EvaluateCommand& command) {
     ProjectState& state = opened.session->state;
     CliPort port;
     if (!CSchaltToMin(state, port).Evaluate(opened.entries, opened.session->writeBoxes, false)) {
-        throw CliError(port.last, 1);
+        port.Refuse("the evaluation stopped");
     }
     if (!command.grid.empty()) {
         std::string error;

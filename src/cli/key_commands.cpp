@@ -13,7 +13,6 @@
 #include "resources/char_map_file.h"
 #include "resources/file_io.h"
 #include "resources/program_folders.h"
-#include "resources/user_profile.h"
 #include "timecalc/astro_location.h"
 #include "timecalc/today.h"
 
@@ -122,10 +121,12 @@ ProjectState RunningState(const _uhrdata& clock, const ProjectOptions& options,
     ProjectState state;
     state.SetClockType(clock, "");
     state.StartUp(options.year.value_or(Today().Year()));
-    if (const std::optional<Location> location = ParseLocationOptions(options))
+    const std::optional<Location> location = ParseLocationOptions(options);
+    if (location) {
         state.location = *location;
-    else
+    } else {
         ReadStoredLocation(UserProfile(), state.location);
+    }
     state.zeichenTabelle = installation.zeichenTabelle;
     return state;
 }

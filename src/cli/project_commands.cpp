@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "cli/cli_port.h"
 #include "cli/commands.h"
 #include "cli/entry_json.h"
 #include "cli/project_session.h"
@@ -18,7 +19,7 @@ nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder
                            int layoutFamily) {
     nlohmann::json channels = nlohmann::json::array();
     for (int k = 0; k < kChannels; ++k) {
-        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k]}});
+        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k] != 0}});
     }
     nlohmann::json list = nlohmann::json::array();
     for (const m_felder& entry : entries)
@@ -130,7 +131,7 @@ void CreateProject(const CliContext& context, const ProjectOptions& options,
     const std::string path = AbsolutePath(file);
     CliPort port;
     if (!WriteProjectFile(path, state, entries, port))
-        throw CliError(port.last, 1);
+        port.Refuse(path + ": cannot be written");
     PrintJson({{"file", path}, {"entries", entries.size()}, {"places", state.belegtePlaetze}});
 }
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
+#include "cli/cli_port.h"
 #include "project/clock_catalogue.h"
 #include "project/project_settings.h"
 #include "resources/ini_file.h"
@@ -14,17 +14,6 @@
 #include "timecalc/today.h"
 
 namespace vorlan::cli {
-
-void CliPort::ShowMessage(const std::string& text, MessageIcon) {
-    last = text;
-    if (echo)
-        std::cerr << "vorlan-cli: " << text << '\n';
-}
-
-bool CliPort::AskYesNo(const std::string& text, MessageIcon icon) {
-    ShowMessage(text, icon);
-    return false;
-}
 
 namespace {
 
@@ -108,7 +97,7 @@ OpenedProject OpenProject(const CliContext& context, const ProjectOptions& optio
         // Unreadable or too short: opening says why in the program's words.
         const Configuration config = LoadConfiguration(CliProgramFolders(context));
         OpenProjectFile(path, OpenSettings{}, CVermischtes(config.iniFolder), port);
-        throw CliError(port.last, 1);
+        port.Refuse(path + ": cannot be opened");
     }
     OpenedProject opened;
     opened.session =
@@ -116,10 +105,10 @@ OpenedProject OpenProject(const CliContext& context, const ProjectOptions& optio
     Session& session = *opened.session;
     const auto loaded = OpenProjectFile(path, session.settings, session.texts, port);
     if (!loaded)
-        throw CliError(port.last, 1);
-    port.echo = true;
+        port.Refuse(path + ": cannot be opened");
     ApplyLoadedProject(*loaded, session.state, opened.entries, session.writeBoxes, session.texts,
                        port);
+    port.PrintWarnings();
     opened.layoutFamily = loaded->layoutFamily;
     return opened;
 }
