@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "cli/cli_port.h"
 #include "cli/commands.h"
 #include "cli/project_session.h"
 #include "evaluation/minute_cell.h"
@@ -51,7 +50,7 @@ void Evaluate(const CliContext& context, const EvaluateCommand& command) {
     ProjectState& state = opened.session->state;
     CliPort port;
     if (!CSchaltToMin(state, port).Evaluate(opened.entries, opened.session->writeBoxes, false)) {
-        port.Refuse("the evaluation stopped");
+        port.Refuse("the evaluation failed");
     }
     if (!command.grid.empty()) {
         std::string error;

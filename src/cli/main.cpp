@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     RegisterProjectCommands(app, context);
     RegisterKeyCommands(app, context);
     RegisterEvaluateCommands(app, context);
+    RegisterAdapterCommands(app, context);
 
     try {
         app.parse(argc, argv);

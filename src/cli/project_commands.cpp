@@ -1,13 +1,13 @@
-// project show / project create: opening and saving project files exactly as the program does.
+// project show, csv and create: project files opened, exported and saved as the program does.
 
 #include <iostream>
 #include <iterator>
 #include <memory>
 
-#include "cli/cli_port.h"
 #include "cli/commands.h"
 #include "cli/entry_json.h"
 #include "cli/project_session.h"
+#include "models/clock_editor.h"
 #include "project/project_file_save.h"
 #include "project/project_settings.h"
 
@@ -19,7 +19,7 @@ nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder
                            int layoutFamily) {
     nlohmann::json channels = nlohmann::json::array();
     for (int k = 0; k < kChannels; ++k) {
-        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k] != 0}});
+        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k]}});
     }
     nlohmann::json list = nlohmann::json::array();
     for (const m_felder& entry : entries)
@@ -37,10 +37,81 @@ nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder
             {"entries", list}};
 }
 
+// The editor's dialogs have no one to answer them here: every one is cancelled. Messages go
+// to the commands' shared port.
+class CliEditorPort : public EditorPort {
+  public:
+    CliPort messages;
+
+    void ShowMessage(const std::string& text, MessageIcon icon) override {
+        messages.ShowMessage(text, icon);
+    }
+    bool AskYesNo(const std::string& text, MessageIcon icon) override {
+        return messages.AskYesNo(text, icon);
+    }
+    void Beep() override {}
+    std::optional<std::string> AskProjectName() override { return std::nullopt; }
+    std::optional<DateTime> AskDateTime(const DateTimeRequest&) override { return std::nullopt; }
+    std::optional<int> AskAstroOffset(const AstroOffsetRequest&) override { return std::nullopt; }
+    std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<ProjectFileItem> ChooseProjectFile(const std::string&, const std::string&,
+                                                     const std::vector<ProjectFileItem>&) override {
+        return std::nullopt;
+    }
+};
+
+// An editor of the clock's family with the project opened in it, exactly as the program
+// opens a project into a fresh editor.
+struct EditorProject {
+    std::unique_ptr<Session> session;
+    CliEditorPort port;
+    std::unique_ptr<CClockEditor> editor;
+};
+
+std::unique_ptr<EditorProject> OpenThroughEditor(const CliContext& context,
+                                                 const ProjectOptions& options,
+                                                 const std::string& file) {
+    const std::string path = AbsolutePath(file);
+    const auto fileClock = FileClockType(path);
+    auto opened = std::make_unique<EditorProject>();
+    if (options.clock.empty() && !fileClock) {
+        // Unreadable or too short: opening says why in the program's words.
+        CliPort port;
+        const Configuration config = LoadConfiguration(CliProgramFolders(context));
+        OpenProjectFile(path, OpenSettings{}, CVermischtes(config.iniFolder), port);
+        port.Refuse(path + ": cannot be opened");
+    }
+    opened->session =
+        StartSession(context, options, options.clock.empty() ? *fileClock : options.clock);
+    Session& session = *opened->session;
+    opened->editor = MakeEditor(session.state.modellFamilie, session.state, session.texts,
+                                opened->port, session.settings.referenceDate);
+    if (!opened->editor) {
+        throw CliError("clock type '" + session.state.uhrTypName + "' has no model family", 1);
+    }
+    for (int k = 0; k < kChannels; ++k)
+        opened->editor->SetWriteBox(k, session.writeBoxes[k]);
+    YearGrid yearGrid;
+    if (!opened->editor->OpenProject(yearGrid, path))
+        opened->port.messages.Refuse(path + ": cannot be opened");
+    opened->port.messages.PrintWarnings();
+    return opened;
+}
+
 void ShowProject(const CliContext& context, const ProjectOptions& options,
                  const std::string& file) {
-    const OpenedProject opened = OpenProject(context, options, file);
-    PrintJson(ProjectJson(opened.session->state, opened.entries, opened.layoutFamily));
+    const auto opened = OpenThroughEditor(context, options, file);
+    PrintJson(ProjectJson(opened->session->state, opened->editor->Entries(),
+                          opened->editor->Family().familie));
+}
+
+void ExportProjectCsv(const CliContext& context, const ProjectOptions& options,
+                      const std::string& file, const std::string& output) {
+    const auto opened = OpenThroughEditor(context, options, file);
+    if (!opened->editor->ExportCsv(AbsolutePath(output)))
+        opened->port.messages.Refuse(output + ": cannot be written");
 }
 
 std::string Text(const nlohmann::json& input, const char* field) {
@@ -138,6 +209,7 @@ void CreateProject(const CliContext& context, const ProjectOptions& options,
 struct ProjectCommand {
     ProjectOptions options;
     std::string file;
+    std::string output;
 };
 
 }  // namespace
@@ -151,6 +223,14 @@ void RegisterProjectCommands(CLI::App& app, CliContext& context) {
     showCommand->add_option("FILE", show->file, "project file (.cld)")->required();
     AddProjectOptions(*showCommand, show->options);
     showCommand->callback([&context, show] { ShowProject(context, show->options, show->file); });
+
+    auto csv = std::make_shared<ProjectCommand>();
+    auto* csvCommand = project->add_subcommand("csv", "export an opened project as CSV");
+    csvCommand->add_option("FILE", csv->file, "project file (.cld)")->required();
+    csvCommand->add_option("-o", csv->output, "CSV file to write")->required();
+    AddProjectOptions(*csvCommand, csv->options);
+    csvCommand->callback(
+        [&context, csv] { ExportProjectCsv(context, csv->options, csv->file, csv->output); });
 
     auto create = std::make_shared<ProjectCommand>();
     auto* createCommand =

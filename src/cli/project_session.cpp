@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
-#include "cli/cli_port.h"
 #include "project/clock_catalogue.h"
 #include "project/project_settings.h"
 #include "resources/ini_file.h"
@@ -41,14 +41,6 @@ int ReferenceYear(const ProjectOptions& options) {
     return *options.year;
 }
 
-// The clock type named in the file's header, when the file has one.
-std::optional<std::string> FileClockType(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string header(kClockNameBytes, '\0');
-    if (!in.read(header.data(), static_cast<std::streamsize>(header.size())))
-        return std::nullopt;
-    return DecodeProjectClockType(header);
-}
 
 }  // namespace
 
@@ -82,6 +74,14 @@ std::unique_ptr<Session> StartSession(const CliContext& context, const ProjectOp
     settings.location = state.location;
     settings.referenceDate = options.refDate.empty() ? Today() : ParseIsoDate(options.refDate);
     return session;
+}
+
+std::optional<std::string> FileClockType(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string header(kClockNameBytes, '\0');
+    if (!in.read(header.data(), static_cast<std::streamsize>(header.size())))
+        return std::nullopt;
+    return DecodeProjectClockType(header);
 }
 
 std::string AbsolutePath(const std::string& file) {

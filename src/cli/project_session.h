@@ -2,15 +2,18 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/cli_port.h"
 #include "cli/commands.h"
 #include "project/entry.h"
 #include "project/project_file_open.h"
 #include "project/project_state.h"
 #include "resources/configuration.h"
 #include "resources/texts.h"
+#include "resources/user_port.h"
 
 namespace vorlan::cli {
 
@@ -28,6 +31,9 @@ std::unique_ptr<Session> StartSession(const CliContext& context, const ProjectOp
 
 std::string AbsolutePath(const std::string& file);
 
+// The clock type named in the file's header, when the file has one.
+std::optional<std::string> FileClockType(const std::string& path);
+
 // A project file opened exactly as the program opens it, with its session.
 struct OpenedProject {
     std::unique_ptr<Session> session;
@@ -35,7 +41,7 @@ struct OpenedProject {
     int layoutFamily = 0;
 };
 
-// Throws CliError with the program's message when the file cannot be opened; warnings while
+// Throws CliError with the program's message when the file cannot be opened. Warnings while
 // the entries are taken over go to standard error.
 OpenedProject OpenProject(const CliContext& context, const ProjectOptions& options,
                           const std::string& file);

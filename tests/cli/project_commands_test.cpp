@@ -186,11 +186,34 @@ TEST_F(ProjectCommandsTest, RefusalsAndWrongUsage) {
     for (const Case& c : cases) {
         const Result result = Run(c.arguments, c.input);
         EXPECT_EQ(result.status, c.status) << c.arguments << " " << c.input << "\n" << result.err;
-        if (!c.message.empty())
+        if (!c.message.empty()) {
             EXPECT_EQ(result.err, c.message) << c.arguments;
+        }
         EXPECT_TRUE(result.out.empty()) << c.arguments;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "x.cld"));
+}
+
+TEST_F(ProjectCommandsTest, CsvExportsTheOpenedProject) {
+    const json input = {{"entries", json::array({Entry(0, 1, {{"impulsDauer", "05:30"}}),
+                                                 Entry(1, 0,
+                                                       {{"datumVon", "2024-07-01"},
+                                                        {"datumBis", "2024-08-15"},
+                                                        {"kanal", {0, 1, 0, 0}}})})}};
+    const std::string project = "'" + folder / "Halle.cld" + "'";
+    ASSERT_EQ(Run("project create " + project + " --clock 'Mero 4 Profi'", input.dump()).status, 0);
+    const Result exported = Run("project csv " + project + " -o '" + folder / "Halle.csv" + "'");
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, "");
+    const std::string csv = testing::TempFolder::Read(folder / "Halle.csv");
+    const std::size_t header = csv.find("\r\n");
+    ASSERT_NE(header, std::string::npos);
+    EXPECT_EQ(csv.substr(header + 2),
+              "X;Wochenprogramm;Impuls;;06:30;;;;X;X;X;X;X;;;05:30;;;;;;X;;;\r\n"
+              "X;Zeitraum;;EIN;;01.07;15.08;;;;;;;;;;;;;;;;X;;\r\n");
+
+    EXPECT_EQ(Run("project csv " + project + " -o '" + folder / "no/such/folder.csv" + "'").status,
+              1);
 }
 
 }  // namespace

@@ -1,0 +1,225 @@
+#include "models/clock_editor.h"
+
+#include <cstdio>
+
+namespace vorlan {
+
+namespace {
+
+bool IsCheckBoxColumn(ColumnKind kind) {
+    switch (kind) {
+        case ColumnKind::Active:
+        case ColumnKind::AllDays:
+        case ColumnKind::Day:
+        case ColumnKind::Zusatz:
+        case ColumnKind::Channel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CheckedField(const m_felder& entry, ColumnInfo column) {
+    const auto i = static_cast<std::size_t>(column.index);
+    switch (column.kind) {
+        case ColumnKind::Active:
+            return entry.belegt != 0;
+        case ColumnKind::AllDays:
+            return entry.alleTage != 0;
+        case ColumnKind::Day:
+            return entry.tage[i] != 0;
+        case ColumnKind::Zusatz:
+            return entry.zusatz[i] != 0;
+        case ColumnKind::Channel:
+            return entry.kanal[i] != 0;
+        default:
+            return false;
+    }
+}
+
+std::string OffsetText(int offset) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2d", offset);
+    return text;
+}
+
+}  // namespace
+
+int CClockEditor::ColumnCount() const {
+    return m_family.ColumnCount(Channels());
+}
+
+std::string CClockEditor::HeaderText(int column) const {
+    const ColumnInfo info = Column(column);
+    if (column <= kLastCommonColumn)
+        return m_texts.GetHeader("ALL", "M" + std::to_string(column + 1), false);
+    if (info.kind == ColumnKind::Channel)
+        return m_texts.GetHeader("ALL", "M" + std::to_string(16 + info.index), false);
+    const ExtraColumn& extra = m_family.extraColumns[static_cast<std::size_t>(column - 15)];
+    return m_texts.GetHeader(std::string(extra.headerSection), std::string(extra.headerKey), false);
+}
+
+ColumnWidthSamples CClockEditor::WidthSamples(int column) const {
+    switch (Column(column).kind) {
+        case ColumnKind::Kind:
+            return {m_kindTexts, -20};
+        case ColumnKind::Mode: {
+            ColumnWidthSamples samples{{}, -50};
+            for (const ModeItem& item : m_modeItems)
+                samples.texts.push_back(item.text);
+            return samples;
+        }
+        case ColumnKind::State:
+            return {{m_onText, m_offText}, 0};
+        case ColumnKind::Time:
+            return {{"24:00"}, 0};
+        case ColumnKind::DateFrom:
+        case ColumnKind::DateTo:
+            return {{"31.12"}, 0};
+        default:
+            break;
+    }
+    if (column > kLastCommonColumn && column < m_family.firstChannelColumn) {
+        const ExtraColumn& extra = m_family.extraColumns[static_cast<std::size_t>(column - 15)];
+        if (!extra.widthSample.empty())
+            return {{std::string(extra.widthSample)}, 0};
+    }
+    return {};
+}
+
+std::vector<TableLabel> CClockEditor::Labels() const {
+    std::vector<TableLabel> labels;
+    labels.push_back({1013, PlacesLabelText(), 0, 2, 0});
+    labels.push_back({1010, m_texts.GetType("DIV", "3"), 5, 6, 0});
+    labels.push_back({1011, m_texts.GetType("DIV", "4"), 7, kLastCommonColumn, 0});
+    labels.push_back({1012, m_texts.GetType("DIV", std::string(m_family.thirdLabelKey)),
+                      m_family.thirdLabelFirst, m_family.thirdLabelLast, m_family.astro ? 20 : 0});
+    if (Channels() > 0) {
+        labels.push_back({1112, m_texts.GetString("ALL", "3"), m_family.firstChannelColumn,
+                          m_family.firstChannelColumn + Channels() - 1, 0});
+    }
+    return labels;
+}
+
+std::string CClockEditor::PlacesLabelText() const {
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, " %d  max:(%d)",
+                  m_state.maxPlaetze - m_state.belegtePlaetze, m_state.maxPlaetze);
+    return m_placesPrefix + numbers;
+}
+
+std::string CClockEditor::KindText(int art) const {
+    if (art < 0 || art >= static_cast<int>(m_kindTexts.size()))
+        return {};
+    return m_kindTexts[static_cast<std::size_t>(art)];
+}
+
+std::string CClockEditor::ModeText(const m_felder& entry) const {
+    if (entry.art == art::kPeriod)
+        return {};
+    if (entry.modus == modus::kCycle)
+        return CycleItemText(entry.zyklusNr);
+    const int key = m_family.ModeTextKey(entry.modus);
+    if (key < 0 || key >= static_cast<int>(m_typTexts.size()))
+        return {};
+    return m_typTexts[static_cast<std::size_t>(key)];
+}
+
+std::uint32_t CClockEditor::RowMask(int row) const {
+    if (row < 0 || row >= RowCount())
+        return 0;
+    return m_masks[static_cast<std::size_t>(row)];
+}
+
+bool CClockEditor::InMask(int row, int column) const {
+    return column >= 0 && column < ColumnCount() && (RowMask(row) & (1u << column)) != 0;
+}
+
+CellView CClockEditor::Cell(int row, int column) const {
+    CellView view;
+    if (row < 0 || row >= RowCount() || column < 0 || column >= ColumnCount())
+        return view;
+    const m_felder& entry = m_entries[static_cast<std::size_t>(row)];
+    const ColumnInfo info = Column(column);
+    const bool inMask = InMask(row, column);
+    view.hasCheckBox = IsCheckBoxColumn(info.kind);
+
+    const ColourKey rowColour = m_family.RowColour(entry.art, entry.modus, entry.geloescht != 0);
+    if (m_state.loeschenAktiv)
+        view.colour = ColourKey::FEHLER;
+    else if (entry.geloescht != 0 || column == 0 || inMask)
+        view.colour = rowColour;
+    else
+        view.colour = ColourKey::DELMARK;
+
+    if (!inMask)
+        return view;
+    if (view.hasCheckBox) {
+        view.checkBoxShown = true;
+        view.checked = CheckedField(entry, info);
+        view.enabled = entry.geloescht == 0;
+        return view;
+    }
+    view.text = CellText(entry, info);
+    return view;
+}
+
+std::string CClockEditor::CellText(const m_felder& entry, ColumnInfo column) const {
+    switch (column.kind) {
+        case ColumnKind::Kind:
+            return KindText(entry.art);
+        case ColumnKind::Mode:
+            return ModeText(entry);
+        case ColumnKind::State:
+            return entry.schaltzustand != 0 ? m_onText : m_offText;
+        case ColumnKind::Time:
+            return entry.uhrzeit.Format("%H:%M");
+        case ColumnKind::DateFrom:
+            return entry.datumVon.Format("%d.%m");
+        case ColumnKind::DateTo:
+            return entry.datumBis.Format("%d.%m");
+        case ColumnKind::AstroOffset:
+            return OffsetText(entry.astroOffset);
+        case ColumnKind::AstroTime:
+            return entry.astroZeit.Format("%H:%M");
+        case ColumnKind::Impulse:
+            return entry.impulsDauer.Format("%M:%S");
+        case ColumnKind::CyclePulse:
+            return m_state.zyklen.PulseText(entry.zyklusNr);
+        case ColumnKind::CyclePause:
+            return m_state.zyklen.PauseText(entry.zyklusNr);
+        default:
+            return {};
+    }
+}
+
+std::vector<ModeItem> CClockEditor::RowModeItems(int row) const {
+    if (!m_family.adjustsModeListPerRow)
+        return m_modeItems;
+    const int art = m_entries[static_cast<std::size_t>(row)].art;
+    if (art == art::kPeriod)
+        return {};
+    std::vector<ModeItem> items = m_modeItems;
+    // Only the special days have a range of their own.
+    if ((art == art::kWeekly || art == art::kDate) && items.size() >= 3) {
+        std::erase_if(items,
+                      [](const ModeItem& item) { return item.modus == modus::kSpecialDayRange; });
+    }
+    return items;
+}
+
+std::vector<std::string> CClockEditor::ComboItems(int row, int column) const {
+    if (row < 0 || row >= RowCount())
+        return {};
+    const ColumnKind kind = Column(column).kind;
+    if (kind == ColumnKind::Kind)
+        return m_kindTexts;
+    std::vector<std::string> texts;
+    if (kind == ColumnKind::Mode) {
+        for (const ModeItem& item : RowModeItems(row))
+            texts.push_back(item.text);
+    }
+    return texts;
+}
+
+}  // namespace vorlan

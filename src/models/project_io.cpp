@@ -1,0 +1,67 @@
+#include "models/clock_editor.h"
+#include "project/project_file_open.h"
+#include "project/project_file_save.h"
+#include "resources/cp1252.h"
+#include "resources/file_io.h"
+#include "resources/utf8.h"
+
+namespace vorlan {
+
+namespace {
+
+// The export is read by spreadsheet programs that expect the Windows code page; a character
+// the code page lacks becomes '?'.
+std::string ToCp1252Lossy(const std::string& utf8) {
+    std::string bytes;
+    for (char32_t c : DecodeUtf8(utf8)) {
+        const std::optional<unsigned char> byte = CodePointToCp1252(c);
+        bytes += byte ? static_cast<char>(*byte) : '?';
+    }
+    return bytes;
+}
+
+}  // namespace
+
+bool CClockEditor::SaveProject() {
+    return SaveProjectFile(m_state, m_entries, m_texts, m_port);
+}
+
+bool CClockEditor::OpenProject(YearGrid& yearGrid, const std::string& path) {
+    const std::string clockTypeMap = m_texts.FilePath("CLOCKTYPEMAP.INI");
+    std::string file = path;
+    if (file.empty()) {
+        std::vector<ProjectFileItem> items;
+        for (const ProjectListItem& item :
+             ListProjectFiles(m_state.projektOrdner, m_state.uhrTypName, clockTypeMap)) {
+            items.push_back({item.name, item.path});
+        }
+        const std::optional<ProjectFileItem> chosen = m_port.ChooseProjectFile(
+            m_texts.GetString("SLD", "5"), m_texts.GetString("ALL", "2"), items);
+        if (!chosen)
+            return false;
+        file = chosen->path;
+    }
+    const OpenSettings settings{m_state.uhrTypName, m_family.familie, m_state.kanalAnzahl,
+                                clockTypeMap,       m_state.location, m_astroReferenceDate};
+    const std::optional<LoadedProject> loaded = OpenProjectFile(file, settings, m_texts, m_port);
+    if (!loaded)
+        return false;
+    ClearRows();
+    ApplyLoadedProject(*loaded, m_state, m_entries, WriteBoxes(), m_texts, m_port);
+    RebuildRows();
+    RebuildCycleItems();
+    m_state.geaendert = false;
+    FillYearGrid(yearGrid);
+    return true;
+}
+
+bool CClockEditor::ExportCsv(const std::string& path) {
+    std::string error;
+    if (!WriteFileReplacing(path, ToCp1252Lossy(CsvText()), &error)) {
+        m_port.ShowMessage(error, MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vorlan

@@ -1,0 +1,167 @@
+// Deleting, repeating and importing entries.
+
+#include <gtest/gtest.h>
+
+#include "datakey/datakey_image.h"
+#include "editor_fixture.h"
+#include "project/channel_lists.h"
+
+namespace vorlan::testing {
+namespace {
+
+TEST(DeleteEntryTest, NeedsASelectionAndAYes) {
+    EditorBench bench(familie::kTalaList);
+    CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {0})});
+    EXPECT_FALSE(editor.DeleteEntry());
+    ASSERT_EQ(bench.port.shown.size(), 1u);
+    EXPECT_EQ(bench.port.shown[0].text, "Nichts markiert");
+    EXPECT_EQ(bench.port.shown[0].icon, MessageIcon::Information);
+
+    editor.SetSelection(0);
+    ColourKey colourDuringQuestion = ColourKey::VIEWBG;
+    bench.port.duringQuestion = [&] { colourDuringQuestion = editor.Cell(0, 4).colour; };
+    bench.port.answers = {false};
+    EXPECT_FALSE(editor.DeleteEntry());
+    EXPECT_EQ(colourDuringQuestion, ColourKey::FEHLER);
+    EXPECT_FALSE(bench.state.loeschenAktiv);
+    EXPECT_EQ(bench.port.shown.back().text, "Wirklich loeschen?");
+    EXPECT_EQ(bench.port.shown.back().icon, MessageIcon::Warning);
+    EXPECT_EQ(editor.RowCount(), 1);
+
+    bench.port.answers = {true};
+    EXPECT_TRUE(editor.DeleteEntry());
+    EXPECT_EQ(editor.RowCount(), 0);
+    EXPECT_EQ(bench.state.belegtePlaetze, 0);
+    EXPECT_EQ(editor.PlacesLabelText(), "Frei: 50  max:(50)");
+    EXPECT_EQ(editor.Selection(), -1);
+}
+
+TEST(DeleteEntryTest, FreesPeriodChannelsAndRebuildsTheRows) {
+    EditorBench bench(familie::kTalaAstro, 2);
+    CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {0}), Period({0, 1}, 3, 1, 3, 5),
+                                       Period({1}, 4, 1, 4, 5), Weekly(modus::kAstro, {1}, {1})});
+    // The third entry lost nothing when it was added; its channel was already taken.
+    ASSERT_TRUE(editor.AllChannelsTaken());
+    EXPECT_EQ(bench.state.belegtePlaetze, 5);
+    editor.SetSelection(1);
+    bench.port.answers = {true};
+    ASSERT_TRUE(editor.DeleteEntry());
+    EXPECT_EQ(bench.state.belegtePlaetze, 3);
+    EXPECT_FALSE(editor.PeriodChannel(0));
+    // The remaining period entry takes its channel again when its row is rebuilt.
+    EXPECT_TRUE(editor.PeriodChannel(1));
+    EXPECT_FALSE(editor.AllChannelsTaken());
+    ASSERT_EQ(editor.RowCount(), 3);
+    EXPECT_EQ(editor.Entries()[1].art, art::kPeriod);
+    EXPECT_EQ(editor.RowMask(1), Family(1)->RowMask(art::kPeriod, 0, 2));
+    EXPECT_EQ(editor.RowMask(2), Family(1)->RowMask(art::kWeekly, modus::kAstro, 2));
+    // A new period entry may use channel 1 again.
+    editor.OnComboSelect(0, 1, art::kPeriod);
+    EXPECT_EQ(editor.Entries()[0].art, art::kPeriod);
+}
+
+TEST(RepeatEntryTest, RepeatsUntilCancelWrappingPastMidnight) {
+    EditorBench bench(familie::kTalaList);
+    CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {0}, 23, 30, true)});
+    editor.SetSelection(0);
+    bench.port.repeats = {RepeatOffset{1, 0, true}, RepeatOffset{0, 45, true},
+                          RepeatOffset{24, 60, false}, std::nullopt};
+    editor.RepeatEntry();
+    ASSERT_EQ(editor.RowCount(), 4);
+    EXPECT_EQ(editor.Cell(1, 4).text, "00:30");
+    EXPECT_EQ(editor.Entries()[1].schaltzustand, 0);
+    EXPECT_EQ(editor.Cell(2, 4).text, "01:15");
+    EXPECT_EQ(editor.Entries()[2].schaltzustand, 1);
+    // 24 hours and 60 minutes: one hour later, the state kept.
+    EXPECT_EQ(editor.Cell(3, 4).text, "02:15");
+    EXPECT_EQ(editor.Entries()[3].schaltzustand, 1);
+    EXPECT_EQ(editor.Selection(), 3);
+    EXPECT_EQ(bench.state.belegtePlaetze, 4);
+
+    const auto& requests = bench.port.repeatRequests;
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_TRUE(requests[0].checked);
+    EXPECT_TRUE(requests[2].checked);
+    EXPECT_FALSE(requests[3].checked);  // the user's last choice
+    EXPECT_EQ(requests[0].captionApp, "Vorlan");
+    EXPECT_EQ(requests[0].captionMode, "Schalten");
+    EXPECT_EQ(requests[0].heading, "Versatz");
+    EXPECT_EQ(requests[0].firstLabel, "Stunden");
+    EXPECT_EQ(requests[0].secondLabel, "Minuten");
+    EXPECT_EQ(requests[0].checkText, "Umkehren");
+}
+
+TEST(RepeatEntryTest, AstroSwitchingModeTextAndThePlaceLimit) {
+    EditorBench bench(familie::kTalaAstro, 1, 3);
+    CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {0}, 8, 0)});
+    editor.SetSelection(0);
+    bench.port.repeats = {RepeatOffset{1, 0, false}, RepeatOffset{1, 0, false}};
+    editor.RepeatEntry();  // ends by itself when the clock is full
+    EXPECT_EQ(editor.RowCount(), 3);
+    EXPECT_EQ(bench.port.repeatRequests[0].captionMode, "Schaltzeit");
+    EXPECT_TRUE(bench.port.shown.empty());
+
+    editor.RepeatEntry();
+    EXPECT_EQ(bench.port.beeps, 1);
+    EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{"Uhr voll"});
+}
+
+TEST(RepeatEntryTest, WithoutSelection) {
+    EditorBench bench(familie::kQuin);
+    CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {0})});
+    editor.RepeatEntry();
+    ASSERT_EQ(bench.port.shown.size(), 1u);
+    EXPECT_EQ(bench.port.shown[0].text, "Erst markieren");
+    EXPECT_EQ(bench.port.shown[0].icon, MessageIcon::Information);
+}
+
+// A key written from one project and read into an empty editor of the same clock.
+class ImportDataKeyTest : public ::testing::Test {
+  protected:
+    static constexpr std::uint16_t kCode = 0x8D10;
+
+    DataKeyImage WriteKey(std::initializer_list<m_felder> entries) {
+        EditorBench writer(familie::kTalaList, 3);
+        writer.state.uhrTypCode = kCode;
+        writer.With(entries);
+        BuildChannelLists(writer.editor->Entries(), writer.state);
+        return BuildImage(writer.state, writer.editor->WriteBoxes()).image;
+    }
+
+    EditorBench reader{familie::kTalaList, 3, 4};
+};
+
+TEST_F(ImportDataKeyTest, EntriesComeBackAsRowsWithTheirChannels) {
+    reader.state.uhrTypCode = kCode;
+    const DataKeyImage image =
+        WriteKey({Weekly(modus::kSwitch, {0, 2}, {0, 1}, 6, 0), Weekly(modus::kImpulse, {1}, {4}),
+                  Weekly(modus::kSwitch, {0, 1, 2}, {5}, 9, 0), Period({0}, 8, 1, 8, 14)});
+    ASSERT_TRUE(reader.editor->ImportDataKey(image));
+    const CClockEditor& editor = *reader.editor;
+    // Four places: the second three-channel entry does not fit any more.
+    EXPECT_EQ(reader.state.belegtePlaetze, 4);
+    EXPECT_EQ(reader.port.Texts(), std::vector<std::string>{"Uhr voll"});
+    ASSERT_EQ(editor.RowCount(), 3);
+    std::vector<std::string> rows;
+    for (int row = 0; row < editor.RowCount(); ++row) {
+        const m_felder& e = editor.Entries()[static_cast<std::size_t>(row)];
+        rows.push_back(editor.Cell(row, 1).text + " " + editor.Cell(row, 4).text + " " +
+                       std::to_string(e.kanal[0]) + std::to_string(e.kanal[1]) +
+                       std::to_string(e.kanal[2]));
+        EXPECT_EQ(editor.RowMask(row), Family(2)->RowMask(e.art, e.modus, 3));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Wöchentlich 06:00 101", "Ferien  100",
+                                              "Wöchentlich 06:00 010"}));
+    EXPECT_TRUE(editor.PeriodChannel(0));
+}
+
+TEST_F(ImportDataKeyTest, AnImageOfAnotherClockAddsNothing) {
+    reader.state.uhrTypCode = kCode + 0x80;
+    reader.state.zyklen.SetActive(0, true);
+    EXPECT_FALSE(reader.editor->ImportDataKey(WriteKey({Weekly(modus::kSwitch, {0}, {0})})));
+    EXPECT_EQ(reader.editor->RowCount(), 0);
+    EXPECT_EQ(reader.port.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vorlan::testing
