@@ -32,8 +32,13 @@ function(vorlan_test_folder folder)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${target} PRIVATE
         VORLAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VORLAN_DATA_DIR="${VORLAN_DATA_DIR}")
+    # The label list passes several rounds of argument parsing on its way into the discovered
+    # tests' properties; unescaped, it would split into separate properties and only the first
+    # label would stick.
+    set(labels ${folder} ${ARG_LABELS})
+    string(REPLACE ";" [[\\\\\\\\;]] labels "${labels}")
     gtest_discover_tests(${target}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-        PROPERTIES LABELS "${folder};${ARG_LABELS}"
+        PROPERTIES LABELS "${labels}"
         DISCOVERY_TIMEOUT 60)
 endfunction()

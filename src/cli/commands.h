@@ -61,5 +61,8 @@ void RegisterCalendarCommands(CLI::App& app, CliContext& context);
 void RegisterAstroCommands(CLI::App& app, CliContext& context);
 void RegisterProjectCommands(CLI::App& app, CliContext& context);
 void RegisterKeyCommands(CLI::App& app, CliContext& context);
+void RegisterEvaluateCommands(CLI::App& app, CliContext& context);
+// Adds write and read to the key commands; after RegisterKeyCommands.
+void RegisterAdapterCommands(CLI::App& app, CliContext& context);
 
 }  // namespace vorlan::cli

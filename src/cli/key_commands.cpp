@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/key_dump.h"
+#include "cli/key_support.h"
 #include "datakey/key_import.h"
 #include "project/channel_lists.h"
 #include "project/clock_catalogue.h"
@@ -13,6 +14,7 @@
 #include "resources/char_map_file.h"
 #include "resources/file_io.h"
 #include "resources/program_folders.h"
+#include "resources/user_profile.h"
 #include "timecalc/astro_location.h"
 #include "timecalc/today.h"
 
@@ -59,45 +61,6 @@ struct KeyOptions {
     std::string output;
 };
 
-// The installation data the program works with.
-struct Installation {
-    explicit Installation(const CliContext& context)
-        : folders(PrepareProgramFolders(
-              context.dataDir.empty() ? FindProgramFolder(ExecutableFolder()) : context.dataDir)),
-          texts(folders.IniFolder()),
-          catalogue(ReadClockCatalogue(folders.DataFile("CKG"))),
-          zeichenTabelle(ReadCharMap(folders.DataFile("INI/MAPLIST.TXT"))) {}
-
-    ProgramFolders folders;
-    CVermischtes texts;
-    CUhrenList catalogue;
-    CharMap zeichenTabelle;
-};
-
-std::string ReadBytes(const std::string& path) {
-    std::string bytes, error;
-    switch (ReadFileBytes(path, bytes, &error)) {
-        case ReadStatus::Ok:
-            return bytes;
-        case ReadStatus::Missing:
-            throw CliError(path + ": no such file");
-        case ReadStatus::Failed:
-            throw CliError(path + ": " + error);
-    }
-    return bytes;
-}
-
-DataKeyImage ReadImage(const std::string& path) {
-    const std::string bytes = ReadBytes(path);
-    if (bytes.size() < kTransferBytes || bytes.size() > kImageBytes) {
-        throw CliError(path + ": a key image has " + std::to_string(kTransferBytes) +
-                       " bytes, this file has " + std::to_string(bytes.size()));
-    }
-    DataKeyImage image = EmptyImage();
-    std::copy_n(bytes.begin(), kTransferBytes, image.begin());
-    return image;
-}
-
 // "1234": the write boxes checked; by default every channel of the clock.
 WriteChannels ParseChannels(const std::string& text, int kanalAnzahl) {
     if (text.empty())
@@ -121,25 +84,16 @@ ProjectState RunningState(const _uhrdata& clock, const ProjectOptions& options,
     ProjectState state;
     state.SetClockType(clock, "");
     state.StartUp(options.year.value_or(Today().Year()));
-    const std::optional<Location> location = ParseLocationOptions(options);
-    if (location) {
+    if (const std::optional<Location> location = ParseLocationOptions(options))
         state.location = *location;
-    } else {
+    else
         ReadStoredLocation(UserProfile(), state.location);
-    }
     state.zeichenTabelle = installation.zeichenTabelle;
     return state;
 }
 
 DateTime ReferenceDate(const ProjectOptions& options) {
     return options.refDate.empty() ? Today() : ParseIsoDate(options.refDate);
-}
-
-const _uhrdata& Clock(const Installation& installation, const std::string& name) {
-    const _uhrdata* clock = installation.catalogue.Find(name);
-    if (clock == nullptr)
-        throw CliError("unknown clock type '" + name + "'");
-    return *clock;
 }
 
 void BuildKey(const KeyOptions& options, const CliContext& context) {
@@ -168,11 +122,7 @@ void BuildKey(const KeyOptions& options, const CliContext& context) {
 
     BuildChannelLists(entries, state);
     const BuiltImage built = BuildImage(state, boxes);
-    std::string error;
-    const std::string_view bytes(reinterpret_cast<const char*>(built.image.data()), kTransferBytes);
-    if (!WriteFileReplacing(options.output, bytes, &error)) {
-        throw CliError(options.output + ": " + error);
-    }
+    WriteImage(options.output, built.image);
     PrintJson(
         {{"records", built.records}, {"capacity", built.capacity}, {"dropped", built.dropped}});
 }
@@ -204,14 +154,6 @@ nlohmann::json CyclesJson(const CZyklus& zyklen) {
                           {"pause", zyklen.PauseText(k)}});
     }
     return cycles;
-}
-
-const _uhrdata* ClockOfCode(const Installation& installation, std::uint16_t code) {
-    for (const _uhrdata& clock : installation.catalogue.All()) {
-        if (clock.code == code)
-            return &clock;
-    }
-    return nullptr;
 }
 
 void ShowKey(const KeyOptions& options, const CliContext& context) {

@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     RegisterAstroCommands(app, context);
     RegisterProjectCommands(app, context);
     RegisterKeyCommands(app, context);
+    RegisterEvaluateCommands(app, context);
+    RegisterAdapterCommands(app, context);
 
     try {
         app.parse(argc, argv);

@@ -1,112 +1,25 @@
 // project show, csv and create: project files opened, exported and saved as the program does.
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <memory>
 
-#include "cli/cli_port.h"
 #include "cli/commands.h"
 #include "cli/entry_json.h"
+#include "cli/project_session.h"
 #include "models/clock_editor.h"
-#include "project/clock_catalogue.h"
-#include "project/project_file_open.h"
 #include "project/project_file_save.h"
 #include "project/project_settings.h"
-#include "resources/configuration.h"
-#include "resources/ini_file.h"
-#include "resources/user_profile.h"
-#include "timecalc/astro_location.h"
-#include "timecalc/today.h"
 
 namespace vorlan::cli {
 
 namespace {
 
-// The running program: its folders and texts, the chosen clock type and the editor's settings.
-struct Session {
-    Configuration config;
-    CVermischtes texts;
-    ProjectState state;
-    std::array<bool, kChannels> writeBoxes{};
-    OpenSettings settings;
-};
-
-std::array<bool, kChannels> ParseChannels(const std::string& text, int kanalAnzahl) {
-    if (text.empty())
-        return AllWriteBoxes(kanalAnzahl);
-    std::array<bool, kChannels> boxes{};
-    for (char c : text) {
-        const int channel = c - '0';
-        if (channel < 1 || channel > kanalAnzahl || boxes[channel - 1]) {
-            throw CliError("invalid --channels '" + text + "' (digits 1.." +
-                               std::to_string(kanalAnzahl) + ", each once)",
-                           2);
-        }
-        boxes[channel - 1] = true;
-    }
-    return boxes;
-}
-
-int ReferenceYear(const ProjectOptions& options) {
-    if (!options.year)
-        return Today().Year();
-    if (*options.year < 100 || *options.year > 9999)
-        throw CliError("invalid --year " + std::to_string(*options.year), 2);
-    return *options.year;
-}
-
-std::unique_ptr<Session> StartSession(const CliContext& context, const ProjectOptions& options,
-                                      const std::string& clockName) {
-    auto session = std::make_unique<Session>();
-    session->config = LoadConfiguration(CliProgramFolders(context));
-    session->texts.SetIniFolder(session->config.iniFolder);
-    const CUhrenList catalogue = ReadClockCatalogue(session->config.folders.DataFile("CKG"));
-    const _uhrdata* clock = catalogue.Find(clockName);
-    if (clock == nullptr)
-        throw CliError("unknown clock type '" + clockName + "'", 1);
-
-    ProjectState& state = session->state;
-    ApplyConfiguration(session->config, state);
-    const std::string groupKey = clock->gruppe == 1 ? "MAN1" : "MAN2";
-    state.SetClockType(*clock, ReadIniValue(session->config.configIniPath, "MAIN", groupKey));
-    state.StartUp(ReferenceYear(options));
-    if (const auto location = ParseLocationOptions(options)) {
-        state.location = *location;
-    } else {
-        ReadStoredLocation(UserProfile(), state.location);
-    }
-    session->writeBoxes = ParseChannels(options.channels, state.kanalAnzahl);
-
-    OpenSettings& settings = session->settings;
-    settings.uhrTypName = state.uhrTypName;
-    settings.modellFamilie = state.modellFamilie;
-    settings.kanalAnzahl = state.kanalAnzahl;
-    settings.clockTypeMapPath = session->config.clockTypeMapPath;
-    settings.location = state.location;
-    settings.referenceDate = options.refDate.empty() ? Today() : ParseIsoDate(options.refDate);
-    return session;
-}
-
-std::string AbsolutePath(const std::string& file) {
-    return std::filesystem::absolute(file).lexically_normal().string();
-}
-
-// The clock type named in the file's header, when the file has one.
-std::optional<std::string> FileClockType(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string header(kClockNameBytes, '\0');
-    if (!in.read(header.data(), static_cast<std::streamsize>(header.size())))
-        return std::nullopt;
-    return DecodeProjectClockType(header);
-}
-
 nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder>& entries,
                            int layoutFamily) {
     nlohmann::json channels = nlohmann::json::array();
     for (int k = 0; k < kChannels; ++k) {
-        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k] != 0}});
+        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k]}});
     }
     nlohmann::json list = nlohmann::json::array();
     for (const m_felder& entry : entries)
@@ -151,18 +64,18 @@ class CliEditorPort : public EditorPort {
 
 // An editor of the clock's family with the project opened in it, exactly as the program
 // opens a project into a fresh editor.
-struct OpenedProject {
+struct EditorProject {
     std::unique_ptr<Session> session;
     CliEditorPort port;
     std::unique_ptr<CClockEditor> editor;
 };
 
-std::unique_ptr<OpenedProject> OpenThroughEditor(const CliContext& context,
+std::unique_ptr<EditorProject> OpenThroughEditor(const CliContext& context,
                                                  const ProjectOptions& options,
                                                  const std::string& file) {
     const std::string path = AbsolutePath(file);
     const auto fileClock = FileClockType(path);
-    auto opened = std::make_unique<OpenedProject>();
+    auto opened = std::make_unique<EditorProject>();
     if (options.clock.empty() && !fileClock) {
         // Unreadable or too short: opening says why in the program's words.
         CliPort port;

@@ -45,13 +45,15 @@ std::size_t ExpandAt(std::span<std::uint32_t> grid, std::size_t start, const CZy
 }  // namespace
 
 void ExpandCycles(std::span<std::uint32_t> grid, const CZyklus& zyklen,
-                  const std::vector<bool>& startDays) {
+                  const std::vector<CycleStartSpan>& starts) {
     std::size_t next = 0;  // cells before it were consumed by an expansion
-    for (std::size_t day = 0; day < startDays.size(); ++day) {
-        if (!startDays[day])
+    for (std::size_t day = 0; day < starts.size(); ++day) {
+        const CycleStartSpan span = starts[day];
+        if (span.first < 0)
             continue;
-        const std::size_t dayEnd = std::min(grid.size(), (day + 1) * YearCalendar::kMinutesPerDay);
-        for (std::size_t p = std::max(next, day * YearCalendar::kMinutesPerDay); p < dayEnd; ++p) {
+        const std::size_t dayStart = day * YearCalendar::kMinutesPerDay;
+        const std::size_t end = std::min(grid.size(), dayStart + span.last + 1);
+        for (std::size_t p = std::max(next, dayStart + span.first); p < end; ++p) {
             if (cell::KindOf(grid[p]) != cell::kCycle)
                 continue;
             p += ExpandAt(grid, p, zyklen);

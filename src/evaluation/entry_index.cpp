@@ -163,15 +163,4 @@ void EntryIndex::CompareAstroAndFixed() {
     }
 }
 
-std::span<const int> EntryIndex::WeeklyHits(int weekday, int minuteOfDay) const {
-    const int slot = weekday * YearCalendar::kMinutesPerDay + minuteOfDay;
-    return {m_weeklyEntries.data() + m_weeklyStart[slot],
-            static_cast<std::size_t>(m_weeklyStart[slot + 1] - m_weeklyStart[slot])};
-}
-
-std::span<const int> EntryIndex::WeeklyMinutes(int weekday) const {
-    return {m_weeklyMinutes.data() + m_minutesStart[weekday],
-            static_cast<std::size_t>(m_minutesStart[weekday + 1] - m_minutesStart[weekday])};
-}
-
 }  // namespace vorlan

@@ -65,9 +65,16 @@ class EntryIndex {
     std::size_t EntryCount() const { return m_facts.size(); }
 
     // Weekly and special-day entries hitting this weekday and minute of day, in list order.
-    std::span<const int> WeeklyHits(int weekday, int minuteOfDay) const;
+    std::span<const int> WeeklyHits(int weekday, int minuteOfDay) const {
+        const int slot = weekday * YearCalendar::kMinutesPerDay + minuteOfDay;
+        return {m_weeklyEntries.data() + m_weeklyStart[slot],
+                static_cast<std::size_t>(m_weeklyStart[slot + 1] - m_weeklyStart[slot])};
+    }
     // The minutes of day at which some weekly or special-day entry hits this weekday, ascending.
-    std::span<const int> WeeklyMinutes(int weekday) const;
+    std::span<const int> WeeklyMinutes(int weekday) const {
+        return {m_weeklyMinutes.data() + m_minutesStart[weekday],
+                static_cast<std::size_t>(m_minutesStart[weekday + 1] - m_minutesStart[weekday])};
+    }
     // Date entries by minute of the year, then list order.
     const std::vector<DateHit>& DateHits() const { return m_dateHits; }
     // Period entries that can hit, in list order.

@@ -1,5 +1,7 @@
 #include "evaluation/evaluation_frame.h"
 
+#include <algorithm>
+
 #include "timecalc/date_tools.h"
 
 namespace vorlan {
@@ -22,7 +24,8 @@ const char* AllocationFailureText(EvaluationBuffer buffer) {
     return "";
 }
 
-bool AllocateGrids(ProjectState& state, const AllocationPolicy& policy, UserPort& port) {
+bool AllocateGrids(ProjectState& state, const AllocationPolicy& policy, UserPort& port,
+                   bool keepOldCells) {
     static constexpr EvaluationBuffer kGrids[kChannels] = {
         EvaluationBuffer::GridA, EvaluationBuffer::GridB, EvaluationBuffer::GridC,
         EvaluationBuffer::GridD};
@@ -32,12 +35,19 @@ bool AllocateGrids(ProjectState& state, const AllocationPolicy& policy, UserPort
     const auto cells = static_cast<std::size_t>(state.minutenImJahr);
     for (int k = 0; k < kChannels; ++k) {
         std::vector<std::uint32_t>& grid = state.Minutenraster[k];
-        // A grid that is large enough is zeroed in place: recalculating then costs no fresh
-        // pages. A smaller one is released first, so that old and new never exist together.
-        if (grid.capacity() < cells)
+        // A grid that is large enough is reused: recalculating then costs no fresh pages. A
+        // smaller one is released first, so that old and new never exist together.
+        if (grid.capacity() < cells) {
             std::vector<std::uint32_t>().swap(grid);
-        if (!TakeBuffer(kGrids[k], cells * sizeof(std::uint32_t), policy, port,
-                        [&] { grid.assign(cells, 0); })) {
+        }
+        if (!TakeBuffer(kGrids[k], cells * sizeof(std::uint32_t), policy, port, [&] {
+                if (!keepOldCells || grid.size() != cells) {
+                    grid.assign(cells, 0);
+                }
+            })) {
+            for (int taken = 0; taken < k; ++taken) {
+                std::fill(state.Minutenraster[taken].begin(), state.Minutenraster[taken].end(), 0u);
+            }
             for (int rest = k; rest < kChannels; ++rest) {
                 std::vector<std::uint32_t>().swap(state.Minutenraster[rest]);
             }

@@ -18,8 +18,11 @@ const char* AllocationFailureText(EvaluationBuffer buffer);
 
 // Releases the four grids and takes them anew with one zero cell per minute of `bezugsJahr`
 // (`minutenImJahr` is kept in step with the year). On failure the grids taken so far stay,
-// zeroed, the others stay released, and the user is told which grid failed.
-bool AllocateGrids(ProjectState& state, const AllocationPolicy& policy, UserPort& port);
+// zeroed, the others stay released, and the user is told which grid failed. With
+// `keepOldCells` a grid of the right size is kept as it is, for a caller that writes every
+// cell anyway.
+bool AllocateGrids(ProjectState& state, const AllocationPolicy& policy, UserPort& port,
+                   bool keepOldCells = false);
 
 // Runs `take`, which allocates `buffer`, unless the policy refuses it; a refusal or a failed
 // allocation shows the buffer's message and gives false.

@@ -42,7 +42,7 @@ GridFiller::GridFiller(const EntryIndex& index, const YearCalendar& calendar, Se
       m_grids(grids) {
     for (int k = 0; k < kChannels; ++k) {
         m_channels[k].current.facts = &kNoEntry;
-        m_cycleDays[k].assign(static_cast<std::size_t>(calendar.Days()), false);
+        m_cycleStarts[k].assign(static_cast<std::size_t>(calendar.Days()), CycleStartSpan{});
     }
     m_periodsToday.reserve(index.Periods().size());
     m_events.reserve(kMinutesPerDay);
@@ -69,7 +69,7 @@ void GridFiller::Day(int day) {
 void GridFiller::PrepareDay(int day) {
     m_day = day;
     m_dayStart = day * kMinutesPerDay;
-    m_weekday = m_calendar[day].weekday;
+    m_weekday = m_calendar.Weekday(day);
 
     m_periodsToday.clear();
     for (int e : m_index.Periods()) {
@@ -122,8 +122,10 @@ void GridFiller::Between(int from, int to) {
 void GridFiller::CarryRun(int from, int to) {
     for (int k = 0; k < kChannels; ++k) {
         Channel& channel = m_channels[k];
-        if (channel.impulseRunning)
+        if (channel.impulseRunning) {
+            ZeroBeyondFill(k, m_dayStart + from, m_dayStart + to);
             continue;
+        }
         const EntryFacts& current = *channel.current.facts;
         std::uint32_t value;
         // A project of one entry shows OFF on the days that entry does not switch.
@@ -151,10 +153,12 @@ void GridFiller::SteadyRun(int from, int to) {
     HitMinute(from);
     const int first = m_dayStart + from;
     for (int k = 0; k < kChannels; ++k) {
-        if (!m_channels[k].wrote)
-            continue;
-        std::fill(m_grids[k].begin() + first + 1, m_grids[k].begin() + m_dayStart + to - 1,
-                  m_grids[k][first]);
+        if (m_channels[k].wrote) {
+            std::fill(m_grids[k].begin() + first + 1, m_grids[k].begin() + m_dayStart + to - 1,
+                      m_grids[k][first]);
+        } else {
+            ZeroBeyondFill(k, first + 1, m_dayStart + to - 1);
+        }
     }
     HitMinute(to - 1);
 }
@@ -169,22 +173,22 @@ void GridFiller::CollectHits(int minute, int minuteOfDay) {
     std::vector<Hit>& hits = *m_hits;
     hits.clear();
     int sources = 0;
-    auto add = [&](int entry) { hits.push_back({entry, m_index.Facts(entry).on}); };
     if (m_weekday >= 0) {
-        const auto weekly = m_index.WeeklyHits(m_weekday, minuteOfDay);
-        for (int e : weekly)
-            add(e);
-        sources += weekly.empty() ? 0 : 1;
+        for (int e : m_index.WeeklyHits(m_weekday, minuteOfDay)) {
+            hits.push_back({e, m_index.Facts(e).on});
+        }
+        sources += hits.empty() ? 0 : 1;
     }
     const std::size_t beforeDates = hits.size();
     const auto& dateHits = m_index.DateHits();
     for (std::size_t h = m_dateBegin; h < m_dateEnd; ++h) {
-        if (dateHits[h].minute == minute)
-            add(dateHits[h].entry);
+        if (dateHits[h].minute == minute) {
+            hits.push_back({dateHits[h].entry, m_index.Facts(dateHits[h].entry).on});
+        }
     }
     sources += hits.size() > beforeDates ? 1 : 0;
     for (int e : m_periodsToday)
-        add(e);
+        hits.push_back({e, m_index.Facts(e).on});
     sources += m_periodsToday.empty() ? 0 : 1;
     // Each source is in list order already; precedence needs the whole minute in list order.
     if (sources > 1) {
@@ -220,8 +224,12 @@ void GridFiller::ProcessHits(int minute, int minuteOfDay) {
             }
         }
     }
-    for (Channel& channel : m_channels)
-        channel.current.none = true;
+    for (int k = 0; k < kChannels; ++k) {
+        m_channels[k].current.none = true;
+        if (!m_channels[k].wrote) {
+            ZeroBeyondFill(k, minute, minute + 1);
+        }
+    }
 }
 
 bool GridFiller::IsEffective(Hit& hit, const EntryFacts& n, int minuteOfDay, int k) {
@@ -277,12 +285,13 @@ void GridFiller::Apply(const Hit& hit, const EntryFacts& n, int minute, int k) {
     channel.impulseRunning = false;
     channel.applied = true;
     if (kind == cell::kCycle)
-        m_cycleDays[k][m_day] = true;
+        m_cycleStarts[k][m_day].Add(minute - m_dayStart);
     if (impulse) {
         int last = minute + n.impulseMinutes - (n.impulseSeconds > 30 ? 0 : 1);
         last = std::min(last, m_calendar.Minutes() - 1);
         for (int j = minute + 1; j <= last; ++j)
             m_grids[k][j] = value;
+        channel.fillEnd = std::max(channel.fillEnd, last);
         channel.impulseRunning = true;
     }
 }
@@ -290,6 +299,14 @@ void GridFiller::Apply(const Hit& hit, const EntryFacts& n, int minute, int k) {
 void GridFiller::Write(int k, int minute, std::uint32_t value) {
     m_grids[k][minute] = value;
     m_channels[k].wrote = true;
+}
+
+// Cells the walk leaves alone keep what an impulse filled ahead, or else stay 0.
+void GridFiller::ZeroBeyondFill(int k, int from, int to) {
+    from = std::max(from, m_channels[k].fillEnd + 1);
+    if (from < to) {
+        std::fill(m_grids[k].begin() + from, m_grids[k].begin() + to, 0u);
+    }
 }
 
 std::uint32_t GridFiller::CarryCell(const Channel& channel) const {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "evaluation/cycle_pass.h"
 #include "evaluation/entry_index.h"
 #include "evaluation/precedence.h"
 #include "evaluation/year_calendar.h"
@@ -18,7 +19,8 @@ struct Hit {
 };
 
 // The minute walk of the evaluation, up to the cycle pass. It visits only the minutes that
-// have hits; between them it fills runs of carried minutes at once. Inside a period every
+// have hits; between them it fills runs of carried minutes at once. It writes every cell, also
+// the zeros after a running impulse, so the grids need not be cleared before. Inside a period every
 // minute is a hit, but a minute that meets nothing besides the day's periods repeats the one
 // before it exactly, so such runs are worked out at their first and last minute and filled in
 // between.
@@ -37,8 +39,8 @@ class GridFiller {
     // `hits` must have room for one hit per entry.
     void Run(std::vector<Hit>& hits);
 
-    // The days on which channel k got a cycle start.
-    const std::vector<bool>& CycleStartDays(int k) const { return m_cycleDays[k]; }
+    // Per day, where channel k got cycle starts.
+    const std::vector<CycleStartSpan>& CycleStarts(int k) const { return m_cycleStarts[k]; }
 
   private:
     struct Channel {
@@ -47,6 +49,7 @@ class GridFiller {
         std::uint32_t lastKind = 0;
         int lastCycle = -1;
         bool impulseRunning = false;
+        int fillEnd = -1;      // the last cell an impulse has filled ahead
         bool applied = false;  // an entry took effect in this minute
         bool wrote = false;    // this minute's cell was written
     };
@@ -63,6 +66,7 @@ class GridFiller {
     void SaveAtPeriodStart(const EntryFacts& period, int minuteOfDay, int k);
     void Apply(const Hit& hit, const EntryFacts& n, int minute, int k);
     void Write(int k, int minute, std::uint32_t value);
+    void ZeroBeyondFill(int k, int from, int to);
     std::uint32_t CarryCell(const Channel& channel) const;
 
     const EntryIndex& m_index;
@@ -71,7 +75,7 @@ class GridFiller {
     std::array<std::uint8_t, kChannels>& m_saved;
     std::array<std::span<std::uint32_t>, kChannels> m_grids;
     std::array<Channel, kChannels> m_channels;
-    std::array<std::vector<bool>, kChannels> m_cycleDays;
+    std::array<std::vector<CycleStartSpan>, kChannels> m_cycleStarts;
     std::vector<Hit>* m_hits = nullptr;
 
     // The day being walked.

@@ -1,5 +1,6 @@
 #include "evaluation/schalt_to_min.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "evaluation/cycle_pass.h"
@@ -15,10 +16,13 @@ CSchaltToMin::CSchaltToMin(ProjectState& state, UserPort& port, AllocationPolicy
 
 bool CSchaltToMin::Evaluate(const std::vector<m_felder>& entries,
                             const WriteChannels& writeChannels, bool clearOnly) {
-    if (!AllocateGrids(m_state, m_policy, m_port))
+    const bool nothingToWalk = clearOnly || entries.empty();
+    // The walk writes every cell, so grids that are reused need not be cleared first.
+    if (!AllocateGrids(m_state, m_policy, m_port, /*keepOldCells=*/!nothingToWalk)) {
         return false;
+    }
     m_state.gesicherterZustand.fill(0);
-    if (clearOnly || entries.empty())
+    if (nothingToWalk)
         return true;
 
     std::optional<YearCalendar> calendar;
@@ -35,20 +39,27 @@ bool CSchaltToMin::Evaluate(const std::vector<m_felder>& entries,
                 index.emplace(entries, *calendar, m_state.modellFamilie);
                 filler.emplace(*index, *calendar, settings, m_state.gesicherterZustand, grids);
             })) {
+        ClearGrids();
         return false;
     }
     std::vector<Hit> hits;
     if (!TakeBuffer(EvaluationBuffer::HitList, entries.size() * sizeof(Hit), m_policy, m_port,
                     [&] { hits.reserve(entries.size()); })) {
+        ClearGrids();
         return false;
     }
 
     m_state.belegtePlaetze = CountPlaces(entries, writeChannels);
     filler->Run(hits);
     for (int k = 0; k < kChannels; ++k) {
-        ExpandCycles(grids[k], m_state.zyklen, filler->CycleStartDays(k));
+        ExpandCycles(grids[k], m_state.zyklen, filler->CycleStarts(k));
     }
     return true;
+}
+
+void CSchaltToMin::ClearGrids() {
+    for (auto& grid : m_state.Minutenraster)
+        std::fill(grid.begin(), grid.end(), 0u);
 }
 
 }  // namespace vorlan

@@ -18,6 +18,9 @@ class CSchaltToMin : public SwitchingEvaluation {
                   bool clearOnly) override;
 
   private:
+    // A run that stops before its walk leaves the grids as it found them taken: zeroed.
+    void ClearGrids();
+
     ProjectState& m_state;
     UserPort& m_port;
     AllocationPolicy m_policy;

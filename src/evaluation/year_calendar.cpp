@@ -6,10 +6,15 @@ namespace vorlan {
 
 YearCalendar::YearCalendar(int year) : m_year(year) {
     const CMyDateTimeTools tools;
-    m_days.resize(static_cast<std::size_t>(tools.DaysInYear(year)));
-    for (int d = 0; d < Days(); ++d) {
-        const DateTime date = tools.MinuteOfYearToDate(d * kMinutesPerDay, year);
-        m_days[d] = {date.Month(), date.Day(), tools.WeekdayMondayBased(date)};
+    m_weekdays.assign(static_cast<std::size_t>(tools.DaysInYear(year)), -1);
+    // A year outside the calendar's range has no dates: no weekday ever matches.
+    const DateTime newYear = DateTime::FromDate(year, 1, 1);
+    if (!newYear.IsValid())
+        return;
+    int weekday = tools.WeekdayMondayBased(newYear);
+    for (std::int8_t& day : m_weekdays) {
+        day = static_cast<std::int8_t>(weekday);
+        weekday = (weekday + 1) % 7;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "timecalc/date_time.h"
@@ -11,18 +12,13 @@ class YearCalendar {
   public:
     static constexpr int kMinutesPerDay = 1440;
 
-    struct Day {
-        int month = 0;
-        int day = 0;
-        int weekday = -1;  // 0 = Monday .. 6 = Sunday; -1 outside the calendar's range
-    };
-
     explicit YearCalendar(int year);
 
     int Year() const { return m_year; }
-    int Days() const { return static_cast<int>(m_days.size()); }
+    int Days() const { return static_cast<int>(m_weekdays.size()); }
     int Minutes() const { return Days() * kMinutesPerDay; }
-    const Day& operator[](int day) const { return m_days[day]; }
+    // 0 = Monday .. 6 = Sunday; -1 for every day of a year outside the calendar's range.
+    int Weekday(int day) const { return m_weekdays[day]; }
 
     // The day (0 = 1 January) that has the day and month of `date` in the project year; -1 when
     // `date` is not valid or the project year has no such day (29 February of a common year).
@@ -30,7 +26,7 @@ class YearCalendar {
 
   private:
     int m_year;
-    std::vector<Day> m_days;
+    std::vector<std::int8_t> m_weekdays;
 };
 
 }  // namespace vorlan

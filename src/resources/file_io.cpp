@@ -10,6 +10,8 @@
 #include <cstring>
 #include <random>
 
+#include "resources/folder_paths.h"
+
 namespace vorlan {
 
 namespace {
@@ -66,21 +68,10 @@ std::string FinalTarget(const std::string& path) {
     return resolved;
 }
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
 std::string TemporaryName(const std::string& path) {
     static std::mt19937 generator{std::random_device{}()};
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return folder + "." + name + "." + std::to_string(generator() % 1000000) + ".tmp";
+    return FolderOf(path) + "." + FileNameOf(path) + "." + std::to_string(generator() % 1000000) +
+           ".tmp";
 }
 
 // A new file, created exclusively so that no other file is ever overwritten by accident.
@@ -159,7 +150,9 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::st
         return fail(errno);
     // The rename itself is only durable once the folder is flushed; a failure here no longer
     // puts the content at risk, so it is not reported.
-    FileDescriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::string folderPath = FolderOf(target);
+    FileDescriptor folder(
+        ::open(folderPath.empty() ? "." : folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Valid())
         ::fsync(folder.Get());
     return true;

@@ -205,8 +205,9 @@ TEST_F(ProjectCommandsTest, RefusalsAndWrongUsage) {
     for (const Case& c : cases) {
         const Result result = Run(c.arguments, c.input);
         EXPECT_EQ(result.status, c.status) << c.arguments << " " << c.input << "\n" << result.err;
-        if (!c.message.empty())
+        if (!c.message.empty()) {
             EXPECT_EQ(result.err, c.message) << c.arguments;
+        }
         EXPECT_TRUE(result.out.empty()) << c.arguments;
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "x.cld"));

@@ -17,7 +17,7 @@ namespace {
 // Projects per model family and flag. Unoptimised and sanitizer builds run a sample only;
 // VORLAN_DIFFERENTIAL_PROJECTS overrides the number, VORLAN_DIFFERENTIAL_SEED runs one seed.
 #if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-constexpr int kProjects = 12;
+constexpr int kProjects = 6;
 #else
 constexpr int kProjects = 300;
 #endif

@@ -116,9 +116,8 @@ TEST(ProjectFile, ReadingSkipsZeroBytesAndTrailingWhiteSpace) {
         return out + bytes;
     };
     file += text("Zeile\0 1\n\n"s) + text("") + text(" A ");
-    for (const char* name : {"Kanal 1 \0\0\0 ", "", "", ""}) {
-        std::string field(name, 20);
-        file += field + std::string(4, '\0');
+    for (const std::string& name : {"Kanal 1 \0\0\0 "s, ""s, ""s, ""s}) {
+        file += name + std::string(20 - name.size(), '\0') + std::string(4, '\0');
     }
     file += std::string(8, '\0');
     EXPECT_EQ(DecodeProjectClockType(file), "Tala A2");

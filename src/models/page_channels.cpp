@@ -1,0 +1,35 @@
+#include "models/page_channels.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vorlan {
+
+ChannelPage::ChannelPage(int kanalAnzahl, std::array<std::string, kChannels> names,
+                         std::array<std::uint8_t, kChannels> checked)
+    : m_kanalAnzahl(std::clamp(kanalAnzahl, 1, kChannels)), m_names(std::move(names)) {
+    for (int channel = 0; channel < kChannels; ++channel)
+        m_checked[channel] = IsVisible(channel) && checked[channel] != 0;
+}
+
+void ChannelPage::SetChecked(int channel, bool checked) {
+    if (IsVisible(channel))
+        m_checked[channel] = checked;
+}
+
+void ChannelPage::CheckAll() {
+    m_checked.fill(true);
+}
+
+bool ChannelPage::NextEnabled() const {
+    return std::ranges::any_of(m_checked, [](bool checked) { return checked; });
+}
+
+std::array<std::uint8_t, kChannels> ChannelPage::Channels() const {
+    std::array<std::uint8_t, kChannels> flags{};
+    for (int channel = 0; channel < m_kanalAnzahl; ++channel)
+        flags[channel] = m_checked[channel] ? 1 : 0;
+    return flags;
+}
+
+}  // namespace vorlan

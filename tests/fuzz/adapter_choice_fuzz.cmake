@@ -1,0 +1,1 @@
+vorlan_fuzz_target(adapter_choice LIBS vorlan_datakey_sim)
