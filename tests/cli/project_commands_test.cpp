@@ -1,12 +1,10 @@
 // project create and project show, run as a script runs them.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "../resources/temp_folder.h"
+#include "cli_runner.h"
 #include "resources/texts.h"
 
 namespace vorlan {
@@ -14,31 +12,14 @@ namespace {
 
 using nlohmann::json;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = testing::CliResult;
 
 class ProjectCommandsTest : public ::testing::Test {
   protected:
     testing::TempFolder folder;
 
     Result Run(const std::string& arguments, const std::string& input = "") {
-        const std::string in = folder.Write("stdin", input);
-        const std::string command = std::string("'") + VORLAN_DATA_DIR + "/vorlan-cli' --data '" +
-                                    VORLAN_DATA_DIR + "' " + arguments + " <'" + in + "' 2>'" +
-                                    folder / "stderr" + "'";
-        Result result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        char buffer[4096];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-            result.out.append(buffer, got);
-        }
-        const int status = ::pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = testing::TempFolder::Read(folder / "stderr");
-        return result;
+        return testing::RunCli(folder, arguments, input);
     }
 
     json Show(const std::string& arguments) {
