@@ -19,7 +19,7 @@ nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder
                            int layoutFamily) {
     nlohmann::json channels = nlohmann::json::array();
     for (int k = 0; k < kChannels; ++k) {
-        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k]}});
+        channels.push_back({{"name", state.kanalName[k]}, {"set", state.kanalNameGesetzt[k] != 0}});
     }
     nlohmann::json list = nlohmann::json::array();
     for (const m_felder& entry : entries)
