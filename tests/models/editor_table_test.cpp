@@ -87,6 +87,12 @@ TEST(EditorTableTest, WeeklyEntryKeepsOneDayAndAllDaysFollowsColumn7) {
     EXPECT_EQ(editor.Entries()[0].tage, (std::array<std::uint8_t, 7>{1, 1, 1, 1, 1, 1, 1}));
     EXPECT_TRUE(bench.state.geaendert);
 
+    // Clearing the all-days box keeps the days.
+    editor.OnCheckBox(0, 7, false);
+    EXPECT_EQ(editor.Entries()[0].alleTage, 0);
+    EXPECT_EQ(editor.Entries()[0].tage[6], 1);
+    editor.OnCheckBox(0, 7, true);
+
     editor.OnCheckBox(0, 14, false);  // Sunday
     EXPECT_EQ(editor.Entries()[0].alleTage, 0);
     EXPECT_EQ(editor.Entries()[0].tage[6], 0);
