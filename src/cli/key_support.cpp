@@ -10,8 +10,7 @@
 namespace vorlan::cli {
 
 Installation::Installation(const CliContext& context)
-    : folders(PrepareProgramFolders(context.dataDir.empty() ? FindProgramFolder(ExecutableFolder())
-                                                            : context.dataDir)),
+    : folders(CliProgramFolders(context)),
       texts(folders.IniFolder()),
       catalogue(ReadClockCatalogue(folders.DataFile("CKG"))),
       zeichenTabelle(ReadCharMap(folders.DataFile("INI/MAPLIST.TXT"))) {}
