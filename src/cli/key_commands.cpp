@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_port.h"
 #include "cli/commands.h"
 #include "cli/key_dump.h"
 #include "cli/key_support.h"
@@ -21,39 +22,6 @@
 namespace vorlan::cli {
 
 namespace {
-
-// Messages of the core: a refusal becomes the command's error, anything else a warning on
-// standard error.
-class CliPort : public UserPort {
-  public:
-    void ShowMessage(const std::string& text, MessageIcon) override { m_messages.push_back(text); }
-    bool AskYesNo(const std::string& text, MessageIcon) override {
-        m_messages.push_back(text);
-        return false;
-    }
-    void Beep() override {}
-
-    [[noreturn]] void Refuse(const std::string& fallback) const {
-        throw CliError(m_messages.empty() ? fallback : m_messages.back());
-    }
-    // A long project may be refused entry by entry; the same warning is told once, counted.
-    void PrintWarnings() {
-        for (std::size_t i = 0; i < m_messages.size();) {
-            std::size_t same = i + 1;
-            while (same < m_messages.size() && m_messages[same] == m_messages[i])
-                ++same;
-            std::cerr << "vorlan-cli: warning: " << m_messages[i];
-            if (same - i > 1)
-                std::cerr << " (" << same - i << " times)";
-            std::cerr << '\n';
-            i = same;
-        }
-        m_messages.clear();
-    }
-
-  private:
-    std::vector<std::string> m_messages;
-};
 
 struct KeyOptions {
     ProjectOptions project;
