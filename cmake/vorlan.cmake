@@ -42,3 +42,56 @@ function(vorlan_test_folder folder)
         PROPERTIES LABELS "${labels}"
         DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# vorlan_qt_library(<folder> [DEPENDS lib...])
+# One static library per GUI folder (controls, views, dialogs, shell), from every .cpp and .ui in
+# src/<folder>/ (not its sub-folders), with moc, uic and rcc run by the build.
+function(vorlan_qt_library folder)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB files CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    set(sources ${files})
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    set(target vorlan_${folder})
+    if(NOT sources)
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+        target_link_libraries(${target} INTERFACE ${ARG_DEPENDS} Qt6::Widgets)
+        return()
+    endif()
+    add_library(${target} STATIC ${files})
+    vorlan_qt_target(${target})
+    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} Qt6::Widgets)
+endfunction()
+
+# Qt settings every target with Qt code shares.
+function(vorlan_qt_target target)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+endfunction()
+
+# vorlan_qt_tests(<folder> LIBS lib... [LABELS label...])
+# One QtTest program per tests/<folder>/*_test.cpp (each with its own QTEST_MAIN), run under the
+# offscreen platform so that no display is needed.
+function(vorlan_qt_tests folder)
+    cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    foreach(source ${tests})
+        get_filename_component(name ${source} NAME_WE)
+        set(target qt_${folder}_${name})
+        add_executable(${target} ${source})
+        vorlan_qt_target(${target})
+        set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+        target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+        target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt6::Test)
+        target_compile_definitions(${target} PRIVATE
+            VORLAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VORLAN_DATA_DIR="${VORLAN_DATA_DIR}")
+        add_test(NAME ${folder}.${name} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+        set_tests_properties(${folder}.${name} PROPERTIES
+            LABELS "${folder};qt;${ARG_LABELS}"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            TIMEOUT 300)
+    endforeach()
+endfunction()

@@ -1,0 +1,51 @@
+#include "dialogs/qt_user_port.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace vorlan {
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Warning: return QMessageBox::Warning;
+        case MessageIcon::Error: return QMessageBox::Critical;
+        case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int RunBox(QWidget* parent, const std::string& text, MessageIcon icon,
+           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(BoxIcon(icon), QGuiApplication::applicationDisplayName(),
+                    QString::fromStdString(text), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
+}  // namespace
+
+void ShowMessageBox(QWidget* parent, const std::string& text, MessageIcon icon) {
+    RunBox(parent, text, icon, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool AskYesNoBox(QWidget* parent, const std::string& text, MessageIcon icon) {
+    return RunBox(parent, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
+}
+
+void BeepSound() { QApplication::beep(); }
+
+void QtUserPort::ShowMessage(const std::string& text, MessageIcon icon) {
+    ShowMessageBox(parent_, text, icon);
+}
+
+bool QtUserPort::AskYesNo(const std::string& text, MessageIcon icon) {
+    return AskYesNoBox(parent_, text, icon);
+}
+
+void QtUserPort::Beep() { BeepSound(); }
+
+}  // namespace vorlan

@@ -1,0 +1,57 @@
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include "dialogs/qt_user_port.h"
+#include "modal_answer.h"
+
+using vorlan::MessageIcon;
+
+class QtUserPortTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { QGuiApplication::setApplicationDisplayName("Vorlan Test"); }
+
+    // A text from a file is shown as it stands, under the application name.
+    void messageIsPlainTextWithApplicationCaption() {
+        QString caption, text;
+        Qt::TextFormat format = Qt::AutoText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        AnswerNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            caption = box->windowTitle();
+            text = box->text();
+            format = box->textFormat();
+            icon = box->icon();
+            box->accept();
+        });
+        vorlan::QtUserPort port;
+        port.ShowMessage("<b>Kunde</b> & Co", MessageIcon::Warning);
+        QCOMPARE(caption, QString("Vorlan Test"));
+        QCOMPARE(text, QString("<b>Kunde</b> & Co"));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(icon, QMessageBox::Warning);
+    }
+
+    void yesNoReportsTheButtonPressed_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+        QTest::newRow("no") << int(QMessageBox::No) << false;
+    }
+    void yesNoReportsTheButtonPressed() {
+        QFETCH(int, button);
+        QFETCH(bool, expected);
+        AnswerNextModal([button](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            box->button(QMessageBox::StandardButton(button))->click();
+        });
+        vorlan::QtUserPort port;
+        QCOMPARE(port.AskYesNo("Speichern?", MessageIcon::None), expected);
+    }
+};
+
+QTEST_MAIN(QtUserPortTest)
+#include "qt_user_port_test.moc"
