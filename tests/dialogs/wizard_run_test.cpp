@@ -5,6 +5,7 @@
 
 #include "dialogs/qt_wizard_port.h"
 #include "page_script.h"
+#include "quiet_offscreen.h"
 
 using namespace vorlan;
 using namespace vorlan::testing;
@@ -26,7 +27,7 @@ class WizardRunTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QLoggingCategory::setFilterRules("qt.qpa.*.warning=false"); }
+    void initTestCase() { QuietOffscreenPlatform(); }
 
     void screenAndPageObjectsEndInTheSameEntry_data() {
         QTest::addColumn<int>("familie");
