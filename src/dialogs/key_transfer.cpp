@@ -15,8 +15,8 @@ QtTransferDialogPort::QtTransferDialogPort(ProjectState& state, const CVermischt
 std::optional<DataKeyImage> QtTransferDialogPort::RunTransferDialog(
     const TransferRequest& request) {
     std::string error;
-    const std::unique_ptr<AdapterLibrary> library = CreateAdapterLibrary(
-        AdapterChoiceFromEnvironment(), m_configuration.deviceName, error);
+    const std::unique_ptr<AdapterLibrary> library =
+        CreateAdapterLibrary(AdapterChoiceFromEnvironment(), m_configuration.deviceName, error);
     if (!library) {
         ShowMessage(error, MessageIcon::Error);
         return std::nullopt;

@@ -31,8 +31,7 @@ class CDubser : public QDialog, public TransferView {
     // the dialog's picture; `state` the adapter kind, the compiled channel lists to write and
     // `astroListeFlag`. All of them must outlive the dialog.
     CDubser(const TransferRequest& request, ProjectState& state, const CVermischtes& texts,
-            const Configuration& configuration, AdapterLibrary& library,
-            QWidget* parent = nullptr);
+            const Configuration& configuration, AdapterLibrary& library, QWidget* parent = nullptr);
     ~CDubser() override;
 
     // Finds the adapter and checks the key. False when the dialog is to end with cancel; the

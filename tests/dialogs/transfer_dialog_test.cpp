@@ -150,16 +150,16 @@ class TransferDialogTest : public QObject {
         const int read = int(TransferMode::Read);
         const int write = int(TransferMode::Write);
         const QString name = QString::fromStdString(vorlan::test::kDeviceName);
-        QTest::newRow("no adapter") << ",no-adapter" << read << false
-                                    << "DBS 3 <" + name + ">\nDBS 4";
-        QTest::newRow("two adapters") << ",two-adapters" << write << false
-                                      << "DBS 5 <" + name + ">\nDBS 6";
+        QTest::newRow("no adapter")
+            << ",no-adapter" << read << false << "DBS 3 <" + name + ">\nDBS 4";
+        QTest::newRow("two adapters")
+            << ",two-adapters" << write << false << "DBS 5 <" + name + ">\nDBS 6";
         QTest::newRow("no key") << ",no-key" << read << false << "DBS 7 <00h>";
-        QTest::newRow("refused page") << ",nack-page=3" << write << true
-                                      << "DBS 18 (FT_EEPROM_WRITE_FAILED)";
+        QTest::newRow("refused page")
+            << ",nack-page=3" << write << true << "DBS 18 (FT_EEPROM_WRITE_FAILED)";
         QTest::newRow("corrupted write") << ",corrupt-write=1600" << write << true << "DBS 19";
-        QTest::newRow("corrupted read") << ",corrupt-read=7" << read << true
-                                        << "DBS 20 (FT_EEPROM_READ_FAILED)";
+        QTest::newRow("corrupted read")
+            << ",corrupt-read=7" << read << true << "DBS 20 (FT_EEPROM_READ_FAILED)";
     }
     void faultsEndInAClearMessage() {
         QFETCH(QString, options);
