@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,6 +18,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextImageFormat>
 #include <QUrl>
 
@@ -74,6 +77,33 @@ bool PlacePictures(QTextDocument& document, const QString& figures, QString& mis
     return true;
 }
 
+// Room around the table cells and above the headings, which Markdown leaves tight.
+void SpaceOut(QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            QTextTableFormat format = table->format();
+            format.setCellPadding(4);
+            format.setCellSpacing(0);
+            format.setBorderCollapse(true);
+            format.setBorder(0.6);
+            format.setBorderBrush(QColor(0x8a, 0x96, 0xa3));
+            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+            table->setFormat(format);
+        }
+    }
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level == 0)
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setTopMargin(level == 1 ? 0 : 16);
+        format.setBottomMargin(6);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +126,7 @@ int main(int argc, char** argv) {
     QTextDocument document;
     document.setDefaultFont(QFont("Liberation Sans", 10));
     document.setMarkdown(markdown);
+    SpaceOut(document);
     QString missing;
     if (figures && !PlacePictures(document, args[3], missing))
         return Fail(args[1] + ": picture " + missing + " not found in " + args[3]);
