@@ -36,6 +36,7 @@ CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, const CVermisc
     for (int k = 0; k < kChannels; ++k) {
         auto* button = new QPushButton(
             QString::fromStdString(texts.GetString("JAHR", std::to_string(k + 1))), this);
+        button->setObjectName(QString("channelSwitch%1").arg(k + 1));
         button->setCheckable(true);
         button->setFont(ViewFont(kLabelPoints));
         button->setFocusPolicy(Qt::NoFocus);
@@ -101,6 +102,7 @@ void CalendarStrip::SetTitleText(const QString& title) {
 
 void CalendarStrip::UseTitleButton() {
     m_titleButton = new QPushButton(this);
+    m_titleButton->setObjectName("titleButton");
     m_titleButton->setFont(ViewFont(kYearTitlePoints));
     m_titleButton->setFocusPolicy(Qt::NoFocus);
     PlaceControls();

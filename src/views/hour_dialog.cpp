@@ -50,10 +50,8 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
     chart.SetContent({ChartMode::Hour, &state.farben, nullptr, 0, &m_grid});
     connect(&chart, &StripChart::hovered, this, &HourDialog::ShowHover);
 
-    QCheckBox* boxes[kChannels] = {m_ui->channelBox1, m_ui->channelBox2, m_ui->channelBox3,
-                                   m_ui->channelBox4};
     for (int k = 0; k < kChannels; ++k) {
-        QCheckBox* box = boxes[k];
+        QCheckBox* box = ChannelBox(k);
         box->setText(QString::fromStdString(texts.GetString("JAHR", std::to_string(k + 1))));
         const bool available = ChannelAvailable(state, k);
         box->setChecked(available);
@@ -67,6 +65,16 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
 }
 
 HourDialog::~HourDialog() = default;
+
+QCheckBox* HourDialog::ChannelBox(int channel) const {
+    QCheckBox* const boxes[kChannels] = {m_ui->channelBox1, m_ui->channelBox2, m_ui->channelBox3,
+                                         m_ui->channelBox4};
+    return boxes[channel];
+}
+
+void HourDialog::SetChannelShown(int channel, bool shown) {
+    ChannelBox(channel)->setChecked(shown);
+}
 
 StripChart& HourDialog::Chart() {
     return *m_ui->hourChart;

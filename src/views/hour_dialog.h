@@ -7,6 +7,8 @@
 #include "project/project_state.h"
 #include "resources/texts.h"
 
+class QCheckBox;
+
 namespace Ui {
 class HourDialog;
 }
@@ -28,6 +30,8 @@ class HourDialog : public QDialog {
 
     const TraceGrid& Grid() const { return m_grid; }
     StripChart& Chart();
+    // Checks or clears the channel's box, which shows or hides its row.
+    void SetChannelShown(int channel, bool shown);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +40,8 @@ class HourDialog : public QDialog {
   private:
     QColor ColourOf(ColourKey key) const;
     void ShowHover(int row, int index);
+
+    QCheckBox* ChannelBox(int channel) const;
 
     std::unique_ptr<Ui::HourDialog> m_ui;
     ProjectState& m_state;
