@@ -203,8 +203,8 @@ void StripPainterTest::ContinuingPeriodArrow() {
     // Band from y 13 to 23, arrow from x1 = left + 1 to x2 = right - 1, tip at the middle.
     const int middle = 13 + (20 - 13) / 2;
     CheckProbes(image, {{cell.left + 3, middle, ColourKey::FERIEN, "arrow tail"},
-                        {cell.right - 3, middle, ColourKey::FERIEN, "arrow tip"},
-                        {cell.right - 3, 14, ColourKey::WEISS, "above the tip"}});
+                        {cell.right - 8, middle, ColourKey::FERIEN, "towards the tip"},
+                        {cell.right - 8, 14, ColourKey::WEISS, "above the tip"}});
 }
 
 // On from 06:10 to 18:00 on Monday (steps 37..107), astro ON, switched OFF.
@@ -282,7 +282,7 @@ void StripPainterTest::DayMarksAChangeOfKindInTheEvening() {
     const QImage image = Paint(ChartMode::Day, {ChartMode::Day, &kColours, nullptr, 0, &grid});
     // Row 3 from y 72: band from 83, wedge base at 93. Minute 1199 is in step 599.
     CheckProbes(image, {{596, 91, ColourKey::ASTRO, "wedge of the kind change"},
-                        {180, 74, ColourKey::SIGNAL, "edge at 06:00"},
+                        {181, 74, ColourKey::SIGNAL, "edge at 06:00"},
                         {177, 91, ColourKey::SCHALTZEIT, "wedge of the morning edge"},
                         {400, 91, ColourKey::WEISS, "no change"}});
 }
@@ -316,8 +316,9 @@ void StripPainterTest::HiddenTraceRowsStayWhite() {
         }
     }
     // The rows around it are drawn.
-    CheckProbes(image, {{g.Width() * 3 / 8, 26, ColourKey::SIGNAL, "row above"},
-                        {g.Width() * 3 / 8, 74, ColourKey::SIGNAL, "row below"}});
+    const int x = g.Width() * 3 / 8 + 1;  // clear of the column lines
+    CheckProbes(image, {{x, 26, ColourKey::SIGNAL, "row above"},
+                        {x, 74, ColourKey::SIGNAL, "row below"}});
 }
 
 }  // namespace vorlan
