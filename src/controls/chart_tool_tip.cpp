@@ -34,7 +34,6 @@ void ChartToolTip::ShowText(const QString& text, const QPoint& globalTopLeft) {
     resize(metrics.horizontalAdvance(text) + 2 * kTextLeft, metrics.height() + 2 * kTextTop);
     move(globalTopLeft);
     show();
-    raise();
     update();
 }
 
