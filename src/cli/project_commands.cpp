@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/commands.h"
+#include "cli/editor_project.h"
 #include "cli/entry_json.h"
 #include "cli/project_session.h"
 #include "models/clock_editor.h"
@@ -35,60 +36,6 @@ nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder
             {"cycles", FamilyStoresCycles(layoutFamily) ? CyclesJson(state.zyklen) : nullptr},
             {"places", state.belegtePlaetze},
             {"entries", list}};
-}
-
-// The editor's dialogs have no one to answer them here: every one is cancelled. Messages go
-// to the commands' shared port.
-class CliEditorPort : public EditorPort {
-  public:
-    CliPort messages;
-
-    void ShowMessage(const std::string& text, MessageIcon icon) override {
-        messages.ShowMessage(text, icon);
-    }
-    bool AskYesNo(const std::string& text, MessageIcon icon) override {
-        return messages.AskYesNo(text, icon);
-    }
-    void Beep() override {}
-    std::optional<std::string> AskProjectName() override { return std::nullopt; }
-    std::optional<DateTime> AskDateTime(const DateTimeRequest&) override { return std::nullopt; }
-    std::optional<int> AskAstroOffset(const AstroOffsetRequest&) override { return std::nullopt; }
-    std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<ProjectFileItem> ChooseProjectFile(const std::string&, const std::string&,
-                                                     const std::vector<ProjectFileItem>&) override {
-        return std::nullopt;
-    }
-};
-
-// An editor of the clock's family with the project opened in it, exactly as the program
-// opens a project into a fresh editor.
-struct EditorProject {
-    std::unique_ptr<Session> session;
-    CliEditorPort port;
-    std::unique_ptr<CClockEditor> editor;
-};
-
-std::unique_ptr<EditorProject> OpenThroughEditor(const CliContext& context,
-                                                 const ProjectOptions& options,
-                                                 const std::string& file) {
-    const std::string path = AbsolutePath(file);
-    auto opened = std::make_unique<EditorProject>();
-    opened->session = StartSession(context, options, ProjectClockName(context, options, path));
-    Session& session = *opened->session;
-    opened->editor = MakeEditor(session.state.modellFamilie, session.state, session.texts,
-                                opened->port, session.settings.referenceDate);
-    if (!opened->editor) {
-        throw CliError("clock type '" + session.state.uhrTypName + "' has no model family", 1);
-    }
-    for (int k = 0; k < kChannels; ++k)
-        opened->editor->SetWriteBox(k, session.writeBoxes[k]);
-    YearGrid yearGrid;
-    if (!opened->editor->OpenProject(yearGrid, path))
-        opened->port.messages.Refuse(path + ": cannot be opened");
-    opened->port.messages.PrintWarnings();
-    return opened;
 }
 
 void ShowProject(const CliContext& context, const ProjectOptions& options,
