@@ -279,6 +279,26 @@ class EntryTableTest : public QObject {
         QVERIFY(CellColour(after, bench.Table().CellRect(0, 0)) != fehler);
     }
 
+    // A click that changes one entry asks the view to redraw that row only.
+    void aClickRedrawsOnlyItsRow_data() {
+        QTest::addColumn<int>("column");
+        QTest::newRow("day box") << 13;
+        QTest::newRow("state toggle") << 3;
+    }
+    void aClickRedrawsOnlyItsRow() {
+        QFETCH(int, column);
+        TableBench bench(familie::kTalaList);
+        bench.Focus(1);
+        QSignalSpy changed(bench.Table().model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(bench.Table().model(), &QAbstractItemModel::modelReset);
+        bench.Click(1, column);
+        QVERIFY(bench.state.geaendert);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+        QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 1);
+    }
+
     // A double click below the last row asks for the new-entry wizard; one on a row does not.
     void doubleClickOnTheEmptyArea() {
         TableBench bench(familie::kMero);
