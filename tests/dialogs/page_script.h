@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -252,6 +253,23 @@ class ScreenScript : public QObject {
     QPointer<QWidget> m_last;
     std::deque<std::function<void(QWidget*)>> m_steps;
 };
+
+// Types the offset over the field's text and presses OK.
+inline PageStep Offset(int minutes) {
+    return {[minutes](QWidget* d) {
+                auto* edit = Child<QLineEdit>(d, "offsetEdit");
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::number(minutes));
+                Click(d, "okButton");
+            },
+            [minutes](PageContent& content) {
+                return OnPage<AstroOffsetPage>(content, [&](AstroOffsetPage& page) {
+                    return page.Accept(std::to_string(minutes)) ? page_code::kCancel
+                                                                : page_code::kOk;
+                });
+            }};
+}
 
 // Steps that only act on the screen: for dialogs that are no wizard pages.
 inline std::vector<PageStep> OnScreen(std::vector<std::function<void(QWidget*)>> actions) {
