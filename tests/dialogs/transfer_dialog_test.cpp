@@ -21,15 +21,22 @@ namespace {
 
 constexpr vorlan::WriteChannels kAllChannels = {true, true, true, true};
 
-// The simulated adapter whose pin-state sequences fail while `failPins` is set.
-class PinsFailingLibrary : public vorlan::test::GatedLibrary {
+// The simulated adapter behind a gate, counting the opens of its I2C side; its pin-state
+// sequences fail while `failPins` is set.
+class ObservedLibrary : public vorlan::test::GatedLibrary {
   public:
     using GatedLibrary::GatedLibrary;
+    vorlan::FtStatus OpenDevice(const std::string& name, std::uint32_t location,
+                                vorlan::AdapterHandle& handle) override {
+        ++opens;
+        return GatedLibrary::OpenDevice(name, location, handle);
+    }
     vorlan::FtStatus PinOpen(std::uint32_t index, vorlan::AdapterHandle& handle) override {
         if (failPins)
             return vorlan::FT_DEVICE_NOT_FOUND;
         return GatedLibrary::PinOpen(index, handle);
     }
+    std::atomic<int> opens = 0;
     std::atomic<bool> failPins = false;
 };
 
@@ -96,11 +103,12 @@ class TransferDialogTest : public QObject {
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes;
         auto sim = installation.Sim();
-        vorlan::test::GatedLibrary library(*sim);
+        ObservedLibrary library(*sim);
         vorlan::ProjectState state = SmallProject();
         CDubser dialog({TransferMode::Write, kAllChannels}, state, installation.texts,
                        installation.configuration, library);
         QVERIFY(dialog.Initialise());
+        QCOMPARE(library.opens.load(), 1);  // the key was probed
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QString("Vorlan Test"));
         QCOMPARE(Button(dialog, "startButton")->text(), QString("DBS 2"));
@@ -144,6 +152,7 @@ class TransferDialogTest : public QObject {
         QCOMPARE(finished.status, QString("DBS 9"));
         QCOMPARE(bar->value(), 100);
         QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(library.opens.load(), 2);  // one transfer
 
         Button(dialog, "okButton")->click();
         QVERIFY(!dialog.isVisible());
@@ -158,7 +167,7 @@ class TransferDialogTest : public QObject {
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes;
         auto sim = installation.Sim();
-        PinsFailingLibrary library(*sim);
+        ObservedLibrary library(*sim);
         vorlan::ProjectState state = SmallProject();
         state.adapterVariante = 1;
         CDubser dialog({TransferMode::Write, kAllChannels}, state, installation.texts,
