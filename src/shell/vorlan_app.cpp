@@ -31,12 +31,14 @@ bool CVorlanApp::Start() {
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(m_config.appName));
     ApplyConfiguration(m_config, m_state);
 
-    CheckAdapter();
+    const bool adapterFound = CheckAdapter();
     if (!ChooseClockType())
         return false;
     if (m_state.adapterVariante == 1)
         m_dialogs.ShowSplash();
-    ResetAdapter();
+    // A missing adapter has just been reported; the reset would only report it again.
+    if (adapterFound)
+        ResetAdapter();
 
     m_state.viewLayout = {50, 260, 320, 466, 526, 672, 732, 878, 68};
     m_state.StartUp(m_options.year != 0 ? m_options.year : Today().Year());
@@ -66,23 +68,24 @@ void CVorlanApp::ShowMainWindow() {
     }
 }
 
-void CVorlanApp::CheckAdapter() {
+bool CVorlanApp::CheckAdapter() {
     std::string error;
     const std::string choice =
         m_options.adapterChoice.empty() ? AdapterChoiceFromEnvironment() : m_options.adapterChoice;
     m_adapter = CreateAdapterLibrary(choice, m_config.deviceName, error);
     if (!m_adapter) {
         m_dialogs.User().ShowMessage(error, MessageIcon::Error);
-        return;
+        return false;
     }
     CI2c i2c(*m_adapter, m_dialogs.User());
     const int index = i2c.FindDevice(m_config.deviceName);
     if (index < 0) {
         m_dialogs.User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
                                      MessageIcon::None);
-        return;
+        return false;
     }
     i2c.ModeOnly(static_cast<std::uint32_t>(index));
+    return true;
 }
 
 void CVorlanApp::ResetAdapter() {

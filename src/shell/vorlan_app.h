@@ -44,7 +44,8 @@ class CVorlanApp {
     AdapterLibrary* Adapter() const { return m_adapter.get(); }
 
   private:
-    void CheckAdapter();
+    // The adapter check of start-up; false when no adapter was found.
+    bool CheckAdapter();
     void ShowMainWindow();
 
     ShellDialogs& m_dialogs;
