@@ -145,7 +145,7 @@ class ScriptedDialogs : public ShellDialogs {
     std::optional<std::string> folder;
     AdapterLibrary* adapter = nullptr;
     std::string deviceName;
-    test::FakeTransferView transferView;
+    std::vector<std::string> transferMessages;  // what the transfer dialogs showed
     std::optional<CZyklus> cycles;  // the table the cycle dialog ends with; nothing: Cancel
 
     UserPort& User() override { return user; }
@@ -197,6 +197,7 @@ class ScriptedDialogs : public ShellDialogs {
                                          const WriteChannels& include) {
         if (adapter == nullptr)
             return std::nullopt;
+        test::FakeTransferView transferView;
         TransferSequence sequence(*adapter, transferView, texts,
                                   {mode, deviceName, state.adapterVariante == 1});
         if (!sequence.Initialise())
@@ -209,6 +210,8 @@ class ScriptedDialogs : public ShellDialogs {
         sequence.Wait();
         for (int tick = 0; tick < 1000 && !transferView.OkEnabled(); ++tick)
             sequence.OnTick();
+        for (const std::string& message : transferView.Messages())
+            transferMessages.push_back(message);
         if (!sequence.LeaveOk())
             return std::nullopt;
         return sequence.Image();
