@@ -123,24 +123,14 @@ void ViewCommands::SaveAs() {
 }
 
 void ViewCommands::ReadKey() {
-    if (m_state.belegtePlaetze > 0) {
-        m_port.ShowMessage(m_texts.GetString("DBS", "11"), MessageIcon::Warning);
+    if (!ReadKeyCommand(m_dispatcher, m_host.TransferPort()))
         return;
-    }
-    const std::optional<DataKeyImage> image = m_host.ReadDataKey();
-    if (!image)
-        return;
-    DispatchArgument argument;
-    argument.image = &*image;
-    m_dispatcher.Dispatch(ModelOp::ImportDataKey, argument);
+    m_state.geaendert = true;
     m_host.EditorRowsChanged();
 }
 
 void ViewCommands::WriteKey() {
-    CClockEditor* editor = m_dispatcher.Editor();
-    if (editor == nullptr || !m_dispatcher.Dispatch(ModelOp::BuildChannelLists))
-        return;
-    m_host.WriteDataKey(editor->WriteBoxes());
+    WriteKeyCommand(m_dispatcher, m_host.TransferPort());
 }
 
 void ViewCommands::Cycles() {
@@ -214,6 +204,7 @@ void ViewCommands::BuildEditor() {
 
 void ViewCommands::Recalculate() {
     m_dispatcher.Dispatch(ModelOp::Recalculate);
+    m_host.EditorRowsChanged();
     NormalLayout();
     RefreshYearGrid();
     m_host.RebuildWeekAndDayStrips();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "datakey/datakey_image.h"
+#include "models/key_transfer_commands.h"
 #include "models/model_dispatcher.h"
 #include "models/year_grid.h"
 #include "project/project_state.h"
@@ -44,10 +45,8 @@ class ViewHost {
     virtual void ShowTableOnly() = 0;
     virtual void NormalLayout() = 0;
 
-    // The transfer dialog in read mode: the image read, or nothing when it ended with Cancel.
-    virtual std::optional<DataKeyImage> ReadDataKey() = 0;
-    // The transfer dialog in write mode over the compiled channel lists of `state`.
-    virtual void WriteDataKey(const WriteChannels& includeChannels) = 0;
+    // The transfer dialog of the key commands.
+    virtual TransferDialogPort& TransferPort() = 0;
     // The cycle dialog on `zyklen`: nothing on Cancel, else whether a time was changed.
     virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
 };

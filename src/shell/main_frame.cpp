@@ -15,7 +15,6 @@
 #include "models/view_layout.h"
 #include "project/project_file_open.h"
 #include "resources/menu_labels.h"
-#include "resources/project_folder.h"
 #include "resources/window_placement.h"
 #include "shell/status_bar.h"
 
@@ -61,13 +60,17 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
     m_frameHandlers = {
         {command::kNew, [this] { NewProject(); }},
         {command::kCsvExport, [this] { m_view->ExportCsv(); }},
-        {command::kLanguage, [this] { m_dialogs.ChooseLanguage(); }},
+        {command::kLanguage,
+         [this] {
+             if (m_dialogs.ChooseLanguage())
+                 m_dialogs.TextsLoaded();
+         }},
         {command::kDescription, [this] { m_dialogs.EditDescription(m_state); }},
         {command::kChannelNames, [this] { m_dialogs.EditChannelNames(m_state); }},
         {command::kLocation, [this] { ChooseLocation(); }},
         {command::kManual,
          [this] { m_dialogs.OpenDocument(m_config.folders.DataFile("hlp/Benutzerhandbuch.pdf")); }},
-        {command::kProjectFolder, [this] { ChooseProjectFolder(); }},
+        {command::kProjectFolder, [this] { m_dialogs.ChooseProjectFolder(m_state.projektOrdner); }},
         {command::kTableOnly, [this] { m_view->Commands().ShowTableOnly(); }},
         {command::kAbout, [this] { m_dialogs.ShowAbout(); }},
         {command::kExit, [this] { close(); }},
@@ -256,16 +259,6 @@ void CMainFrame::ChooseLocation() {
     const CClockEditor* editor = m_view->Editor();
     if (editor != nullptr && editor->RowCount() > 0)
         m_dialogs.User().ShowMessage(m_texts.GetString("PROMPTS", "7"), MessageIcon::Information);
-}
-
-void CMainFrame::ChooseProjectFolder() {
-    const auto folder = m_dialogs.ChooseFolder(
-        ProjectFolderBrowserTitle(m_texts, m_config.configIniPath), m_state.projektOrdner);
-    if (!folder)
-        return;
-    std::string error;
-    if (!StoreProjectFolder(m_config.configIniPath, *folder, m_state.projektOrdner, &error))
-        m_dialogs.User().ShowMessage(error, MessageIcon::Error);
 }
 
 }  // namespace vorlan

@@ -65,7 +65,6 @@ class CMainFrame : public QMainWindow {
     void SetDocumentTitle(const QString& title);
     void NewProject();
     void ChooseLocation();
-    void ChooseProjectFolder();
 
     ProjectState& m_state;
     const CVermischtes& m_texts;

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "controls/editor_panel.h"
 #include "models/command_table.h"
 #include "models/view_layout.h"
 #include "models/wizard_new_entries.h"
@@ -55,8 +56,11 @@ void CVorlanView::BuildForm() {
         ScrollSize(screen ? screen->geometry().width() : kReferenceWidth, m_state.hScrollOffset);
     m_form->resize(size.width, size.height);
 
-    m_tableArea = new QWidget(m_form);
-    m_tableArea->setObjectName(QStringLiteral("tableArea"));
+    m_panel = new EditorPanel(m_form);
+    m_panel->setObjectName(QStringLiteral("editorPanel"));
+    connect(m_panel, &EditorPanel::newEntryRequested, this,
+            [this] { OnCommand(command::kNewEntry); });
+    m_dialogs.SetEditorTable(m_panel->Table());
     for (int strip = 0; strip < kStripCount; ++strip) {
         auto* area = new QWidget(m_form);
         area->setObjectName(QString::fromLatin1(kStripNames[strip]) + QStringLiteral("Strip"));
@@ -82,7 +86,8 @@ void CVorlanView::PlaceBands() {
     const int visibleBottom = verticalScrollBar()->value() + viewport()->height();
     const Band table = TableBand(m_state, m_commands->TableOnly(), visibleBottom);
     const int width = m_form->width();
-    m_tableArea->setGeometry(0, table.top, width, table.Height());
+    m_tableRect = QRect(0, table.top, width, table.Height());
+    m_panel->PlaceTable(m_tableRect);
     const int left = StripLeft(m_state);
     for (int strip = 0; strip < kStripCount; ++strip) {
         const Band band = StripBand(m_state, strip);
@@ -109,6 +114,7 @@ void CVorlanView::ExportCsv() {
 
 void CVorlanView::ArrangeControls(const CClockEditor&) {
     PlaceBands();
+    m_panel->ArrangeControls();
 }
 
 void CVorlanView::OnChannelBox(int strip) {
@@ -126,12 +132,18 @@ void CVorlanView::SetDocumentTitle(const std::string& title) {
 }
 
 void CVorlanView::EditorCreated(CClockEditor& editor) {
-    editor.SetupColumns();
+    m_panel->SetEditor(&editor);
+    m_panel->UpdatePlacesLabel();
 }
 
-void CVorlanView::EditorDestroying() {}
+void CVorlanView::EditorDestroying() {
+    m_panel->SetEditor(nullptr);
+}
 
-void CVorlanView::EditorRowsChanged() {}
+void CVorlanView::EditorRowsChanged() {
+    m_panel->RefreshRows();
+    m_panel->UpdatePlacesLabel();
+}
 
 void CVorlanView::RelabelMenu() {
     Q_EMIT relabelRequested();
@@ -188,12 +200,8 @@ void CVorlanView::NormalLayout() {
     PlaceBands();
 }
 
-std::optional<DataKeyImage> CVorlanView::ReadDataKey() {
-    return m_dialogs.ReadDataKey(m_state);
-}
-
-void CVorlanView::WriteDataKey(const WriteChannels& includeChannels) {
-    m_dialogs.WriteDataKey(m_state, includeChannels);
+TransferDialogPort& CVorlanView::TransferPort() {
+    return m_dialogs.Transfer();
 }
 
 std::optional<bool> CVorlanView::EditCycles(CZyklus& zyklen) {

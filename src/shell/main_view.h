@@ -15,6 +15,8 @@ class QCheckBox;
 
 namespace vorlan {
 
+class EditorPanel;
+
 // The main view: a scrollable form with the entry table on top and the year, week and day
 // strips below it, each with four channel boxes. It is the program's command router: the
 // frame passes every project command to OnCommand, and the view reaches the editor of the
@@ -34,7 +36,9 @@ class CVorlanView : public QScrollArea, public ViewHost {
     ViewCommands& Commands() { return *m_commands; }
     CClockEditor* Editor() { return m_dispatcher->Editor(); }
     QWidget* Form() const { return m_form; }
-    QWidget* TableArea() const { return m_tableArea; }
+    // The entry table with its labels; its table takes the table band of the layout.
+    EditorPanel* Panel() const { return m_panel; }
+    QRect TableRect() const { return m_tableRect; }
     QCheckBox* ChannelBox(int strip, int channel) const;
 
     // Set by the frame: applies the stored window placement; false when there is none.
@@ -56,8 +60,7 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void ScrollToTop() override;
     void ShowTableOnly() override;
     void NormalLayout() override;
-    std::optional<DataKeyImage> ReadDataKey() override;
-    void WriteDataKey(const WriteChannels& includeChannels) override;
+    TransferDialogPort& TransferPort() override;
     std::optional<bool> EditCycles(CZyklus& zyklen) override;
 
   Q_SIGNALS:
@@ -84,7 +87,8 @@ class CVorlanView : public QScrollArea, public ViewHost {
     std::unique_ptr<ViewCommands> m_commands;
 
     QWidget* m_form = nullptr;
-    QWidget* m_tableArea = nullptr;
+    EditorPanel* m_panel = nullptr;
+    QRect m_tableRect;
     std::array<QWidget*, 3> m_stripAreas{};
     std::array<std::array<QCheckBox*, kChannels>, 3> m_channelBoxes{};
 };

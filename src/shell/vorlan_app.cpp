@@ -16,8 +16,7 @@
 
 namespace vorlan {
 
-CVorlanApp::CVorlanApp(ShellDialogs& dialogs, Options options)
-    : m_dialogs(dialogs), m_options(std::move(options)) {}
+CVorlanApp::CVorlanApp(Options options) : m_options(std::move(options)) {}
 
 CVorlanApp::~CVorlanApp() = default;
 
@@ -30,30 +29,31 @@ bool CVorlanApp::Start() {
     m_texts.SetIniFolder(m_config.iniFolder);
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(m_config.appName));
     ApplyConfiguration(m_config, m_state);
+    m_dialogs->TextsLoaded();
 
     const bool adapterFound = CheckAdapter();
     if (!ChooseClockType())
         return false;
     if (m_state.adapterVariante == 1)
-        m_dialogs.ShowSplash();
+        m_dialogs->ShowSplash();
     // A missing adapter has just been reported; the reset would only report it again.
     if (adapterFound)
         ResetAdapter();
 
     m_state.viewLayout = {50, 260, 320, 466, 526, 672, 732, 878, 68};
     m_state.StartUp(m_options.year != 0 ? m_options.year : Today().Year());
-    ApplyMetrics(LoadMetrics(m_texts, m_dialogs.User()), m_state);
+    ApplyMetrics(LoadMetrics(m_texts, m_dialogs->User()), m_state);
 
     CMainFrame::Services services;
     services.resetAdapter = [this] { ResetAdapter(); };
     services.placementFile = WindowPlacementPath();
     m_frame = std::make_unique<CMainFrame>(
-        m_state, m_texts, m_config, m_dialogs,
+        m_state, m_texts, m_config, *m_dialogs,
         ViewCommands::Files{RecentProjectsPath(), UserProfilePath()}, std::move(services));
     m_frame->View()->OnCommand(command::kBuildEditor);
     ShowMainWindow();
 
-    if (m_config.slPath.empty() && OfferProjectFolderChoice(m_texts, m_dialogs.User()))
+    if (m_config.slPath.empty() && OfferProjectFolderChoice(m_texts, m_dialogs->User()))
         m_frame->OnCommand(command::kProjectFolder);
     m_state.astroListeFlag = 0;
     return true;
@@ -74,14 +74,14 @@ bool CVorlanApp::CheckAdapter() {
         m_options.adapterChoice.empty() ? AdapterChoiceFromEnvironment() : m_options.adapterChoice;
     m_adapter = CreateAdapterLibrary(choice, m_config.deviceName, error);
     if (!m_adapter) {
-        m_dialogs.User().ShowMessage(error, MessageIcon::Error);
+        m_dialogs->User().ShowMessage(error, MessageIcon::Error);
         return false;
     }
-    CI2c i2c(*m_adapter, m_dialogs.User());
+    CI2c i2c(*m_adapter, m_dialogs->User());
     const int index = i2c.FindDevice(m_config.deviceName);
     if (index < 0) {
-        m_dialogs.User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
-                                     MessageIcon::None);
+        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
+                                      MessageIcon::None);
         return false;
     }
     i2c.ModeOnly(static_cast<std::uint32_t>(index));
@@ -90,29 +90,29 @@ bool CVorlanApp::CheckAdapter() {
 
 void CVorlanApp::ResetAdapter() {
     if (!m_adapter) {
-        m_dialogs.User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, kNoAdapter),
-                                     MessageIcon::None);
+        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, kNoAdapter),
+                                      MessageIcon::None);
         return;
     }
-    vorlan::ResetAdapter(*m_adapter, m_dialogs.User(), m_texts, m_config.deviceName,
+    vorlan::ResetAdapter(*m_adapter, m_dialogs->User(), m_texts, m_config.deviceName,
                          m_state.adapterVariante == 1);
 }
 
 bool CVorlanApp::ChooseClockType() {
-    return m_dialogs.ChooseClockType(m_state);
+    return m_dialogs->ChooseClockType(m_state);
 }
 
 void CVorlanApp::Stop() {
     if (!m_adapter) {
-        m_dialogs.User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, kNoAdapter),
-                                     MessageIcon::None);
+        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, kNoAdapter),
+                                      MessageIcon::None);
         return;
     }
-    CI2c i2c(*m_adapter, m_dialogs.User());
+    CI2c i2c(*m_adapter, m_dialogs->User());
     const int index = i2c.FindDevice(m_config.deviceName);
     if (index < 0) {
-        m_dialogs.User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
-                                     MessageIcon::None);
+        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
+                                      MessageIcon::None);
         return;
     }
     i2c.IdleLines(static_cast<std::uint32_t>(index));

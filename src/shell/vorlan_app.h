@@ -22,8 +22,11 @@ class CVorlanApp {
         int year = 0;                // the reference year; 0: the current year
     };
 
-    CVorlanApp(ShellDialogs& dialogs, Options options);
+    explicit CVorlanApp(Options options);
     ~CVorlanApp();
+
+    // The dialogs, given before Start; they may work on the state, texts and configuration.
+    void SetDialogs(ShellDialogs& dialogs) { m_dialogs = &dialogs; }
 
     // The start-up sequence; false when the program is to end at once (the clock type choice
     // was cancelled or the main window could not be made).
@@ -48,7 +51,7 @@ class CVorlanApp {
     bool CheckAdapter();
     void ShowMainWindow();
 
-    ShellDialogs& m_dialogs;
+    ShellDialogs* m_dialogs = nullptr;
     Options m_options;
     Configuration m_config;
     CVermischtes m_texts;

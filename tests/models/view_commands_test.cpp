@@ -8,6 +8,7 @@
 #include "editor_fixture.h"
 #include "models/command_table.h"
 #include "project/project_file_open.h"
+#include "resources/ini_file.h"
 #include "resources/recent_projects.h"
 
 namespace vorlan {
@@ -19,7 +20,7 @@ using testing::TempFolder;
 using testing::Weekly;
 
 // Records what the commands ask of the window, one word per call.
-class RecordingHost : public ViewHost {
+class RecordingHost : public ViewHost, public TransferDialogPort {
   public:
     std::vector<std::string> calls;
     std::string title;
@@ -50,14 +51,21 @@ class RecordingHost : public ViewHost {
     void ScrollToTop() override { calls.push_back("top"); }
     void ShowTableOnly() override { calls.push_back("table only"); }
     void NormalLayout() override { calls.push_back("normal"); }
-    std::optional<DataKeyImage> ReadDataKey() override {
-        calls.push_back("read key");
-        return keyImage;
-    }
-    void WriteDataKey(const WriteChannels& include) override {
+    TransferDialogPort& TransferPort() override { return *this; }
+    std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override {
+        if (request.mode == TransferMode::Read) {
+            calls.push_back("read key");
+            return keyImage;
+        }
         calls.push_back("write key");
-        written = include;
+        written = request.writeChannels;
+        return std::nullopt;
     }
+    void ShowMessage(const std::string& text, MessageIcon) override {
+        calls.push_back("message " + text);
+    }
+    bool AskYesNo(const std::string&, MessageIcon) override { return false; }
+    void Beep() override {}
     std::optional<bool> EditCycles(CZyklus& zyklen) override {
         calls.push_back("cycles");
         if (cycleEdit)
@@ -78,6 +86,7 @@ class ViewCommandsTest : public ::testing::Test {
 
     void Start(int familie) {
         testing::WriteTextFolder(folder);
+        WriteIniValue(folder / "INI/STRINGS.TXT", "DBS", "11", "Nur in ein leeres Projekt");
         texts.SetIniFolder(folder / "INI/");
         state = MakeState(familie);
         state.projektOrdner = folder / "projects/";
@@ -229,8 +238,7 @@ TEST_F(ViewCommandsTest, ReadingAKeyIntoAProjectWithEntriesIsRefused) {
     host.calls.clear();
     commands->Execute(command::kReadKey);
     EXPECT_FALSE(host.Called("read key"));
-    ASSERT_FALSE(port.shown.empty());
-    EXPECT_EQ(port.shown.back().icon, MessageIcon::Warning);
+    EXPECT_TRUE(host.Called("message " + texts.GetString("DBS", "11")));
 
     commands->Execute(command::kWriteKey);
     EXPECT_TRUE(host.Called("write key"));

@@ -194,19 +194,19 @@ void MainFrameTest::tableOnlyLastsUntilTheNextRecalculation() {
     QWidget* year = view.Form()->findChild<QWidget*>(QStringLiteral("yearStrip"));
     QVERIFY(year != nullptr);
     QVERIFY(year->isVisibleTo(view.Form()));
-    QCOMPARE(view.TableArea()->geometry().top(), 50);
-    QCOMPARE(view.TableArea()->geometry().bottom() + 1, 260);
+    QCOMPARE(view.TableRect().top(), 50);
+    QCOMPARE(view.TableRect().bottom() + 1, 260);
 
     program.Frame().OnCommand(command::kTableOnly);
     QVERIFY(!year->isVisibleTo(view.Form()));
     QVERIFY(!view.ChannelBox(0, 0)->isVisibleTo(view.Form()));
-    QVERIFY(view.TableArea()->geometry().bottom() + 1 >= view.viewport()->height());
+    QVERIFY(view.TableRect().bottom() + 1 >= view.viewport()->height());
     program.NewEntry();
     QVERIFY(!year->isVisibleTo(view.Form()));
 
     program.Frame().OnCommand(command::kRecalculate);
     QVERIFY(year->isVisibleTo(view.Form()));
-    QCOMPARE(view.TableArea()->geometry().bottom() + 1, 260);
+    QCOMPARE(view.TableRect().bottom() + 1, 260);
     QCOMPARE(year->geometry().left(), 68);
     QCOMPARE(year->geometry().top(), 320);
     QVERIFY(view.Commands().SelectionAllowed());

@@ -80,7 +80,7 @@ void ProjectFlowTest::entriesSurviveTheDataKey() {
     program.NewEntry();
     const std::vector<m_felder> written = program.Editor().Entries();
     frame.OnCommand(command::kWriteKey);
-    QVERIFY(program.dialogs.transferMessages.empty());
+    QVERIFY(program.dialogs.transfer.messages.empty());
 
     // "Neu" with the same clock type; the changed project is not saved.
     program.dialogs.user.answers = {false};
@@ -103,7 +103,7 @@ void ProjectFlowTest::entriesSurviveTheDataKey() {
     // A second read into the project that now has entries is refused.
     frame.OnCommand(command::kReadKey);
     QCOMPARE(program.Editor().RowCount(), int(written.size()));
-    QVERIFY(program.dialogs.user.Showed(program.Text("DBS", "11")));
+    QVERIFY(program.dialogs.transfer.Showed(program.Text("DBS", "11")));
 }
 
 void ProjectFlowTest::newWithAnotherClockRebuildsTheEditor() {

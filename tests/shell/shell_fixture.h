@@ -18,6 +18,7 @@
 #include "models/command_table.h"
 #include "project/clock_catalogue.h"
 #include "resources/ini_file.h"
+#include "resources/project_folder.h"
 #include "shell/shell_dialogs.h"
 #include "shell/vorlan_app.h"
 
@@ -32,6 +33,8 @@ class ScriptedUser : public virtual UserPort {
         bool question;
     };
     std::deque<bool> answers;
+    // Answers the questions beyond the script; without it they count as unscripted and get No.
+    std::function<bool()> decide;
     std::vector<Shown> shown;
     std::vector<std::string> unscripted;
     int beeps = 0;
@@ -42,6 +45,8 @@ class ScriptedUser : public virtual UserPort {
     bool AskYesNo(const std::string& text, MessageIcon icon) override {
         shown.push_back({text, icon, true});
         if (answers.empty()) {
+            if (decide)
+                return decide();
             unscripted.push_back(text);
             return false;
         }
@@ -73,10 +78,19 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
     std::deque<std::optional<std::string>> names;
     std::deque<std::optional<std::string>> fileChoices;
 
-    std::optional<DateTime> AskDateTime(const DateTimeRequest&) override { return std::nullopt; }
-    std::optional<int> AskAstroOffset(const AstroOffsetRequest&) override { return std::nullopt; }
+    // Answers of the pickers; without them every picker is cancelled.
+    std::function<std::optional<DateTime>(const DateTimeRequest&)> dateAnswer;
+    std::function<std::optional<int>()> offsetAnswer;
+    std::function<std::optional<RepeatOffset>()> repeatAnswer;
+
+    std::optional<DateTime> AskDateTime(const DateTimeRequest& request) override {
+        return dateAnswer ? dateAnswer(request) : std::nullopt;
+    }
+    std::optional<int> AskAstroOffset(const AstroOffsetRequest&) override {
+        return offsetAnswer ? offsetAnswer() : std::nullopt;
+    }
     std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest&) override {
-        return std::nullopt;
+        return repeatAnswer ? repeatAnswer() : std::nullopt;
     }
     std::optional<std::string> AskProjectName() override { return Take(names); }
     std::optional<ProjectFileItem> ChooseProjectFile(
@@ -129,6 +143,41 @@ class AutoWizard : public WizardPort, public ScriptedUser {
     }
 };
 
+// The transfer dialog without its window: the same sequence, its timer ticked by hand, left
+// with OK after a success.
+class ScriptedTransfer : public TransferDialogPort, public ScriptedUser {
+  public:
+    AdapterLibrary* adapter = nullptr;
+    ProjectState* state = nullptr;
+    const CVermischtes* texts = nullptr;
+    std::string deviceName;
+    std::vector<std::string> messages;  // what the transfer dialogs showed
+
+    std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override {
+        if (adapter == nullptr)
+            return std::nullopt;
+        test::FakeTransferView view;
+        TransferSequence sequence(*adapter, view, *texts,
+                                  {request.mode, deviceName, state->adapterVariante == 1});
+        if (!sequence.Initialise())
+            return std::nullopt;
+        const bool started =
+            request.mode == TransferMode::Write
+                ? sequence.StartWrite(BuildImage(*state, request.writeChannels).image)
+                : sequence.StartRead();
+        if (!started)
+            return std::nullopt;
+        sequence.Wait();
+        for (int tick = 0; tick < 1000 && !view.OkEnabled(); ++tick)
+            sequence.OnTick();
+        for (const std::string& message : view.Messages())
+            messages.push_back(message);
+        if (!sequence.LeaveOk())
+            return std::nullopt;
+        return sequence.Image();
+    }
+};
+
 // All dialogs of the program, scripted.
 class ScriptedDialogs : public ShellDialogs {
   public:
@@ -140,18 +189,18 @@ class ScriptedDialogs : public ShellDialogs {
     int clockChoices = 0;
     int splashes = 0;
     int abouts = 0;
+    int textLoads = 0;
     std::vector<std::string> openedDocuments;
     std::optional<std::string> csvFile;
     std::optional<std::string> folder;
-    AdapterLibrary* adapter = nullptr;
-    std::string deviceName;
-    std::vector<std::string> transferMessages;  // what the transfer dialogs showed
+    ScriptedTransfer transfer;
     std::optional<CZyklus> cycles;  // the table the cycle dialog ends with; nothing: Cancel
 
     UserPort& User() override { return user; }
     EditorPort& Editor() override { return editor; }
     WizardPort& Wizard() override { return wizard; }
     void SetParentWindow(QWidget*) override {}
+    void SetEditorTable(ComboListCtrl*) override {}
 
     bool ChooseClockType(ProjectState& state) override {
         ++clockChoices;
@@ -167,13 +216,7 @@ class ScriptedDialogs : public ShellDialogs {
     }
     void ShowSplash() override { ++splashes; }
 
-    // The transfer dialog without its window: the same sequence, its timer ticked by hand.
-    std::optional<DataKeyImage> ReadDataKey(ProjectState& state) override {
-        return Transfer(state, TransferMode::Read, {});
-    }
-    void WriteDataKey(ProjectState& state, const WriteChannels& include) override {
-        Transfer(state, TransferMode::Write, include);
-    }
+    TransferDialogPort& Transfer() override { return transfer; }
     std::optional<bool> EditCycles(CZyklus& zyklen) override {
         if (!cycles)
             return std::nullopt;
@@ -185,40 +228,14 @@ class ScriptedDialogs : public ShellDialogs {
     bool EditChannelNames(ProjectState&) override { return false; }
     bool EditDescription(ProjectState&) override { return false; }
     bool ChooseLanguage() override { return false; }
-    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
-        return folder;
+    void TextsLoaded() override { ++textLoads; }
+    bool ChooseProjectFolder(std::string& projektOrdner) override {
+        return folder &&
+               StoreProjectFolder(programmOrdner + "INI/CONFIG.INI", *folder, projektOrdner);
     }
     std::optional<std::string> ChooseCsvFile(const std::string&) override { return csvFile; }
     void ShowAbout() override { ++abouts; }
     void OpenDocument(const std::string& path) override { openedDocuments.push_back(path); }
-
-  private:
-    std::optional<DataKeyImage> Transfer(ProjectState& state, TransferMode mode,
-                                         const WriteChannels& include) {
-        if (adapter == nullptr)
-            return std::nullopt;
-        test::FakeTransferView transferView;
-        TransferSequence sequence(*adapter, transferView, texts,
-                                  {mode, deviceName, state.adapterVariante == 1});
-        if (!sequence.Initialise())
-            return std::nullopt;
-        const bool started = mode == TransferMode::Write
-                                 ? sequence.StartWrite(BuildImage(state, include).image)
-                                 : sequence.StartRead();
-        if (!started)
-            return std::nullopt;
-        sequence.Wait();
-        for (int tick = 0; tick < 1000 && !transferView.OkEnabled(); ++tick)
-            sequence.OnTick();
-        for (const std::string& message : transferView.Messages())
-            transferMessages.push_back(message);
-        if (!sequence.LeaveOk())
-            return std::nullopt;
-        return sequence.Image();
-    }
-
-  public:
-    CVermischtes texts;
 };
 
 // A program folder made from the build's installation data, in a temporary home.
@@ -243,20 +260,22 @@ struct ProgramSandbox {
 
 // The program started on a sandbox with scripted dialogs and the simulated adapter.
 struct Program {
-    explicit Program(std::string clock, std::string adapterOptions = {}) {
+    explicit Program(std::string clock, std::string adapterOptions = {}, int year = 2011) {
         dialogs.programmOrdner = sandbox.programmOrdner;
         dialogs.clockName = std::move(clock);
         CVorlanApp::Options options;
         options.programmOrdner = sandbox.programmOrdner;
         options.adapterChoice = "sim:" + sandbox.keyFile + adapterOptions;
-        options.year = 2011;
-        app = std::make_unique<CVorlanApp>(dialogs, options);
+        options.year = year;
+        app = std::make_unique<CVorlanApp>(options);
+        app->SetDialogs(dialogs);
     }
     bool Start() {
         const bool started = app->Start();
-        dialogs.texts.SetIniFolder(app->Config().iniFolder);
-        dialogs.adapter = app->Adapter();
-        dialogs.deviceName = app->Config().deviceName;
+        dialogs.transfer.texts = &app->Texts();
+        dialogs.transfer.state = &app->State();
+        dialogs.transfer.adapter = app->Adapter();
+        dialogs.transfer.deviceName = app->Config().deviceName;
         return started;
     }
 
