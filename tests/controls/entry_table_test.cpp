@@ -356,6 +356,29 @@ class EntryTableTest : public QObject {
         QCOMPARE(bench.Table().model()->index(0, 4).data().toString(), QString("07:45"));
     }
 
+    // A row marked because its cycle went away is painted INAKTIV (AKTIV in Quin) and its
+    // check boxes take no clicks.
+    void markedRowsArePaintedAndLocked_data() {
+        QTest::addColumn<int>("familie");
+        QTest::addColumn<int>("marked");
+        QTest::newRow("Tala list") << int(familie::kTalaList) << int(ColourKey::INAKTIV);
+        QTest::newRow("Quin") << int(familie::kQuin) << int(ColourKey::AKTIV);
+    }
+    void markedRowsArePaintedAndLocked() {
+        QFETCH(int, familie);
+        QFETCH(int, marked);
+        TableBench bench(familie);
+        bench.state.zyklen.SetActive(0, false);
+        bench.editor->CyclesChanged();
+        bench.panel.RefreshRows();
+        QVERIFY(bench.editor->Entries()[3].geloescht != 0);
+        const QImage image = bench.Table().viewport()->grab().toImage();
+        QCOMPARE(CellColour(image, bench.Table().CellRect(3, 1)), bench.Paint(ColourKey(marked)));
+        const m_felder before = bench.editor->Entries()[3];
+        bench.Click(3, 13);
+        QVERIFY(bench.editor->Entries()[3] == before);
+    }
+
     // A double click below the last row asks for the new-entry wizard; one on a row does not.
     void doubleClickOnTheEmptyArea() {
         TableBench bench(familie::kMero);
