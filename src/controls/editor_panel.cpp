@@ -92,6 +92,7 @@ EditorPanel::EditorPanel(QWidget* parent)
 EditorPanel::~EditorPanel() = default;
 
 void EditorPanel::SetEditor(CClockEditor* editor) {
+    m_table->CommitCombo();
     m_editor = editor;
     m_model->SetEditor(editor);
     for (auto& [id, label] : m_labels)

@@ -27,6 +27,8 @@ class EntryTableModel;
 //   the table's place changes; the panel takes kLabelSpace pixels above the table for its
 //   labels, so a table at y 50 puts the panel at y 0.
 // - SetEditor(editor) after the editor was created (and nullptr before it is destroyed).
+// - Give the Qt editor port the table (QtEditorPort::SetTable(Table())), so that time pickers
+//   open beside their cells and the table shows a delete being confirmed.
 // - RefreshRows() after any operation of the editor on the whole list (open, delete, repeat,
 //   import, new entries, cycles, recalculation, clearing the rows), and UpdatePlacesLabel()
 //   after the places were counted afresh. ArrangeControls() is the dispatcher's op 1.

@@ -24,7 +24,6 @@ class EntryTableModel : public QAbstractTableModel {
 
     // The editor shown (nullptr: an empty table); resets the model.
     void SetEditor(const CClockEditor* editor);
-    const CClockEditor* Editor() const { return m_editor; }
 
     // One row changed: repaint only its cells.
     void RowChanged(int row);

@@ -16,20 +16,11 @@ QRect CellCheckBoxRect(const QRect& cell);
 void PaintCellCheckBox(QPainter* painter, const QRect& cell, bool checked, bool enabled,
                        const QWidget* widget);
 
-// The control id of a cell check box and of an in-cell combo (the table has at most 50
-// columns), and the cell an id stands for.
-inline constexpr int kCheckBoxIdBase = 15000;
+// The control id of the in-cell combo over a cell (the table has at most 50 columns).
 inline constexpr int kComboIdBase = 16000;
 inline constexpr int kMaxColumns = 50;
 constexpr int CellControlId(int base, int row, int column) {
     return base + kMaxColumns * row + column;
-}
-struct CellOfId {
-    int row;
-    int column;
-};
-constexpr CellOfId CellOfControlId(int base, int id) {
-    return {(id - base) / kMaxColumns, (id - base) % kMaxColumns};
 }
 
 }  // namespace vorlan

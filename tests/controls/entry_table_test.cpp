@@ -1,6 +1,10 @@
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -297,6 +301,82 @@ class EntryTableTest : public QObject {
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
         QCOMPARE(changed.at(0).at(1).toModelIndex().row(), 1);
+    }
+
+    // Choosing a reference date computes every astro entry for that day; other rows keep
+    // their times.
+    void referenceDateRecomputesAstroEntries() {
+        TableBench bench(familie::kTalaAstro);
+        auto* picker = bench.panel.findChild<QDateEdit*>("referenceDatePicker");
+        QVERIFY(picker->isVisible());
+        QCOMPARE(picker->displayFormat(), QString("dd.MM."));
+        const QString summer = bench.Table().model()->index(2, 16).data().toString();
+        const QString fixed = bench.Table().model()->index(0, 4).data().toString();
+        picker->setDate(QDate(2011, 12, 21));
+        QCOMPARE(bench.editor->AstroReferenceDate(), DateTime::FromDate(2011, 12, 21));
+        // Sunset at 50 N 8 E is 16:28 on 21 December, 15 minutes later with the offset.
+        QCOMPARE(bench.Table().model()->index(2, 16).data().toString(), QString("16:28"));
+        QCOMPARE(bench.Table().model()->index(2, 4).data().toString(), QString("16:43"));
+        QVERIFY(summer != "16:28");
+        QCOMPARE(bench.Table().model()->index(0, 4).data().toString(), fixed);
+    }
+
+    // The offset cell of an astro row opens the offset dialog without back button; OK with a
+    // new value moves the switching time by it.
+    void astroOffsetCellOpensTheDialog() {
+        TableBench bench(familie::kTalaAstro);
+        bench.Focus(2);
+        bool backShown = true;
+        AnswerNextModal([&](QWidget* w) {
+            backShown = w->findChild<QPushButton*>("backButton")->isVisible();
+            w->findChild<QLineEdit*>("offsetEdit")->setText("-30");
+            w->findChild<QPushButton*>("okButton")->click();
+        });
+        bench.Click(2, 15);
+        QVERIFY(!backShown);
+        QCOMPARE(bench.editor->Entries()[2].astroOffset, -30);
+        QCOMPARE(bench.Table().model()->index(2, 15).data().toString(), QString("-30"));
+        QCOMPARE(bench.Table().model()->index(2, 4).data().toString(), QString("21:10"));
+    }
+
+    // The time picker opens just below its cell and its value goes into the entry.
+    void timePickerOpensBelowItsCell() {
+        TableBench bench(familie::kMero);
+        bench.Focus(0);
+        const QPoint below =
+            bench.Table().viewport()->mapToGlobal(bench.Table().CellRect(0, 4).bottomLeft());
+        QPoint shownAt;
+        AnswerNextModal([&](QWidget* w) {
+            shownAt = w->pos();
+            w->findChild<QDateTimeEdit*>("picker")->setTime(QTime(7, 45));
+            w->findChild<QPushButton*>("okButton")->click();
+        });
+        bench.Click(0, 4);
+        QCOMPARE(shownAt, below);
+        QCOMPARE(bench.Table().model()->index(0, 4).data().toString(), QString("07:45"));
+    }
+
+    // A row marked because its cycle went away is painted INAKTIV (AKTIV in Quin) and its
+    // check boxes take no clicks.
+    void markedRowsArePaintedAndLocked_data() {
+        QTest::addColumn<int>("familie");
+        QTest::addColumn<int>("marked");
+        QTest::newRow("Tala list") << int(familie::kTalaList) << int(ColourKey::INAKTIV);
+        QTest::newRow("Quin") << int(familie::kQuin) << int(ColourKey::AKTIV);
+    }
+    void markedRowsArePaintedAndLocked() {
+        QFETCH(int, familie);
+        QFETCH(int, marked);
+        TableBench bench(familie);
+        bench.state.zyklen.SetActive(0, false);
+        bench.editor->CyclesChanged();
+        bench.panel.RefreshRows();
+        QVERIFY(bench.editor->Entries()[3].geloescht != 0);
+        const QImage image = bench.Table().viewport()->grab().toImage();
+        QCOMPARE(CellColour(image, bench.Table().CellRect(3, 1)), bench.Paint(ColourKey(marked)));
+        const m_felder before = bench.editor->Entries()[3];
+        bench.Click(3, 13);
+        QVERIFY(bench.editor->Entries()[3] == before);
     }
 
     // A double click below the last row asks for the new-entry wizard; one on a row does not.
