@@ -93,10 +93,14 @@ function(vorlan_qt_tests folder)
         if(name IN_LIST ARG_THREAD_TESTS)
             list(APPEND labels threads)
         endif()
+        set(environment QT_QPA_PLATFORM=offscreen)
+        if(VORLAN_TSAN)
+            list(APPEND environment TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/qt_tsan.supp)
+        endif()
         add_test(NAME ${folder}.${name} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
         set_tests_properties(${folder}.${name} PROPERTIES
             LABELS "${labels}"
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            ENVIRONMENT "${environment}"
             TIMEOUT 300)
     endforeach()
 endfunction()

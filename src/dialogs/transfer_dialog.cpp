@@ -86,10 +86,13 @@ int CDubser::Run() {
 
 void CDubser::OnStart() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (m_request.mode == TransferMode::Write)
-        StartKeyWrite(m_sequence, m_state, m_request.writeChannels, m_texts, *this);
-    else
-        m_sequence.StartRead();
+    const bool started =
+        m_request.mode == TransferMode::Write
+            ? StartKeyWrite(m_sequence, m_state, m_request.writeChannels, m_texts, *this)
+            : m_sequence.StartRead();
+    // OK stands for the transfer just started, which has not succeeded yet.
+    if (started)
+        m_ui->okButton->setEnabled(false);
     QApplication::restoreOverrideCursor();
 }
 

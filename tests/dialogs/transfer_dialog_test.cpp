@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "../datakey/gated_library.h"
@@ -107,6 +108,9 @@ class TransferDialogTest : public QObject {
         vorlan::ProjectState state = SmallProject();
         CDubser dialog({TransferMode::Write, kAllChannels}, state, installation.texts,
                        installation.configuration, library);
+        // A failing check must not leave the worker held at the gate while the dialog waits
+        // for it.
+        const auto openGate = qScopeGuard([&library] { library.Open(); });
         QVERIFY(dialog.Initialise());
         QCOMPARE(library.opens.load(), 1);  // the key was probed
         dialog.show();
@@ -154,6 +158,17 @@ class TransferDialogTest : public QObject {
         QCOMPARE(boxes.texts, QStringList());
         QCOMPARE(library.opens.load(), 2);  // one transfer
 
+        // Another transfer from the finished state: OK waits for its outcome again.
+        library.Close();
+        Button(dialog, "startButton")->click();
+        CompareLamps(Look(dialog), vorlan::kLampGrey, vorlan::kLampBright);
+        QVERIFY(!Look(dialog).okEnabled);
+        library.Open();
+        QTRY_VERIFY(!ProgressTimer(dialog)->isActive());
+        QVERIFY(Look(dialog).okEnabled);
+        QCOMPARE(library.opens.load(), 3);
+
+        state.astroListeFlag = 1;  // OK leaves it, unlike Cancel
         Button(dialog, "okButton")->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
