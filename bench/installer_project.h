@@ -20,12 +20,12 @@ struct SwitchPair {
 };
 
 inline constexpr std::string_view kWeekdays[] = {"1000000", "0100000", "0010000", "0001000",
-                                          "0000100", "0000010", "0000001"};
+                                                 "0000100", "0000010", "0000001"};
 
 // One program per weekday on the channels given, each day a few minutes later than the one
 // before, as an installer fits the times to the days.
 inline void AddDailyPrograms(std::vector<m_felder>& entries, std::string_view channels,
-                      std::initializer_list<SwitchPair> pairs) {
+                             std::initializer_list<SwitchPair> pairs) {
     for (int day = 0; day < 7; ++day) {
         for (const SwitchPair& p : pairs) {
             entries.push_back(

@@ -111,8 +111,8 @@ QImage ChartImage(const StripChart& chart) {
 
 void CheckRange(const char* option, int value, int low, int high) {
     if (value < low || value > high) {
-        throw CliError(std::string(option) + " must lie between " + std::to_string(low) +
-                           " and " + std::to_string(high),
+        throw CliError(std::string(option) + " must lie between " + std::to_string(low) + " and " +
+                           std::to_string(high),
                        2);
     }
 }
