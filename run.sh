@@ -4,7 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-if command -v ccache >/dev/null; then flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+# Paths relative to the checkout, so that clones in other folders share the cached objects.
+if command -v ccache >/dev/null; then
+  flags+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+fi
 cmake -S . -B build -G Ninja "${flags[@]}" >/dev/null
 cmake --build build -j"$(nproc)"
 if [ -x build/bin/vorlan ]; then

@@ -1,7 +1,7 @@
 #pragma once
 
-// The project the benchmarks measure: a Quin clock of 4 channels and about 300 places in a leap
-// year, as an installer would fill it.
+// The project of the performance figures: an installer's Quin clock of 4 channels and about
+// 300 places in a leap year.
 
 #include <string_view>
 #include <vector>

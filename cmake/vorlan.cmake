@@ -72,11 +72,12 @@ function(vorlan_qt_target target)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
-# vorlan_qt_tests(<folder> LIBS lib... [LABELS label...])
+# vorlan_qt_tests(<folder> LIBS lib... [LABELS label...] [THREAD_TESTS name...])
 # One QtTest program per tests/<folder>/*_test.cpp (each with its own QTEST_MAIN), run under the
-# offscreen platform so that no display is needed.
+# offscreen platform so that no display is needed. The programs named in THREAD_TESTS (file
+# names without .cpp) run threads of their own and also carry the label `threads`.
 function(vorlan_qt_tests folder)
-    cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "LIBS;LABELS;THREAD_TESTS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
     foreach(source ${tests})
         get_filename_component(name ${source} NAME_WE)
@@ -88,9 +89,13 @@ function(vorlan_qt_tests folder)
         target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt6::Test)
         target_compile_definitions(${target} PRIVATE
             VORLAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VORLAN_DATA_DIR="${VORLAN_DATA_DIR}")
+        set(labels ${folder} qt ${ARG_LABELS})
+        if(name IN_LIST ARG_THREAD_TESTS)
+            list(APPEND labels threads)
+        endif()
         add_test(NAME ${folder}.${name} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
         set_tests_properties(${folder}.${name} PROPERTIES
-            LABELS "${folder};qt;${ARG_LABELS}"
+            LABELS "${labels}"
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
             TIMEOUT 300)
     endforeach()

@@ -2,25 +2,14 @@
 
 #include "cli/editor_project.h"
 
-#include "resources/configuration.h"
-
 namespace vorlan::cli {
 
 std::unique_ptr<EditorProject> OpenThroughEditor(const CliContext& context,
                                                  const ProjectOptions& options,
                                                  const std::string& file) {
     const std::string path = AbsolutePath(file);
-    const auto fileClock = FileClockType(path);
     auto opened = std::make_unique<EditorProject>();
-    if (options.clock.empty() && !fileClock) {
-        // Unreadable or too short: opening says why in the program's words.
-        CliPort port;
-        const Configuration config = LoadConfiguration(CliProgramFolders(context));
-        OpenProjectFile(path, OpenSettings{}, CVermischtes(config.iniFolder), port);
-        port.Refuse(path + ": cannot be opened");
-    }
-    opened->session =
-        StartSession(context, options, options.clock.empty() ? *fileClock : options.clock);
+    opened->session = StartSession(context, options, ProjectClockName(context, options, path));
     Session& session = *opened->session;
     opened->editor = MakeEditor(session.state.modellFamilie, session.state, session.texts,
                                 opened->port, session.settings.referenceDate);

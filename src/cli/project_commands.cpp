@@ -1,7 +1,6 @@
 // project show, csv and create: project files opened, exported and saved as the program does.
 
 #include <iostream>
-#include <iterator>
 #include <memory>
 
 #include "cli/commands.h"
@@ -9,6 +8,7 @@
 #include "cli/entry_json.h"
 #include "cli/project_session.h"
 #include "models/clock_editor.h"
+#include "project/project_file.h"
 #include "project/project_file_save.h"
 #include "project/project_settings.h"
 
@@ -50,6 +50,21 @@ void ExportProjectCsv(const CliContext& context, const ProjectOptions& options,
     const auto opened = OpenThroughEditor(context, options, file);
     if (!opened->editor->ExportCsv(AbsolutePath(output)))
         opened->port.messages.Refuse(output + ": cannot be written");
+}
+
+// All of standard input; more than a project can hold is refused unread.
+std::string ReadStandardInput() {
+    std::string text;
+    char buffer[65536];
+    while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
+        if (text.size() > kProjectFileMaxBytes) {
+            throw CliError("standard input holds more than " +
+                               std::to_string(kProjectFileMaxBytes) + " bytes",
+                           1);
+        }
+    }
+    return text;
 }
 
 std::string Text(const nlohmann::json& input, const char* field) {
@@ -96,8 +111,7 @@ void CreateProject(const CliContext& context, const ProjectOptions& options,
         throw CliError("project create needs --clock", 2);
     nlohmann::json input;
     try {
-        const std::string text(std::istreambuf_iterator<char>(std::cin), {});
-        input = nlohmann::json::parse(text);
+        input = nlohmann::json::parse(ReadStandardInput());
     } catch (const nlohmann::json::exception& error) {
         throw CliError(std::string("invalid JSON on standard input: ") + error.what(), 1);
     }

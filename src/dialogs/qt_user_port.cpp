@@ -8,10 +8,14 @@ namespace {
 
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Warning: return QMessageBox::Warning;
-        case MessageIcon::Error: return QMessageBox::Critical;
-        case MessageIcon::None: break;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Error:
+            return QMessageBox::Critical;
+        case MessageIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -36,7 +40,9 @@ bool AskYesNoBox(QWidget* parent, const std::string& text, MessageIcon icon) {
            QMessageBox::Yes;
 }
 
-void BeepSound() { QApplication::beep(); }
+void BeepSound() {
+    QApplication::beep();
+}
 
 void QtUserPort::ShowMessage(const std::string& text, MessageIcon icon) {
     ShowMessageBox(parent_, text, icon);
@@ -46,6 +52,8 @@ bool QtUserPort::AskYesNo(const std::string& text, MessageIcon icon) {
     return AskYesNoBox(parent_, text, icon);
 }
 
-void QtUserPort::Beep() { BeepSound(); }
+void QtUserPort::Beep() {
+    BeepSound();
+}
 
 }  // namespace vorlan

@@ -218,11 +218,21 @@ bool CClockEditor::WriteBox(int channel) const {
 }
 
 // The places count follows the write boxes: a channel that is not written takes no place.
-void CClockEditor::SetWriteBox(int channel, bool checked) {
+bool CClockEditor::SetWriteBox(int channel, bool checked) {
     if (channel < 0 || channel >= Channels())
-        return;
-    m_writeBoxes[static_cast<std::size_t>(channel)] = checked;
-    m_state.belegtePlaetze = CountAllPlaces();
+        return false;
+    bool& box = m_writeBoxes[static_cast<std::size_t>(channel)];
+    const bool before = box;
+    box = checked;
+    const int places = CountAllPlaces();
+    if (checked && !before && places > m_state.maxPlaetze) {
+        box = false;
+        m_port.Beep();
+        m_port.ShowMessage(m_texts.GetString("ALL", "20"), MessageIcon::Warning);
+        return false;
+    }
+    m_state.belegtePlaetze = places;
+    return true;
 }
 
 WriteChannels CClockEditor::WriteBoxes() const {

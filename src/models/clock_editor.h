@@ -141,7 +141,10 @@ class CClockEditor {
 
     // --- Write boxes 1108..1111 ---------------------------------------------------------
     bool WriteBox(int channel) const;
-    void SetWriteBox(int channel, bool checked);
+    // Sets a write box and counts the places afresh. Checking a box whose channel's places no
+    // longer fit under `maxPlaetze` is refused with the place-limit warning (beep, key 20 of
+    // ALL): the box stays clear. True when the box has the asked state afterwards.
+    bool SetWriteBox(int channel, bool checked);
     WriteChannels WriteBoxes() const;
 
     // --- Period channels (Tala families) ------------------------------------------------

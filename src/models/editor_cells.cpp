@@ -6,19 +6,6 @@ namespace vorlan {
 
 namespace {
 
-bool IsCheckBoxColumn(ColumnKind kind) {
-    switch (kind) {
-        case ColumnKind::Active:
-        case ColumnKind::AllDays:
-        case ColumnKind::Day:
-        case ColumnKind::Zusatz:
-        case ColumnKind::Channel:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool CheckedField(const m_felder& entry, ColumnInfo column) {
     const auto i = static_cast<std::size_t>(column.index);
     switch (column.kind) {

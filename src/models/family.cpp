@@ -324,4 +324,21 @@ const FamilyDescription* Family(int familie) {
     }
 }
 
+bool IsCheckBoxColumn(ColumnKind kind) {
+    switch (kind) {
+        case ColumnKind::Active:
+        case ColumnKind::AllDays:
+        case ColumnKind::Day:
+        case ColumnKind::Zusatz:
+        case ColumnKind::Channel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsComboColumn(ColumnKind kind) {
+    return kind == ColumnKind::Kind || kind == ColumnKind::Mode;
+}
+
 }  // namespace vorlan

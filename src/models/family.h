@@ -31,6 +31,10 @@ enum class ColumnKind {
     Channel,      // one of `kanal`, check box
 };
 
+// Columns whose cells hold a check box, and those that open the in-cell combo.
+bool IsCheckBoxColumn(ColumnKind kind);
+bool IsComboColumn(ColumnKind kind);
+
 struct ColumnInfo {
     ColumnKind kind = ColumnKind::Active;
     int index = 0;  // weekday 0..6 (Monday first), option 0..2 or channel 0..3; else 0

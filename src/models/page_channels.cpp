@@ -21,8 +21,10 @@ void ChannelPage::CheckAll() {
     m_checked.fill(true);
 }
 
+// Only the boxes next hands on count: a hidden box the all-channels button checked would
+// otherwise let an entry without any channel through.
 bool ChannelPage::NextEnabled() const {
-    return std::ranges::any_of(m_checked, [](bool checked) { return checked; });
+    return std::ranges::any_of(Channels(), [](std::uint8_t checked) { return checked != 0; });
 }
 
 std::array<std::uint8_t, kChannels> ChannelPage::Channels() const {

@@ -25,6 +25,7 @@ class ChannelPage {
     // Only visible boxes can be clicked.
     void SetChecked(int channel, bool checked);
     void CheckAll();
+    // While a box of a channel the clock has is checked.
     bool NextEnabled() const;
 
     // The channel flags as next hands them on.

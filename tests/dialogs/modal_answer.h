@@ -13,7 +13,8 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
+        if (!modal || !modal->isVisible())
+            return;
         timer->stop();
         timer->deleteLater();
         answer(modal);

@@ -134,6 +134,30 @@ TEST(EditorTableTest, ChannelsWithoutWriteBoxTakeNoPlace) {
     EXPECT_EQ(bench.state.belegtePlaetze, 4);
 }
 
+// A write box whose channel's places no longer fit is refused with the place-limit warning; the
+// places stay as they were. Clearing a box, or checking it when the places fit, is never refused.
+TEST(EditorTableTest, WriteBoxRefusedWhenItsPlacesNoLongerFit) {
+    EditorBench bench(familie::kTalaList, 2, 3);
+    CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0, 1}, {0})});
+    EXPECT_TRUE(editor.SetWriteBox(1, false));
+    EXPECT_TRUE(editor.AddEntryRow(Weekly(modus::kSwitch, {0, 1}, {1})));
+    EXPECT_EQ(bench.state.belegtePlaetze, 2);
+    EXPECT_TRUE(editor.AddEntryRow(Weekly(modus::kSwitch, {0}, {2})));
+    EXPECT_EQ(bench.state.belegtePlaetze, 3);
+
+    EXPECT_FALSE(editor.SetWriteBox(1, true));  // would need 5 places of 3
+    EXPECT_FALSE(editor.WriteBox(1));
+    EXPECT_EQ(bench.state.belegtePlaetze, 3);
+    EXPECT_EQ(bench.port.beeps, 1);
+    EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{"Uhr voll"});
+
+    EXPECT_TRUE(editor.SetWriteBox(0, false));
+    EXPECT_EQ(bench.state.belegtePlaetze, 0);
+    EXPECT_TRUE(editor.SetWriteBox(1, true));  // 2 places fit
+    EXPECT_EQ(bench.state.belegtePlaetze, 2);
+    EXPECT_EQ(bench.port.beeps, 1);
+}
+
 TEST(EditorTableTest, PeriodChannelsStayTakenUntilTheirEntryLeaves) {
     EditorBench bench(familie::kTalaList, 3);
     CClockEditor& editor = bench.With({Period({0}, 3, 1, 3, 5), Weekly(modus::kSwitch, {1}, {0}),

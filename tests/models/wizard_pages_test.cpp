@@ -31,6 +31,15 @@ TEST(ChannelPage, HidesAndClearsChannelsTheClockLacks) {
     EXPECT_EQ(page.Channels(), (std::array<std::uint8_t, 4>{1, 1, 0, 0}));  // ... next does not
 }
 
+TEST(ChannelPage, HiddenBoxesCheckedByTheButtonDoNotEnableNext) {
+    ChannelPage page(2, {"K1", "K2", "K3", "K4"}, {});
+    page.CheckAll();
+    page.SetChecked(0, false);
+    page.SetChecked(1, false);
+    EXPECT_TRUE(page.IsChecked(2));
+    EXPECT_FALSE(page.NextEnabled());  // next would hand on no channel at all
+}
+
 TEST(ListPage, LeftOutThirdItemKeepsFullListPositions) {
     const std::vector<std::string> items{"a", "b", "c", "d", "e"};
     ListPage page(items, 0, true);

@@ -1,0 +1,15 @@
+# Runs a command with a file as its standard input, for build steps that read their input
+# there:  cmake -DINPUT=FILE -P run_with_input.cmake -- COMMAND [ARGS...]
+set(command)
+set(take OFF)
+foreach(i RANGE ${CMAKE_ARGC})
+    if(take)
+        list(APPEND command "${CMAKE_ARGV${i}}")
+    elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
+        set(take ON)
+    endif()
+endforeach()
+execute_process(COMMAND ${command} INPUT_FILE ${INPUT} OUTPUT_QUIET RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${command} < ${INPUT} failed: ${result}")
+endif()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace vorlan {
+
+// Paints a table cell: its background colour, its centred text and, where the model shows one,
+// its check box (in_place_button.h). The selected row keeps its colours between two lines of the
+// highlight colour.
+class CellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+}  // namespace vorlan

@@ -1,0 +1,185 @@
+#include "controls/combo_list_ctrl.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "controls/cell_delegate.h"
+#include "controls/entry_table_model.h"
+#include "controls/header_ctrl_ex.h"
+#include "controls/in_place_button.h"
+#include "controls/in_place_combo.h"
+
+namespace vorlan {
+
+namespace {
+
+constexpr int kMinComboWidth = 10;
+constexpr int kWheelNotch = 120;
+
+void SetRole(QSet<int>& columns, int column, bool on) {
+    if (on)
+        columns.insert(column);
+    else
+        columns.remove(column);
+}
+
+// Exactly one of the left, right or middle button, Shift or Ctrl.
+bool OneKeyHeld(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    const int held = (buttons.testFlag(Qt::LeftButton) ? 1 : 0) +
+                     (buttons.testFlag(Qt::RightButton) ? 1 : 0) +
+                     (buttons.testFlag(Qt::MiddleButton) ? 1 : 0) +
+                     (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) +
+                     (modifiers.testFlag(Qt::ControlModifier) ? 1 : 0);
+    return held == 1;
+}
+
+}  // namespace
+
+ComboListCtrl::ComboListCtrl(QWidget* parent) : QTableView(parent) {
+    setObjectName("entryTable");
+    setHorizontalHeader(new HeaderCtrlEx(this));
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setDragEnabled(false);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setShowGrid(true);
+    setWordWrap(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setItemDelegate(new CellDelegate(this));
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            &ComboListCtrl::RefusePageSteps);
+}
+
+void ComboListCtrl::SetCheckBoxColumn(int column, bool on) {
+    SetRole(m_checkBoxColumns, column, on);
+}
+
+void ComboListCtrl::SetComboColumn(int column, bool on) {
+    SetRole(m_comboColumns, column, on);
+}
+
+void ComboListCtrl::SetReadOnlyColumn(int column, bool on) {
+    SetRole(m_readOnlyColumns, column, on);
+}
+
+void ComboListCtrl::ClearColumnRoles() {
+    m_checkBoxColumns.clear();
+    m_comboColumns.clear();
+    m_readOnlyColumns.clear();
+}
+
+QRect ComboListCtrl::CellRect(int row, int column) const {
+    return visualRect(model() ? model()->index(row, column) : QModelIndex());
+}
+
+bool ComboListCtrl::OpenCombo(int row, int column, const std::vector<std::string>& items) {
+    if (!model() || !IsComboColumn(column) || columnWidth(column) < kMinComboWidth)
+        return false;
+    const QModelIndex index = model()->index(row, column);
+    if (!index.isValid())
+        return false;
+    scrollTo(index);
+    const QRect cell = visualRect(index);
+    if (!viewport()->rect().contains(cell.center()))
+        return false;
+    if (!m_combo) {
+        m_combo = new InPlaceCombo(viewport());
+        connect(m_combo, &InPlaceCombo::choiceChanged, this, &ComboListCtrl::comboSelected);
+        connect(m_combo, &InPlaceCombo::closed, this,
+                [this](int r, int c, const QString& text, bool cancelled) {
+                    setFocus(Qt::OtherFocusReason);
+                    Q_EMIT comboClosed(r, c, text, cancelled);
+                });
+    }
+    m_combo->Open(row, column, items, index.data(Qt::DisplayRole).toString(), cell);
+    return true;
+}
+
+InPlaceCombo* ComboListCtrl::OpenComboBox() const {
+    return m_combo && m_combo->IsOpen() ? m_combo : nullptr;
+}
+
+void ComboListCtrl::CommitCombo() {
+    if (InPlaceCombo* combo = OpenComboBox()) {
+        combo->hidePopup();
+        combo->Finish();
+    }
+}
+
+bool ComboListCtrl::ClickCheckBox(const QModelIndex& index, const QPoint& position) {
+    if (!index.data(EntryTableModel::CheckBoxShownRole).toBool() ||
+        !index.data(EntryTableModel::CheckBoxEnabledRole).toBool() ||
+        !CellCheckBoxRect(visualRect(index)).contains(position)) {
+        return false;
+    }
+    Q_EMIT checkBoxClicked(index.row(), index.column(),
+                           !index.data(EntryTableModel::CheckBoxCheckedRole).toBool());
+    return true;
+}
+
+void ComboListCtrl::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !index.isValid()) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))
+        return;
+    CommitCombo();
+    if (IsCheckBoxColumn(index.column()) && ClickCheckBox(index, event->position().toPoint()))
+        return;
+    const bool rowWasCurrent = currentIndex().isValid() && currentIndex().row() == index.row();
+    QTableView::mousePressEvent(event);
+    if (rowWasCurrent && !IsCheckBoxColumn(index.column()))
+        Q_EMIT cellClicked(index.row(), index.column());
+}
+
+void ComboListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid()) {
+        Q_EMIT emptyAreaDoubleClicked();
+        return;
+    }
+    mousePressEvent(event);
+}
+
+void ComboListCtrl::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    if (OneKeyHeld(event->buttons(), event->modifiers()))
+        return;
+    const int notches = event->angleDelta().y() / kWheelNotch;
+    if (notches != 1 && notches != -1)
+        return;
+    setFocus(Qt::OtherFocusReason);
+    CommitCombo();
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - notches);
+}
+
+// Qt makes the first cell current when the view takes the focus; the first click into a row
+// must find it not yet current, so that it only focuses the row.
+void ComboListCtrl::focusInEvent(QFocusEvent* event) {
+    const bool hadCurrent = currentIndex().isValid();
+    QTableView::focusInEvent(event);
+    if (!hadCurrent)
+        selectionModel()->clearCurrentIndex();
+}
+
+void ComboListCtrl::scrollContentsBy(int dx, int dy) {
+    CommitCombo();
+    QTableView::scrollContentsBy(dx, dy);
+}
+
+void ComboListCtrl::RefusePageSteps(int action) {
+    if (action == QAbstractSlider::SliderPageStepAdd ||
+        action == QAbstractSlider::SliderPageStepSub) {
+        verticalScrollBar()->setSliderPosition(verticalScrollBar()->value());
+    }
+}
+
+}  // namespace vorlan

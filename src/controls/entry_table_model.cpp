@@ -1,0 +1,84 @@
+#include "controls/entry_table_model.h"
+
+#include <QColor>
+
+#include "models/clock_editor.h"
+
+namespace vorlan {
+
+EntryTableModel::EntryTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void EntryTableModel::SetEditor(const CClockEditor* editor) {
+    beginResetModel();
+    m_editor = editor;
+    TakeCounts();
+    endResetModel();
+}
+
+void EntryTableModel::TakeCounts() {
+    m_rows = m_editor ? m_editor->RowCount() : 0;
+    m_columns = m_editor ? m_editor->ColumnCount() : 0;
+}
+
+void EntryTableModel::RowChanged(int row) {
+    if (row < 0 || row >= rowCount())
+        return;
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void EntryTableModel::AllRowsChanged() {
+    if (m_rows > 0 && m_columns > 0)
+        Q_EMIT dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1));
+}
+
+void EntryTableModel::Reset() {
+    beginResetModel();
+    TakeCounts();
+    endResetModel();
+}
+
+int EntryTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int EntryTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant EntryTableModel::data(const QModelIndex& index, int role) const {
+    if (!m_editor || !index.isValid() || index.row() >= m_editor->RowCount() ||
+        index.column() >= m_editor->ColumnCount())
+        return {};
+    const CellView cell = m_editor->Cell(index.row(), index.column());
+    switch (role) {
+        case Qt::DisplayRole:
+            return QString::fromStdString(cell.text);
+        case Qt::BackgroundRole: {
+            const Colour& colour = m_editor->State().farben[cell.colour];
+            return QColor(colour.r, colour.g, colour.b);
+        }
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
+        case CheckBoxShownRole:
+            return cell.checkBoxShown;
+        case CheckBoxCheckedRole:
+            return cell.checked;
+        case CheckBoxEnabledRole:
+            return cell.enabled;
+        default:
+            return {};
+    }
+}
+
+QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (!m_editor || orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return QString::fromStdString(m_editor->HeaderText(section));
+}
+
+Qt::ItemFlags EntryTableModel::flags(const QModelIndex& index) const {
+    // Never editable through Qt: the in-cell combo is the table's own.
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+}  // namespace vorlan

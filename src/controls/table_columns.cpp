@@ -1,0 +1,47 @@
+#include "controls/table_columns.h"
+
+#include <QFontMetrics>
+#include <QString>
+
+#include <algorithm>
+
+#include "controls/combo_list_ctrl.h"
+#include "models/clock_editor.h"
+
+namespace vorlan {
+
+int TextWidth(const QFontMetrics& metrics, const std::string& text) {
+    int widest = 0;
+    for (const QString& line : QString::fromStdString(text).split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+FittedColumns MeasureColumns(const CClockEditor& editor, const QFontMetrics& metrics,
+                             int tableWidth) {
+    std::vector<int> widths;
+    for (int column = 0; column < editor.ColumnCount(); ++column) {
+        const ColumnWidthSamples samples = editor.WidthSamples(column);
+        MeasuredColumn measured;
+        measured.headerWidth = TextWidth(metrics, editor.HeaderText(column));
+        for (const std::string& sample : samples.texts)
+            measured.sampleWidth = std::max(measured.sampleWidth, TextWidth(metrics, sample));
+        measured.adjust = samples.adjust;
+        widths.push_back(ColumnWidth(measured, editor.State().schriftQuotient));
+    }
+    return FitColumnWidths(widths, tableWidth);
+}
+
+void ApplyColumns(ComboListCtrl& table, const CClockEditor& editor, const FittedColumns& columns) {
+    table.ClearColumnRoles();
+    for (int column = 0; column < editor.ColumnCount(); ++column) {
+        const ColumnKind kind = editor.Column(column).kind;
+        table.SetReadOnlyColumn(column, true);
+        table.SetComboColumn(column, IsComboColumn(kind));
+        table.SetCheckBoxColumn(column, IsCheckBoxColumn(kind));
+        if (column < static_cast<int>(columns.widths.size()))
+            table.setColumnWidth(column, columns.widths[static_cast<std::size_t>(column)]);
+    }
+}
+
+}  // namespace vorlan

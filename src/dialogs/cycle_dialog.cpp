@@ -1,0 +1,88 @@
+#include "dialogs/cycle_dialog.h"
+
+#include "resources/texts.h"
+#include "ui_cycle_dialog.h"
+
+namespace vorlan {
+
+namespace {
+
+const QTime kShortest(0, 0, 1);
+const QTime kLongest(9, 59, 59);
+
+QTime ToQt(const std::optional<DateTime>& value) {
+    return value ? QTime(value->Hour(), value->Minute(), value->Second()) : kShortest;
+}
+
+// Sets a time only when the picker shows another one, so that an unchanged value keeps its
+// stored form and does not count as a change.
+template <class Setter>
+void TakeTime(const QTime& picked, const std::optional<DateTime>& stored, Setter set) {
+    if (!stored || ToQt(stored) != picked)
+        set(DateTime::TimeOn1980(picked.hour(), picked.minute(), picked.second()));
+}
+
+}  // namespace
+
+CycleDialog::CycleDialog(CZyklus& table, const CVermischtes& texts, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::CycleDialog>()), m_table(table), m_work(table) {
+    m_ui->setupUi(this);
+    const auto text = [&](const char* key) {
+        return QString::fromStdString(texts.GetString("ZYK", key));
+    };
+    setWindowTitle(text("1"));
+    m_ui->pulseLabel->setText(text("2"));
+    m_ui->pauseLabel->setText(text("3"));
+    m_ui->okButton->setText(text("4"));
+    m_ui->cancelButton->setText(text("5"));
+    for (int slot = 0; slot < CZyklus::kSlots; ++slot) {
+        QCheckBox* box = Box(slot);
+        box->setText(QString("%1 %2 %3").arg(text("6")).arg(slot + 1).arg(text("7")));
+        box->setChecked(m_work.IsActive(slot));
+        for (QTimeEdit* picker : {PulsePicker(slot), PausePicker(slot)}) {
+            picker->setDisplayFormat("HH:mm:ss");
+            picker->setTimeRange(kShortest, kLongest);
+            picker->setEnabled(box->isChecked());
+            connect(box, &QCheckBox::toggled, picker, &QWidget::setEnabled);
+        }
+        PulsePicker(slot)->setTime(ToQt(m_work.Pulse(slot)));
+        PausePicker(slot)->setTime(ToQt(m_work.Pause(slot)));
+    }
+    connect(m_ui->okButton, &QPushButton::clicked, this, &CycleDialog::accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CycleDialog::~CycleDialog() = default;
+
+QCheckBox* CycleDialog::Box(int slot) const {
+    const std::array<QCheckBox*, CZyklus::kSlots> boxes{m_ui->cycleBox1, m_ui->cycleBox2,
+                                                        m_ui->cycleBox3, m_ui->cycleBox4};
+    return boxes[static_cast<std::size_t>(slot)];
+}
+
+QTimeEdit* CycleDialog::PulsePicker(int slot) const {
+    const std::array<QTimeEdit*, CZyklus::kSlots> pickers{m_ui->pulsePicker1, m_ui->pulsePicker2,
+                                                          m_ui->pulsePicker3, m_ui->pulsePicker4};
+    return pickers[static_cast<std::size_t>(slot)];
+}
+
+QTimeEdit* CycleDialog::PausePicker(int slot) const {
+    const std::array<QTimeEdit*, CZyklus::kSlots> pickers{m_ui->pausePicker1, m_ui->pausePicker2,
+                                                          m_ui->pausePicker3, m_ui->pausePicker4};
+    return pickers[static_cast<std::size_t>(slot)];
+}
+
+void CycleDialog::accept() {
+    for (int slot = 0; slot < CZyklus::kSlots; ++slot) {
+        m_work.SetActive(slot, Box(slot)->isChecked());
+        TakeTime(PulsePicker(slot)->time(), m_work.Pulse(slot),
+                 [&](const DateTime& value) { m_work.SetPulse(slot, value); });
+        TakeTime(PausePicker(slot)->time(), m_work.Pause(slot),
+                 [&](const DateTime& value) { m_work.SetPause(slot, value); });
+    }
+    m_changed = !(m_work == m_table);
+    m_table.CopyFrom(m_work);
+    QDialog::accept();
+}
+
+}  // namespace vorlan

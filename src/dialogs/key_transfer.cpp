@@ -1,0 +1,42 @@
+#include "dialogs/key_transfer.h"
+
+#include <memory>
+#include <string>
+
+#include "datakey/adapter_factory/adapter_factory.h"
+#include "dialogs/transfer_dialog.h"
+
+namespace vorlan {
+
+QtTransferDialogPort::QtTransferDialogPort(ProjectState& state, const CVermischtes& texts,
+                                           const Configuration& configuration, QWidget* parent)
+    : QtUserPort(parent), m_state(state), m_texts(texts), m_configuration(configuration) {}
+
+std::optional<DataKeyImage> QtTransferDialogPort::RunTransferDialog(
+    const TransferRequest& request) {
+    std::string error;
+    const std::unique_ptr<AdapterLibrary> library =
+        CreateAdapterLibrary(AdapterChoiceFromEnvironment(), m_configuration.deviceName, error);
+    if (!library) {
+        ShowMessage(error, MessageIcon::Error);
+        return std::nullopt;
+    }
+    CDubser dialog(request, m_state, m_texts, m_configuration, *library, parentWidget());
+    if (dialog.Run() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Image();
+}
+
+bool OnReadDataKey(ModelDispatcher& dispatcher, ProjectState& state, const CVermischtes& texts,
+                   const Configuration& configuration, QWidget* parent) {
+    QtTransferDialogPort port(state, texts, configuration, parent);
+    return ReadKeyCommand(dispatcher, port);
+}
+
+void OnWriteDataKey(ModelDispatcher& dispatcher, ProjectState& state, const CVermischtes& texts,
+                    const Configuration& configuration, QWidget* parent) {
+    QtTransferDialogPort port(state, texts, configuration, parent);
+    WriteKeyCommand(dispatcher, port);
+}
+
+}  // namespace vorlan

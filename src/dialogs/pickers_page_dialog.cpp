@@ -1,0 +1,44 @@
+#include "dialogs/pickers_page_dialog.h"
+
+#include <array>
+
+#include "dialogs/picker_values.h"
+#include "ui_pickers_page_dialog.h"
+
+namespace vorlan {
+
+PickersPageDialog::PickersPageDialog(const PageRequest& request, QWidget* parent)
+    : WizardPageDialog(parent),
+      m_ui(std::make_unique<Ui::PickersPageDialog>()),
+      m_page(std::get<DateTimePage>(request.page)) {
+    m_ui->setupUi(this);
+    SetUpPage(request, {m_ui->promptLabel, m_ui->nextButton, m_ui->backButton, m_ui->cancelButton},
+              true);
+    const std::array<QDateTimeEdit*, 2> pickers = {m_ui->firstPicker, m_ui->secondPicker};
+    const std::array<QLabel*, 2> labels = {m_ui->firstLabel, m_ui->secondLabel};
+    const QString pattern = QString::fromStdString(m_page.Pattern());
+    for (int picker : {DateTimePage::kFirst, DateTimePage::kSecond}) {
+        QDateTimeEdit* edit = pickers[picker];
+        edit->setTimeSpec(Qt::UTC);
+        if (!pattern.isEmpty())
+            edit->setDisplayFormat(pattern);
+        if (const auto minimum = m_page.Minimum())
+            edit->setMinimumDateTime(ToPickerValue(*minimum));
+        if (const auto maximum = m_page.Maximum())
+            edit->setMaximumDateTime(ToPickerValue(*maximum));
+        edit->setDateTime(ToPickerValue(m_page.Value(picker)));
+        edit->setVisible(m_page.IsShown(picker));
+        labels[picker]->setText(QString::fromStdString(m_page.Label(picker)));
+        labels[picker]->setVisible(m_page.IsShown(picker));
+    }
+    m_ui->firstPicker->setFocus();
+}
+
+PickersPageDialog::~PickersPageDialog() = default;
+
+void PickersPageDialog::TakeValues() {
+    m_page.SetValue(DateTimePage::kFirst, FromPickerValue(m_ui->firstPicker->dateTime()));
+    m_page.SetValue(DateTimePage::kSecond, FromPickerValue(m_ui->secondPicker->dateTime()));
+}
+
+}  // namespace vorlan

@@ -1,0 +1,29 @@
+#include "dialogs/project_name_dialog.h"
+
+#include "resources/texts.h"
+#include "ui_project_name_dialog.h"
+
+namespace vorlan {
+
+ProjectNameDialog::ProjectNameDialog(const CVermischtes& texts, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::ProjectNameDialog>()) {
+    m_ui->setupUi(this);
+    setWindowTitle(QString::fromStdString(texts.GetString("SLD", "1")));
+    m_ui->nameLabel->setText(QString::fromStdString(texts.GetString("SLD", "2")));
+    m_ui->okButton->setText(QString::fromStdString(texts.GetString("ALL", "1")));
+    m_ui->cancelButton->setText(QString::fromStdString(texts.GetString("ALL", "2")));
+    m_ui->nameEdit->setMaxLength(kMaxLength);
+    m_ui->nameEdit->setFocus();
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+ProjectNameDialog::~ProjectNameDialog() = default;
+
+std::optional<std::string> ProjectNameDialog::Name() const {
+    if (result() != QDialog::Accepted)
+        return std::nullopt;
+    return m_ui->nameEdit->text().toStdString();
+}
+
+}  // namespace vorlan

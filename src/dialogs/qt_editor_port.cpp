@@ -1,0 +1,75 @@
+#include "dialogs/qt_editor_port.h"
+
+#include "controls/combo_list_ctrl.h"
+#include "dialogs/astro_offset_dialog.h"
+#include "dialogs/date_time_offset_dialog.h"
+#include "dialogs/load_dialog.h"
+#include "dialogs/project_name_dialog.h"
+#include "dialogs/time_picker_dialog.h"
+#include "models/wizard_page.h"
+#include "resources/texts.h"
+
+namespace vorlan {
+
+QtEditorPort::QtEditorPort(const CVermischtes& texts, QWidget* parent)
+    : QtUserPort(parent), m_texts(texts) {}
+
+QWidget* QtEditorPort::DialogParent() const {
+    return parentWidget() ? parentWidget() : m_table;
+}
+
+void QtEditorPort::RepaintTable() const {
+    if (m_table)
+        m_table->viewport()->update();
+}
+
+bool QtEditorPort::AskYesNo(const std::string& text, MessageIcon icon) {
+    RepaintTable();
+    const bool yes = AskYesNoBox(DialogParent(), text, icon);
+    RepaintTable();
+    return yes;
+}
+
+std::optional<std::string> QtEditorPort::AskProjectName() {
+    ProjectNameDialog dialog(m_texts, DialogParent());
+    dialog.exec();
+    return dialog.Name();
+}
+
+std::optional<DateTime> QtEditorPort::AskDateTime(const DateTimeRequest& request) {
+    TimePickerDialog dialog(request, DialogParent());
+    dialog.SetOkText(QString::fromStdString(m_texts.GetString("ALL", "1")));
+    if (m_table && request.cell.row >= 0 && request.cell.column >= 0) {
+        const QRect cell = m_table->CellRect(request.cell.row, request.cell.column);
+        dialog.PlaceAt(m_table->viewport()->mapToGlobal(cell.bottomLeft()));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Value();
+}
+
+std::optional<int> QtEditorPort::AskAstroOffset(const AstroOffsetRequest& request) {
+    AstroOffsetDialog dialog(request, DialogParent());
+    if (dialog.exec() != page_code::kOk)
+        return std::nullopt;
+    return dialog.value();
+}
+
+std::optional<RepeatOffset> QtEditorPort::AskRepeatOffset(const RepeatOffsetRequest& request) {
+    DateTimeOffsetDialog dialog(request, true, DialogParent());
+    dialog.SetButtonTexts(QString::fromStdString(m_texts.GetString("ALL", "1")),
+                          QString::fromStdString(m_texts.GetString("ALL", "2")));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Value();
+}
+
+std::optional<ProjectFileItem> QtEditorPort::ChooseProjectFile(
+    const std::string& caption, const std::string& cancelText,
+    const std::vector<ProjectFileItem>& files) {
+    LoadDialog dialog(caption, m_texts.GetString("ALL", "1"), cancelText, files, DialogParent());
+    dialog.exec();
+    return dialog.Chosen();
+}
+
+}  // namespace vorlan

@@ -1,0 +1,172 @@
+#include "dialogs/transfer_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "datakey/key_write_start.h"
+#include "dialogs/qt_user_port.h"
+#include "ui_transfer_dialog.h"
+
+namespace vorlan {
+
+namespace {
+
+constexpr int kTickMs = 100;
+// Offsets of the lamps' cells in the lamp picture: the larger red and green lamps.
+constexpr int kRedRow = 0;
+constexpr int kGreenRow = 16;
+constexpr int kLargeLamps = 64;
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+CDubser::CDubser(const TransferRequest& request, ProjectState& state, const CVermischtes& texts,
+                 const Configuration& configuration, AdapterLibrary& library, QWidget* parent)
+    : QDialog(parent),
+      m_ui(std::make_unique<Ui::TransferDialog>()),
+      m_request(request),
+      m_state(state),
+      m_texts(texts),
+      m_progressTimer(this),
+      m_sequence(library, *this, texts,
+                 {request.mode, configuration.deviceName, state.adapterVariante != 0}) {
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_progressTimer.setObjectName(QStringLiteral("progressTimer"));
+    m_progressTimer.setInterval(kTickMs);
+    connect(&m_progressTimer, &QTimer::timeout, this, [this] { m_sequence.OnTick(); });
+    connect(m_ui->startButton, &QPushButton::clicked, this, &CDubser::OnStart);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &CDubser::OnOk);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &CDubser::reject);
+    ApplyTexts(configuration);
+    ShowPicture(configuration);
+    SetLamps(kLampsOff);
+}
+
+CDubser::~CDubser() {
+    m_relay.Close();
+}
+
+void CDubser::ApplyTexts(const Configuration& configuration) {
+    setWindowTitle(Text(configuration.appName));
+    m_ui->verifyBox->setText(Text(m_texts.GetString("DBS", "8")));
+    m_ui->okButton->setText(Text(m_texts.GetString("ALL", "1")));
+    m_ui->cancelButton->setText(Text(m_texts.GetString("ALL", "2")));
+    m_ui->okButton->setEnabled(false);
+    m_ui->statusLine->clear();
+}
+
+void CDubser::ShowPicture(const Configuration& configuration) {
+    // The pictures are installation data; without one the dialog simply shows none.
+    const QString path = QString::fromStdString(configuration.folders.DataFile(
+        std::string("PIC/") +
+        TransferSequence::PictureFile(m_request.mode, m_state.adapterVariante != 0)));
+    const QPixmap picture(path);
+    if (picture.isNull())
+        return;
+    const QSize room = m_ui->pictureLabel->size();
+    m_ui->pictureLabel->setPixmap(
+        picture.width() > room.width() || picture.height() > room.height()
+            ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : picture);
+}
+
+bool CDubser::Initialise() {
+    return m_sequence.Initialise();
+}
+
+int CDubser::Run() {
+    if (!Initialise())
+        return QDialog::Rejected;
+    return exec();
+}
+
+void CDubser::OnStart() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_request.mode == TransferMode::Write)
+        StartKeyWrite(m_sequence, m_state, m_request.writeChannels, m_texts, *this);
+    else
+        m_sequence.StartRead();
+    QApplication::restoreOverrideCursor();
+}
+
+void CDubser::OnOk() {
+    if (m_sequence.LeaveOk())
+        done(QDialog::Accepted);
+}
+
+void CDubser::reject() {
+    if (m_sequence.LeaveCancel(m_state.astroListeFlag))
+        done(QDialog::Rejected);
+}
+
+void CDubser::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        // Escape leaves without resetting the adapter.
+        if (m_sequence.LeaveEscape())
+            done(QDialog::Rejected);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QWidget* CDubser::BoxParent() {
+    return isVisible() ? this : parentWidget();
+}
+
+void CDubser::ShowMessage(const std::string& text, MessageIcon icon) {
+    m_relay.Run([&] { ShowMessageBox(BoxParent(), text, icon); });
+}
+
+bool CDubser::AskYesNo(const std::string& text, MessageIcon icon) {
+    bool yes = false;
+    m_relay.Run([&] { yes = AskYesNoBox(BoxParent(), text, icon); });
+    return yes;
+}
+
+void CDubser::Beep() {
+    m_relay.Run(BeepSound);
+}
+
+void CDubser::SetStartButtonText(const std::string& text) {
+    m_ui->startButton->setText(Text(text));
+}
+
+void CDubser::SetStatusLine(const std::string& text) {
+    m_ui->statusLine->setText(Text(text));
+}
+
+void CDubser::SetLamps(int state) {
+    m_ui->redLamp->SetLed(kRedRow, (state & kLampKeyPresent) != 0 ? kLampBright : kLampGrey,
+                          kLargeLamps);
+    m_ui->greenLamp->SetLed(kGreenRow, (state & kLampRunning) != 0 ? kLampBright : kLampGrey,
+                            kLargeLamps);
+}
+
+void CDubser::ResetProgress() {
+    m_ui->progressBar->setValue(m_ui->progressBar->minimum());
+}
+
+void CDubser::StepProgress() {
+    // Past its end the bar starts over, as the rounds of a long access need.
+    QProgressBar& bar = *m_ui->progressBar;
+    const int next = bar.value() + 1;
+    bar.setValue(next > bar.maximum() ? bar.minimum() + (next - bar.maximum()) : next);
+}
+
+void CDubser::StartTimer() {
+    m_progressTimer.start();
+}
+
+void CDubser::StopTimer() {
+    m_progressTimer.stop();
+}
+
+void CDubser::EnableOk() {
+    m_ui->okButton->setEnabled(true);
+}
+
+}  // namespace vorlan

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include <memory>
+
+#include "datakey/adapter_library.h"
+#include "datakey/transfer_sequence.h"
+#include "dialogs/gui_thread_relay.h"
+#include "models/key_transfer_commands.h"
+#include "project/project_state.h"
+#include "resources/configuration.h"
+#include "resources/texts.h"
+
+namespace Ui {
+class TransferDialog;
+}
+
+namespace vorlan {
+
+// The transfer dialog (CDubser, dialog 188): reads the data key into the project or writes the
+// project onto it, over the transfer sequence, with a progress bar, a status line and two lamps
+// (red: a key answers and nothing runs; green: a transfer runs). OK is enabled only after a
+// successful transfer; OK, Cancel, the close box and Escape do nothing while one runs.
+class CDubser : public QDialog, public TransferView {
+    Q_OBJECT
+
+  public:
+    // `configuration` gives the caption, the adapter's device name and the program folder with
+    // the dialog's picture; `state` the adapter kind, the compiled channel lists to write and
+    // `astroListeFlag`. All of them must outlive the dialog.
+    CDubser(const TransferRequest& request, ProjectState& state, const CVermischtes& texts,
+            const Configuration& configuration, AdapterLibrary& library, QWidget* parent = nullptr);
+    ~CDubser() override;
+
+    // Finds the adapter and checks the key. False when the dialog is to end with cancel; the
+    // user has been told why.
+    bool Initialise();
+    // Initialises and runs the dialog modally: Accepted or Rejected.
+    int Run();
+
+    // The image read (after a successful read) or written.
+    const DataKeyImage& Image() const { return m_sequence.Image(); }
+
+    // TransferView. The messages may come from the worker and are then shown on this thread.
+    void ShowMessage(const std::string& text, MessageIcon icon) override;
+    bool AskYesNo(const std::string& text, MessageIcon icon) override;
+    void Beep() override;
+    void SetStartButtonText(const std::string& text) override;
+    void SetStatusLine(const std::string& text) override;
+    void SetLamps(int state) override;
+    void ResetProgress() override;
+    void StepProgress() override;
+    void StartTimer() override;
+    void StopTimer() override;
+    void EnableOk() override;
+
+  public Q_SLOTS:
+    // The close box and Cancel.
+    void reject() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void ApplyTexts(const Configuration& configuration);
+    void ShowPicture(const Configuration& configuration);
+    void OnStart();
+    void OnOk();
+    QWidget* BoxParent();
+
+    std::unique_ptr<Ui::TransferDialog> m_ui;
+    const TransferRequest m_request;
+    ProjectState& m_state;
+    const CVermischtes& m_texts;
+    GuiThreadRelay m_relay;
+    QTimer m_progressTimer;
+    // Last, so that it is destroyed first: it waits for its worker, which may still call the
+    // dialog's messages.
+    TransferSequence m_sequence;
+};
+
+}  // namespace vorlan

@@ -1,0 +1,29 @@
+#include "models/key_transfer_commands.h"
+
+namespace vorlan {
+
+bool ReadKeyCommand(ModelDispatcher& dispatcher, TransferDialogPort& port) {
+    const CClockEditor* editor = dispatcher.Editor();
+    if (editor == nullptr)
+        return false;
+    if (editor->State().belegtePlaetze > 0) {
+        port.ShowMessage(editor->Texts().GetString("DBS", "11"), MessageIcon::Warning);
+        return false;
+    }
+    const std::optional<DataKeyImage> image = port.RunTransferDialog({TransferMode::Read, {}});
+    if (!image)
+        return false;
+    DispatchArgument argument;
+    argument.image = &*image;
+    return dispatcher.Dispatch(ModelOp::ImportDataKey, argument);
+}
+
+void WriteKeyCommand(ModelDispatcher& dispatcher, TransferDialogPort& port) {
+    const CClockEditor* editor = dispatcher.Editor();
+    if (editor == nullptr)
+        return;
+    dispatcher.Dispatch(ModelOp::BuildChannelLists);
+    port.RunTransferDialog({TransferMode::Write, editor->WriteBoxes()});
+}
+
+}  // namespace vorlan

@@ -1,0 +1,73 @@
+#include "project/settings_copies.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "resources/utf8.h"
+
+namespace vorlan {
+
+namespace {
+
+bool IsChannelNameChar(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ' ||
+           c == '-';
+}
+
+// "%1" of a validation message replaced by the number.
+std::string WithNumber(std::string_view pattern, int number) {
+    std::string text(pattern);
+    const auto at = text.find("%1");
+    if (at != std::string::npos)
+        text.replace(at, 2, std::to_string(number));
+    return text;
+}
+
+}  // namespace
+
+bool WithinTypingLimit(const std::string& previous, const std::string& next, int limit) {
+    const std::size_t length = Utf8Length(next);
+    return length <= static_cast<std::size_t>(limit) || length <= Utf8Length(previous);
+}
+
+bool IsChannelNameText(const std::string& text) {
+    return std::ranges::all_of(text, IsChannelNameChar);
+}
+
+bool AcceptChannelNameEdit(const std::string& previous, const std::string& next) {
+    return IsChannelNameText(next) && WithinTypingLimit(previous, next, kChannelNameMax);
+}
+
+ProjectDescription ProjectDescription::FromState(const ProjectState& state) {
+    return {state.projektName, state.projektBeschreibung, state.kundenName, state.autor};
+}
+
+void ProjectDescription::ApplyTo(ProjectState& state) const {
+    state.projektBeschreibung = projektBeschreibung;
+    state.kundenName = kundenName;
+    state.autor = autor;
+}
+
+ChannelNameSettings ChannelNameSettings::FromState(const ProjectState& state) {
+    ChannelNameSettings settings;
+    settings.kanalName = state.kanalName;
+    std::ranges::transform(state.kanalNameGesetzt, settings.kanalNameGesetzt.begin(),
+                           [](std::int32_t flag) { return flag != 0; });
+    return settings;
+}
+
+std::optional<std::string> ChannelNameSettings::Check() const {
+    for (const std::string& name : kanalName) {
+        if (Utf8Length(name) > static_cast<std::size_t>(kChannelNameMax))
+            return WithNumber("Geben Sie nicht mehr als %1 Zeichen ein.", kChannelNameMax);
+    }
+    return std::nullopt;
+}
+
+void ChannelNameSettings::ApplyTo(ProjectState& state) const {
+    state.kanalName = kanalName;
+    std::ranges::transform(kanalNameGesetzt, state.kanalNameGesetzt.begin(),
+                           [](bool flag) { return flag ? 1 : 0; });
+}
+
+}  // namespace vorlan

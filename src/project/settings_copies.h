@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "project/project_state.h"
+
+namespace vorlan {
+
+// Limits of the settings dialogs' text fields, counted in characters.
+inline constexpr int kChannelNameMax = 20;
+inline constexpr int kDescriptionPersonMax = 40;  // customer and author
+
+// Whether an edit may go from `previous` to `next` by typing: nothing may grow beyond `limit`.
+// A longer text that came from a file stays as it is and may still be shortened.
+bool WithinTypingLimit(const std::string& previous, const std::string& next, int limit);
+
+// A channel name holds only the digits, the letters a to z and A to Z, the space and the minus.
+bool IsChannelNameText(const std::string& text);
+
+// Whether a channel name edit accepts the change from `previous` to `next`: only allowed
+// characters, and no growth beyond the limit. A refused change restores `previous` as a whole.
+bool AcceptChannelNameEdit(const std::string& previous, const std::string& next);
+
+// The project description dialog's copy of the project texts. The name is shown, not edited.
+struct ProjectDescription {
+    std::string projektName;
+    std::string projektBeschreibung;
+    std::string kundenName;
+    std::string autor;
+
+    static ProjectDescription FromState(const ProjectState& state);
+    // Writes the three edited texts back; the project does not count as changed by it.
+    void ApplyTo(ProjectState& state) const;
+};
+
+// The channel names dialog's copy of the names and of the flags that put them on the data key.
+struct ChannelNameSettings {
+    std::array<std::string, kChannels> kanalName;
+    std::array<bool, kChannels> kanalNameGesetzt{};
+
+    static ChannelNameSettings FromState(const ProjectState& state);
+    // The message that refuses OK while a name is longer than the limit (a name read from a
+    // data key may be), else nothing.
+    std::optional<std::string> Check() const;
+    // Writes names and flags back; the project does not count as changed by it.
+    void ApplyTo(ProjectState& state) const;
+};
+
+}  // namespace vorlan

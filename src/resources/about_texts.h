@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "resources/texts.h"
+
+namespace vorlan {
+
+// The texts of the About box: the product texts of CONFIG.INI (shown even when empty) and the
+// program's own file version.
+struct AboutTexts {
+    std::string productVersion;  // PRODUCT/VERS
+    std::string fileVersion;     // "File-Version: " and the version, commas turned into points
+    std::string copyright;       // PRODUCT/COPYRIGHT
+    std::string companyName;     // PRODUCT/COMPNAME
+};
+
+// `programVersion` is the program's version as its build states it ("0.1.0" or "0, 1, 0, 0").
+AboutTexts LoadAboutTexts(const CVermischtes& texts, const std::string& configIniPath,
+                          const std::string& programVersion);
+
+}  // namespace vorlan

@@ -1,0 +1,223 @@
+// The key commands of the main window through the real transfer dialog and the simulated
+// adapter: what is written comes back, and nothing is imported from a read that failed.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "dialogs/key_transfer.h"
+#include "dialogs/transfer_dialog.h"
+#include "modal_answer.h"
+#include "transfer_test_support.h"
+
+using vorlan::DateTime;
+using vorlan::m_felder;
+
+namespace {
+
+// Takes what the editor asks beyond messages as cancelled and keeps the messages.
+class RecordingEditorPort : public vorlan::EditorPort {
+  public:
+    void ShowMessage(const std::string& text, vorlan::MessageIcon) override {
+        messages << QString::fromStdString(text);
+    }
+    bool AskYesNo(const std::string& text, vorlan::MessageIcon icon) override {
+        ShowMessage(text, icon);
+        return false;
+    }
+    void Beep() override {}
+    std::optional<std::string> AskProjectName() override { return std::nullopt; }
+    std::optional<DateTime> AskDateTime(const vorlan::DateTimeRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<int> AskAstroOffset(const vorlan::AstroOffsetRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<vorlan::RepeatOffset> AskRepeatOffset(
+        const vorlan::RepeatOffsetRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<vorlan::ProjectFileItem> ChooseProjectFile(
+        const std::string&, const std::string&,
+        const std::vector<vorlan::ProjectFileItem>&) override {
+        return std::nullopt;
+    }
+
+    QStringList messages;
+};
+
+// An open project of a four-channel clock with its editor.
+struct Project {
+    explicit Project(const vorlan::test::TransferInstallation& installation)
+        : installation(installation), dispatcher(state, installation.texts, port, {}) {
+        state.StartUp(2011);
+        state.modellFamilie = vorlan::familie::kQuin;
+        state.kanalAnzahl = 4;
+        state.maxPlaetze = 50;
+        state.uhrTypCode = 0x1910;
+        dispatcher.CreateEditor(DateTime::FromDate(2011, 6, 21));
+    }
+
+    vorlan::CClockEditor& Editor() { return *dispatcher.Editor(); }
+    bool Read() {
+        return vorlan::OnReadDataKey(dispatcher, state, installation.texts,
+                                     installation.configuration, nullptr);
+    }
+    void Write() {
+        vorlan::OnWriteDataKey(dispatcher, state, installation.texts, installation.configuration,
+                               nullptr);
+    }
+
+    const vorlan::test::TransferInstallation& installation;
+    vorlan::ProjectState state;
+    RecordingEditorPort port;
+    vorlan::ModelDispatcher dispatcher;
+};
+
+m_felder Weekly(std::vector<int> channels, std::vector<int> days, int hour, int minute, bool on) {
+    m_felder entry;
+    entry.belegt = 1;
+    entry.schaltzustand = on ? 1 : 0;
+    entry.uhrzeit = DateTime::TimeOnDayZero(hour, minute, 0);
+    for (int k : channels)
+        entry.kanal[static_cast<std::size_t>(k)] = 1;
+    for (int d : days)
+        entry.tage[static_cast<std::size_t>(d)] = 1;
+    return entry;
+}
+
+// Drives the next transfer dialog as a user would: start, let the (quickened) timer run to the
+// end, then leave with OK when it is enabled, else with Cancel once any message is answered.
+void DriveNextTransfer() {
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<vorlan::CDubser*>(modal);
+        if (dialog == nullptr)
+            return;
+        auto* timer = dialog->findChild<QTimer*>("progressTimer");
+        timer->setInterval(1);
+        dialog->findChild<QPushButton*>("startButton")->click();
+        auto* watch = new QTimer(dialog);
+        QObject::connect(watch, &QTimer::timeout, dialog, [dialog, timer, watch] {
+            if (timer->isActive() || QApplication::activeModalWidget() != dialog)
+                return;
+            watch->stop();
+            auto* ok = dialog->findChild<QPushButton*>("okButton");
+            (ok->isEnabled() ? ok : dialog->findChild<QPushButton*>("cancelButton"))->click();
+        });
+        watch->start(5);
+    });
+}
+
+}  // namespace
+
+class KeyTransferTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { QGuiApplication::setApplicationDisplayName("Vorlan Test"); }
+    void cleanup() { qunsetenv("VORLAN_ADAPTER"); }
+
+    // Written through the dialog, read back into an empty project: the same entries.
+    void writeThenReadBringsTheEntriesBack() {
+        vorlan::test::TransferInstallation installation;
+        qputenv("VORLAN_ADAPTER", installation.Choice());
+        vorlan::test::BoxCatcher boxes;
+        const std::vector<m_felder> entries = {Weekly({0, 2}, {0, 1, 2}, 6, 30, true),
+                                               Weekly({1}, {5, 6}, 22, 15, false),
+                                               Weekly({3}, {4}, 12, 0, true)};
+        Project writer(installation);
+        for (const m_felder& entry : entries)
+            QVERIFY(writer.Editor().AddEntryRow(entry));
+        DriveNextTransfer();
+        writer.Write();
+        QVERIFY(QFile::exists(QString::fromStdString(installation.keyFile)));
+
+        Project reader(installation);
+        DriveNextTransfer();
+        QVERIFY(reader.Read());
+        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(reader.port.messages, QStringList());
+        const std::vector<m_felder>& back = reader.Editor().Entries();
+        QCOMPARE(back.size(), entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            QCOMPARE(back[i].kanal, entries[i].kanal);
+            QCOMPARE(back[i].tage, entries[i].tage);
+            QCOMPARE(back[i].schaltzustand, entries[i].schaltzustand);
+            QCOMPARE(back[i].uhrzeit.Hour(), entries[i].uhrzeit.Hour());
+            QCOMPARE(back[i].uhrzeit.Minute(), entries[i].uhrzeit.Minute());
+        }
+        QCOMPARE(reader.state.belegtePlaetze, 4);
+    }
+
+    // A key is read only into an empty project; otherwise only the reason is shown.
+    void readIntoAProjectWithEntriesOpensNoDialog() {
+        vorlan::test::TransferInstallation installation;
+        qputenv("VORLAN_ADAPTER", installation.Choice());
+        vorlan::test::BoxCatcher boxes(true);
+        Project reader(installation);
+        QVERIFY(reader.Editor().AddEntryRow(Weekly({0}, {0}, 8, 0, true)));
+        QVERIFY(!reader.Read());
+        QCOMPARE(boxes.seen, QStringList{"QMessageBox"});
+        QCOMPARE(boxes.texts, QStringList{"DBS 11"});
+        QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+        QCOMPARE(reader.Editor().RowCount(), 1);
+    }
+
+    // A read that failed, a key that cannot be reached and a key without a program of this
+    // clock add nothing to the project.
+    void nothingIsImportedFromAFailedRead_data() {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<bool>("writeFirst");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("importMessages");
+        QTest::newRow("corrupted read")
+            << ",corrupt-read=7" << true << true << QStringList{"DBS 20 (FT_EEPROM_READ_FAILED)"}
+            << QStringList();
+        QTest::newRow("no key") << ",no-key" << true << false << QStringList{"DBS 7 <00h>"}
+                                << QStringList();
+        QTest::newRow("blank key")
+            << "" << false << true << QStringList() << QStringList{"DBS 14 (0xffff => 0x1910)"};
+    }
+    void nothingIsImportedFromAFailedRead() {
+        QFETCH(QString, options);
+        QFETCH(bool, writeFirst);
+        QFETCH(bool, opens);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, importMessages);
+        vorlan::test::TransferInstallation installation;
+        vorlan::test::BoxCatcher boxes;
+        if (writeFirst) {
+            qputenv("VORLAN_ADAPTER", installation.Choice());
+            Project writer(installation);
+            QVERIFY(writer.Editor().AddEntryRow(Weekly({0}, {0}, 8, 0, true)));
+            DriveNextTransfer();
+            writer.Write();
+            QVERIFY(QFile::exists(QString::fromStdString(installation.keyFile)));
+        }
+        qputenv("VORLAN_ADAPTER", installation.Choice(options.toStdString()));
+        Project reader(installation);
+        if (opens)
+            DriveNextTransfer();
+        QVERIFY(!reader.Read());
+        QCOMPARE(boxes.texts, shown);
+        QCOMPARE(reader.port.messages, importMessages);
+        QCOMPARE(reader.Editor().RowCount(), 0);
+        QCOMPARE(reader.state.belegtePlaetze, 0);
+    }
+
+    // An adapter choice the program does not understand is an error, not a transfer.
+    void unknownAdapterChoiceIsShown() {
+        vorlan::test::TransferInstallation installation;
+        qputenv("VORLAN_ADAPTER", "parallel-port");
+        vorlan::test::BoxCatcher boxes(true);
+        Project reader(installation);
+        QVERIFY(!reader.Read());
+        QCOMPARE(boxes.seen, QStringList{"QMessageBox"});
+        QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+        QVERIFY(boxes.texts.value(0).contains("parallel-port"));
+    }
+};
+
+QTEST_MAIN(KeyTransferTest)
+#include "key_transfer_test.moc"

@@ -1,0 +1,102 @@
+#pragma once
+
+// What the transfer dialog's tests share: an installation in a temporary folder with short
+// texts, the simulated adapter with its key file, and a catcher for message boxes.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+#include "datakey/sim/sim_adapter_library.h"
+#include "resources/configuration.h"
+#include "resources/texts.h"
+
+namespace vorlan::test {
+
+inline const std::string kDeviceName = "Vorlan Test Adapter";
+
+// Texts that name their section and key: "DBS 12" is key 12 of section DBS.
+class TransferInstallation {
+  public:
+    TransferInstallation() {
+        QDir(m_folder.path()).mkpath("INI");
+        QFile strings(m_folder.filePath("INI/STRINGS.TXT"));
+        strings.open(QIODevice::WriteOnly);
+        strings.write("[ALL]\r\n1=ALL 1\r\n2=ALL 2\r\n20=ALL 20\r\n[DBS]\r\n");
+        for (int key = 1; key <= 20; ++key)
+            strings.write(QByteArray("%1=DBS %1\r\n").replace("%1", QByteArray::number(key)));
+        strings.close();
+        const std::string root = m_folder.path().toStdString() + "/";
+        texts.SetIniFolder(root + "INI/");
+        configuration.folders = {root, root};
+        configuration.appName = "Vorlan Test";
+        configuration.deviceName = kDeviceName;
+        keyFile = root + "key.bin";
+    }
+
+    std::string Path(const std::string& relative) const {
+        return m_folder.filePath(QString::fromStdString(relative)).toStdString();
+    }
+    // The simulated adapter with the key file and the faults of `options` (",no-key", ...).
+    std::unique_ptr<SimAdapterLibrary> Sim(const std::string& options = "") const {
+        SimOptions parsed;
+        std::string error;
+        if (!ParseSimChoice(keyFile + options, parsed, error))
+            qFatal("%s", error.c_str());
+        return std::make_unique<SimAdapterLibrary>(parsed, kDeviceName);
+    }
+    // The adapter choice of the environment for the same.
+    QByteArray Choice(const std::string& options = "") const {
+        return QByteArray::fromStdString("sim:" + keyFile + options);
+    }
+
+    CVermischtes texts;
+    Configuration configuration;
+    std::string keyFile;
+
+  private:
+    QTemporaryDir m_folder;
+};
+
+// Closes every message box that comes up, from any nesting, and keeps its text. With
+// `closeDialogs` it also cancels any other modal dialog, so that a dialog that should not have
+// opened cannot stall the test; every modal widget seen is counted by class.
+class BoxCatcher {
+  public:
+    explicit BoxCatcher(bool closeDialogs = false) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, closeDialogs] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible() || modal == m_last)
+                return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen << "QMessageBox";
+                texts << box->text();
+                icons << box->icon();
+                m_last = box;
+                box->done(0);
+            } else if (closeDialogs) {
+                seen << modal->metaObject()->className();
+                m_last = modal;
+                QMetaObject::invokeMethod(modal, "reject");
+            }
+        });
+        m_timer.start(5);
+    }
+
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
+    QStringList seen;
+
+  private:
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+};
+
+}  // namespace vorlan::test

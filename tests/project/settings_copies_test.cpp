@@ -1,0 +1,95 @@
+#include "project/settings_copies.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vorlan {
+namespace {
+
+struct EditCase {
+    const char* name;
+    std::string previous;
+    std::string next;
+    bool accepted;
+};
+
+class ChannelNameEdit : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(ChannelNameEdit, AcceptsOnlyAllowedCharactersWithinTheLimit) {
+    const EditCase& c = GetParam();
+    EXPECT_EQ(AcceptChannelNameEdit(c.previous, c.next), c.accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChannelNameEdit,
+    ::testing::Values(
+        EditCase{"LettersDigitsBlankMinus", "", "Licht 1-Nord", true},
+        EditCase{"AllLetterRanges", "", "azAZ09", true},
+        EditCase{"UmlautTyped", "Licht", "Lichtä", false},
+        EditCase{"PasteWithUmlautInTheMiddle", "", "ab-ö3", false},
+        EditCase{"Underscore", "", "a_b", false}, EditCase{"TabIsNoBlank", "", "a\tb", false},
+        EditCase{"TwentyCharacters", "1234567890123456789", "12345678901234567890", true},
+        EditCase{"TwentyOneTyped", "12345678901234567890", "123456789012345678901", false},
+        EditCase{"LongNameFromKeyShortened", "123456789012345678901", "12345678901234567890", true},
+        EditCase{"LongNameFromKeyKeptWhenEditedInPlace", "123456789012345678901",
+                 "123456789012345678902", true},
+        EditCase{"Emptied", "abc", "", true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TypingLimit, CountsCharactersNotBytes) {
+    const std::string forty(40, 'x');
+    EXPECT_TRUE(WithinTypingLimit("", std::string(38, 'x') + "äö", 40));
+    EXPECT_FALSE(WithinTypingLimit(forty, forty + "ä", 40));
+    // A longer text from a project file may be shortened and stays as it is otherwise.
+    EXPECT_TRUE(WithinTypingLimit(forty + "abc", forty + "ab", 40));
+}
+
+ProjectState StateWithNames() {
+    ProjectState state;
+    state.projektName = "Halle";
+    state.projektBeschreibung = "Zeile 1\nZeile 2";
+    state.kundenName = std::string(45, 'k');
+    state.autor = "Autorin";
+    state.kanalName = {"Licht", "", "Tor", "Pumpe"};
+    state.kanalNameGesetzt = {1, 0, 7, 0};
+    state.geaendert = false;
+    return state;
+}
+
+TEST(ProjectDescriptionCopy, WritesBackTheTextsWithoutMarkingTheProjectChanged) {
+    ProjectState state = StateWithNames();
+    ProjectDescription copy = ProjectDescription::FromState(state);
+    EXPECT_EQ(copy.kundenName.size(), 45u);  // a long customer text is shown, not cut
+    copy.projektBeschreibung = "neu";
+    copy.autor = "Autor";
+    copy.ApplyTo(state);
+    EXPECT_EQ(state.projektName, "Halle");
+    EXPECT_EQ(state.projektBeschreibung, "neu");
+    EXPECT_EQ(state.kundenName, std::string(45, 'k'));
+    EXPECT_EQ(state.autor, "Autor");
+    EXPECT_FALSE(state.geaendert);
+}
+
+TEST(ChannelNameCopy, FlagsReadAsSetOrNotAndWriteBackAsOneOrZero) {
+    ProjectState state = StateWithNames();
+    ChannelNameSettings copy = ChannelNameSettings::FromState(state);
+    EXPECT_EQ(copy.kanalNameGesetzt, (std::array<bool, 4>{true, false, true, false}));
+    copy.kanalName[1] = "Heizung";
+    copy.kanalNameGesetzt[3] = true;
+    copy.ApplyTo(state);
+    EXPECT_EQ(state.kanalName, (std::array<std::string, 4>{"Licht", "Heizung", "Tor", "Pumpe"}));
+    EXPECT_EQ(state.kanalNameGesetzt, (std::array<std::int32_t, 4>{1, 0, 1, 1}));
+    EXPECT_FALSE(state.geaendert);
+}
+
+TEST(ChannelNameCopy, ANameLongerThanTwentyRefusesOk) {
+    ChannelNameSettings copy;
+    copy.kanalName = {"a", "b", std::string(21, 'c'), "d"};
+    EXPECT_EQ(copy.Check(), "Geben Sie nicht mehr als 20 Zeichen ein.");
+    copy.kanalName[2].pop_back();
+    EXPECT_EQ(copy.Check(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vorlan

@@ -1,0 +1,23 @@
+#include "resources/about_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_folder.h"
+
+namespace vorlan {
+namespace {
+
+TEST(AboutTexts, ProductTextsAndFileVersionWithPoints) {
+    testing::TempFolder folder;
+    const std::string config =
+        folder.Write("INI/CONFIG.INI", "[PRODUCT]\nVERS=Vorlan 2\nCOMPNAME=Firma\n");
+    const CVermischtes texts(folder / "INI/");
+    const AboutTexts about = LoadAboutTexts(texts, config, "1, 2, 3, 4");
+    EXPECT_EQ(about.productVersion, "Vorlan 2");
+    EXPECT_EQ(about.fileVersion, "File-Version: 1. 2. 3. 4");
+    EXPECT_EQ(about.copyright, "");  // missing, shown empty
+    EXPECT_EQ(about.companyName, "Firma");
+}
+
+}  // namespace
+}  // namespace vorlan
