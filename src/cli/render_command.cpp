@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -41,10 +42,18 @@ std::array<bool, kChannels> HiddenChannels(const std::string& digits) {
     return hidden;
 }
 
+// Qt's own notes (a missing runtime folder and the like) would break the rule that standard
+// error carries only the command's failure.
+void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "vorlan-cli: %s\n", qPrintable(message));
+}
+
 // The offscreen platform unless the caller chose one: rendering needs no display.
 std::unique_ptr<QApplication> StartGui() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropQtNotes);
     static int argc = 1;
     static char name[] = "vorlan-cli";
     static char* argv[] = {name, nullptr};
@@ -102,8 +111,8 @@ QImage ChartImage(const StripChart& chart) {
 
 void CheckRange(const char* option, int value, int low, int high) {
     if (value < low || value > high) {
-        throw CliError(std::string(option) + " must lie between " + std::to_string(low) +
-                           " and " + std::to_string(high),
+        throw CliError(std::string(option) + " must lie between " + std::to_string(low) + " and " +
+                           std::to_string(high),
                        2);
     }
 }

@@ -61,8 +61,8 @@ void DrawLines(ChartBrush& brush, const StripGeometry& g) {
 
 // ---- year cells ----
 
-void PaintYearCells(ChartBrush& brush, const StripGeometry& g, const YearChannel& channel,
-                    int row, int selectedWeek) {
+void PaintYearCells(ChartBrush& brush, const StripGeometry& g, const YearChannel& channel, int row,
+                    int selectedWeek) {
     for (int w = 0; w < kYearWeeks; ++w) {
         const PixelRect inset = g.CellRect(row, w).Inset(1);
         if (channel.sichtbar != 0)
@@ -97,8 +97,7 @@ void PaintOutsideDays(ChartBrush& brush, const StripGeometry& g, const YearChann
         if (symbol == marker::kEnds)
             brush.Fill({cell.left + e + d, top, inset.right, bottom}, next);
         if (symbol == marker::kBeginsAndEnds) {
-            brush.Fill({cell.left + e + d * channel.anzahlTage[i], top, inset.right, bottom},
-                       next);
+            brush.Fill({cell.left + e + d * channel.anzahlTage[i], top, inset.right, bottom}, next);
         }
     }
 }
@@ -116,9 +115,9 @@ void PaintPeriodMarks(ChartBrush& brush, const StripGeometry& g, const YearChann
         const Colour colour = UnpackColour(channel.farbe[i]);
         switch (channel.symbol[i]) {
             case marker::kBegins:
-                brush.Polygon(CellShapeCorners(CellShape::RisingWedge, band.Moved(e, 0),
-                                               ShapeInsets::Year),
-                              colour);
+                brush.Polygon(
+                    CellShapeCorners(CellShape::RisingWedge, band.Moved(e, 0), ShapeInsets::Year),
+                    colour);
                 break;
             case marker::kEnds:
                 brush.Polygon(
@@ -143,8 +142,7 @@ void PaintPeriodMarks(ChartBrush& brush, const StripGeometry& g, const YearChann
     }
 }
 
-void PaintYearRow(ChartBrush& brush, const StripGeometry& g, const ChartContent& content,
-                  int row) {
+void PaintYearRow(ChartBrush& brush, const StripGeometry& g, const ChartContent& content, int row) {
     const YearChannel& channel = (*content.year)[static_cast<std::size_t>(row)];
     PaintYearCells(brush, g, channel, row, content.selectedWeek);
     if (channel.sichtbar == 0)
@@ -164,8 +162,7 @@ class TraceStep {
 
     void Edge() {
         const int widen = (m_g.StepWidth() + 1) / 2;
-        m_brush.Fill({m_p.left - widen, m_p.top, m_p.right + widen, m_p.bottom},
-                     ColourKey::SIGNAL);
+        m_brush.Fill({m_p.left - widen, m_p.top, m_p.right + widen, m_p.bottom}, ColourKey::SIGNAL);
     }
     void High() {
         m_brush.Fill({m_p.left, m_p.top, m_p.right, m_p.top + kLineThickness}, ColourKey::SIGNAL);
@@ -175,12 +172,9 @@ class TraceStep {
                      ColourKey::SIGNAL);
     }
     void CycleBlock() { m_brush.Fill(m_p, ColourKey::ZYKLUS); }
-    void Wedge(std::int32_t quelle) {
-        m_brush.Polygon(TraceWedgeCorners(m_q), KindColour(quelle));
-    }
+    void Wedge(std::int32_t quelle) { m_brush.Polygon(TraceWedgeCorners(m_q), KindColour(quelle)); }
     void Diamond() {
-        m_brush.Polygon(TraceDiamondCorners(m_q.Moved(-m_g.StepWidth() / 2, 0)),
-                        ColourKey::ZYKLUS);
+        m_brush.Polygon(TraceDiamondCorners(m_q.Moved(-m_g.StepWidth() / 2, 0)), ColourKey::ZYKLUS);
     }
 
   private:
@@ -300,8 +294,7 @@ void PaintTraceRow(ChartBrush& brush, const StripGeometry& g, const ChartContent
         return;
     }
     brush.Fill(inset, ColourKey::BGSIGNAL);
-    brush.Fill({inset.left, inset.top + g.HalfRow(), inset.right, inset.bottom},
-               ColourKey::WEISS);
+    brush.Fill({inset.left, inset.top + g.HalfRow(), inset.right, inset.bottom}, ColourKey::WEISS);
     if (channel.Steps() == 0)
         return;
     switch (content.mode) {

@@ -36,8 +36,7 @@ struct TraceChannel {
 using TraceGrid = std::array<TraceChannel, kChannels>;
 
 // Week w (1..52) of the reference year, Monday first, 10 minutes a step.
-void BuildWeekGrid(const ProjectState& state, const CVermischtes& texts, int week,
-                   TraceGrid& grid);
+void BuildWeekGrid(const ProjectState& state, const CVermischtes& texts, int week, TraceGrid& grid);
 // The 1440 minutes of one day.
 void BuildDayGrid(const ProjectState& state, const CVermischtes& texts, const DateTime& day,
                   TraceGrid& grid);

@@ -27,7 +27,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Run {
+struct ProgramRun {
     int status = -1;  // -1: killed after the time limit, or a signal
     std::string out;
     std::string err;
@@ -36,7 +36,7 @@ struct Run {
 
 // Runs the program with exactly these arguments (no shell); standard input comes from
 // `input`, or is closed when `input` is empty.
-Run RunProgram(const std::vector<std::string>& arguments, const std::string& input,
+ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& input,
                const testing::TempFolder& captures) {
     std::vector<std::string> words = {std::string(VORLAN_DATA_DIR) + "/vorlan-cli", "--data",
                                       VORLAN_DATA_DIR};
@@ -57,7 +57,7 @@ Run RunProgram(const std::vector<std::string>& arguments, const std::string& inp
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    Run run;
+    ProgramRun run;
     const Clock::time_point start = Clock::now();
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -183,7 +183,7 @@ TEST(HostileInput, EveryCommandRefusesCleanlyAndAtOnce) {
             const std::string where = std::string(command.name) + " x " + input.what;
             const std::string stdinPath =
                 command.inputOnStandardInput && !missing ? input.path : "";
-            const Run run = RunProgram(command.arguments(input.path, out), stdinPath, captures);
+            const ProgramRun run = RunProgram(command.arguments(input.path, out), stdinPath, captures);
             EXPECT_TRUE(run.status == 1 || run.status == 2) << where << ": " << run.status;
             EXPECT_TRUE(IsOneCleanLine(run.err)) << where << ": " << run.err;
             EXPECT_EQ(run.err.rfind("vorlan-cli: ", 0), 0u) << where << ": " << run.err;
@@ -200,7 +200,7 @@ TEST(HostileInput, FileTextsAreEscapedInMessages) {
     testing::TempFolder captures;
     const std::string project =
         folder.Write("title.cld", "\x1b]0;owned\x07\x1b[31mX" + std::string(85, ' '));
-    const Run run = RunProgram({"project", "show", project}, "", captures);
+    const ProgramRun run = RunProgram({"project", "show", project}, "", captures);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "vorlan-cli: unknown clock type '\\x1b]0;owned\\x07\\x1b[31mX'\n");
 }

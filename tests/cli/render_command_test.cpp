@@ -40,8 +40,8 @@ class RenderCommandTest : public ::testing::Test {
     std::string File() const { return "'" + folder / "a.cld" + "'"; }
     std::string Png() const { return folder / "out.png"; }
     testing::CliResult Render(const std::string& arguments) {
-        return testing::RunCli(folder, "render " + arguments + " " + File() + " --year 2011 -o '" +
-                                           Png() + "'");
+        return testing::RunCli(
+            folder, "render " + arguments + " " + File() + " --year 2011 -o '" + Png() + "'");
     }
 
     testing::TempFolder folder;
@@ -86,8 +86,8 @@ TEST_F(RenderCommandTest, ChartOfEachViewWithItsGeometry) {
 TEST_F(RenderCommandTest, PaintsTheTracesAndHidesChannels) {
     ASSERT_EQ(Render("week --week 2").status, 0);
     QImage week(QString::fromStdString(Png()));
-    EXPECT_EQ(week.pixelColor(60, 2), kSignal);    // 10:00 on Monday, high line
-    EXPECT_EQ(week.pixelColor(20, 10), kSignal);   // 03:20, low line
+    EXPECT_EQ(week.pixelColor(60, 2), kSignal);                // 10:00 on Monday, high line
+    EXPECT_EQ(week.pixelColor(20, 10), kSignal);               // 03:20, low line
     EXPECT_EQ(week.pixelColor(20, 2), QColor(250, 250, 250));  // BGSIGNAL above it
     EXPECT_EQ(week.pixelColor(6 * 144 + 60, 2), QColor(250, 250, 250));  // Sunday stays low
 
@@ -125,8 +125,8 @@ TEST_F(RenderCommandTest, RefusesWrongUsageAndUnreadableFiles) {
         EXPECT_EQ(result.status, status) << arguments;
         EXPECT_EQ(result.err.rfind("vorlan-cli: ", 0), 0u) << arguments << ": " << result.err;
     }
-    const testing::CliResult missing = testing::RunCli(
-        folder, "render week '" + folder / "none.cld" + "' -o '" + Png() + "'");
+    const testing::CliResult missing =
+        testing::RunCli(folder, "render week '" + folder / "none.cld" + "' -o '" + Png() + "'");
     EXPECT_EQ(missing.status, 1);
 }
 

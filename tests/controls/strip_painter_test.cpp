@@ -317,8 +317,8 @@ void StripPainterTest::HiddenTraceRowsStayWhite() {
     }
     // The rows around it are drawn.
     const int x = g.Width() * 3 / 8 + 1;  // clear of the column lines
-    CheckProbes(image, {{x, 26, ColourKey::SIGNAL, "row above"},
-                        {x, 74, ColourKey::SIGNAL, "row below"}});
+    CheckProbes(image,
+                {{x, 26, ColourKey::SIGNAL, "row above"}, {x, 74, ColourKey::SIGNAL, "row below"}});
 }
 
 }  // namespace vorlan

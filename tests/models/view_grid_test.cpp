@@ -65,8 +65,8 @@ TEST_F(ViewGridTest, DaysOutsideTheReferenceYearStayEmpty) {
         int year, week;
         std::array<bool, 7> filled;
     };
-    for (const Case& c : {Case{2011, 52, {1, 1, 1, 1, 1, 1, 0}},
-                          Case{2009, 1, {0, 0, 0, 1, 1, 1, 1}}}) {
+    for (const Case& c :
+         {Case{2011, 52, {1, 1, 1, 1, 1, 1, 0}}, Case{2009, 1, {0, 0, 0, 1, 1, 1, 1}}}) {
         SetYear(c.year);
         Fill(1, 0, state.minutenImJahr, kOn);
         BuildWeekGrid(state, texts, c.week, grid);
@@ -103,8 +103,8 @@ TEST_F(ViewGridTest, StepsTakeTheirFirstMinute) {
     Fill(2, onAt, MinuteOf(1, 5, 18, 0, 2011), kOn);
     BuildWeekGrid(state, texts, 1, grid);
     const int wednesday = 2 * kWeekStepsPerDay;
-    EXPECT_EQ(grid[2].zustand[wednesday + 36], 0);  // 06:00
-    EXPECT_EQ(grid[2].zustand[wednesday + 37], 1);  // 06:10
+    EXPECT_EQ(grid[2].zustand[wednesday + 36], 0);   // 06:00
+    EXPECT_EQ(grid[2].zustand[wednesday + 37], 1);   // 06:10
     EXPECT_EQ(grid[2].zustand[wednesday + 107], 1);  // 17:50
     EXPECT_EQ(grid[2].zustand[wednesday + 108], 0);  // 18:00
     EXPECT_EQ(OnSteps(grid[2], 0, kWeekSteps), 108 - 37);
@@ -267,8 +267,8 @@ TEST_F(ViewGridTest, LegendsByFamily) {
 
 TEST_F(ViewGridTest, KindColours) {
     const std::pair<std::int32_t, ColourKey> cases[] = {
-        {0, ColourKey::SCHALTZEIT}, {1, ColourKey::FERIEN}, {2, ColourKey::SCHALTZEIT},
-        {3, ColourKey::IMPULS},     {4, ColourKey::ZYKLUS}, {5, ColourKey::ZYKLUS},
+        {0, ColourKey::SCHALTZEIT}, {1, ColourKey::FERIEN},    {2, ColourKey::SCHALTZEIT},
+        {3, ColourKey::IMPULS},     {4, ColourKey::ZYKLUS},    {5, ColourKey::ZYKLUS},
         {6, ColourKey::ASTRO},      {9, ColourKey::SCHALTZEIT}};
     for (const auto& [quelle, colour] : cases)
         EXPECT_EQ(KindColour(quelle), colour) << quelle;

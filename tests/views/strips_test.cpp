@@ -83,9 +83,9 @@ void StripsTest::SwitchesFollowTheChannelCount() {
     YearStrip year(bench.state, bench.texts);
     WeekStrip week(bench.state, bench.texts);
     DayStrip day(bench.state, bench.texts);
-    for (CalendarStrip* strip : {static_cast<CalendarStrip*>(&year),
-                                 static_cast<CalendarStrip*>(&week),
-                                 static_cast<CalendarStrip*>(&day)}) {
+    for (CalendarStrip* strip :
+         {static_cast<CalendarStrip*>(&year), static_cast<CalendarStrip*>(&week),
+          static_cast<CalendarStrip*>(&day)}) {
         for (int k = 0; k < kChannels; ++k) {
             QCOMPARE(strip->ChannelSwitch(k).isChecked(), k < 2);
             QCOMPARE(strip->ChannelSwitch(k).isEnabled(), k < 2);
@@ -159,7 +159,8 @@ void StripsTest::WeekClickSelectsADay() {
     bench.Evaluate();
     WeekStrip week(bench.state, bench.texts);
     QSignalSpy selected(&week, &WeekStrip::daySelected);
-    QTest::mouseClick(&week.Chart(), Qt::LeftButton, {}, StripBench::CellCentre(week.Chart(), 2, 4));
+    QTest::mouseClick(&week.Chart(), Qt::LeftButton, {},
+                      StripBench::CellCentre(week.Chart(), 2, 4));
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).toInt(), 4);
     QCOMPARE(bench.state.gewaehlterTag, 4);
