@@ -112,9 +112,9 @@ std::string ReadStandardInput() {
     while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
         if (text.size() > kProjectFileMaxBytes) {
-            throw CliError("standard input holds more than " +
-                               std::to_string(kProjectFileMaxBytes) + " bytes",
-                           1);
+            throw CliError(
+                "standard input holds more than " + std::to_string(kProjectFileMaxBytes) + " bytes",
+                1);
         }
     }
     return text;
