@@ -1,6 +1,7 @@
 // project show, csv and create: project files opened, exported and saved as the program does.
 
-#include <iostream>
+#include <unistd.h>
+
 #include <memory>
 
 #include "cli/commands.h"
@@ -10,6 +11,7 @@
 #include "project/project_file.h"
 #include "project/project_file_save.h"
 #include "project/project_settings.h"
+#include "resources/file_io.h"
 
 namespace vorlan::cli {
 
@@ -107,17 +109,19 @@ void ExportProjectCsv(const CliContext& context, const ProjectOptions& options,
 
 // All of standard input; more than a project can hold is refused unread.
 std::string ReadStandardInput() {
-    std::string text;
-    char buffer[65536];
-    while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
-        if (text.size() > kProjectFileMaxBytes) {
+    std::string text, error;
+    switch (ReadDescriptorBytes(STDIN_FILENO, text, &error, kProjectFileMaxBytes)) {
+        case ReadStatus::Ok:
+        case ReadStatus::Missing:
+            return text;
+        case ReadStatus::TooLarge:
             throw CliError(
                 "standard input holds more than " + std::to_string(kProjectFileMaxBytes) + " bytes",
                 1);
-        }
+        case ReadStatus::Failed:
+            break;
     }
-    return text;
+    throw CliError("standard input: " + error, 1);
 }
 
 std::string Text(const nlohmann::json& input, const char* field) {
