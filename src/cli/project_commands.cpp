@@ -107,17 +107,19 @@ void ExportProjectCsv(const CliContext& context, const ProjectOptions& options,
         opened->port.messages.Refuse(output + ": cannot be written");
 }
 
-// All of standard input; more than a project can hold is refused unread.
+// Several times the JSON of the largest project a clock can hold.
+constexpr std::size_t kInputMaxBytes = std::size_t{4} << 20;
+
+// All of standard input; more than a project can need is refused unread.
 std::string ReadStandardInput() {
     std::string text, error;
-    switch (ReadDescriptorBytes(STDIN_FILENO, text, &error, kProjectFileMaxBytes)) {
+    switch (ReadDescriptorBytes(STDIN_FILENO, text, &error, kInputMaxBytes)) {
         case ReadStatus::Ok:
         case ReadStatus::Missing:
             return text;
         case ReadStatus::TooLarge:
             throw CliError(
-                "standard input holds more than " + std::to_string(kProjectFileMaxBytes) + " bytes",
-                1);
+                "standard input holds more than " + std::to_string(kInputMaxBytes) + " bytes", 1);
         case ReadStatus::Failed:
             break;
     }
