@@ -22,8 +22,8 @@ int ParseInt(std::string_view text, const std::string& what) {
 }
 
 // "50:00N" -> degrees, minutes, direction character.
-void ParseCoordinate(const std::string& text, const char* directions, int maxDegrees,
-                     int& degrees, int& minutes, char& direction, const std::string& what) {
+void ParseCoordinate(const std::string& text, const char* directions, int maxDegrees, int& degrees,
+                     int& minutes, char& direction, const std::string& what) {
     const auto colon = text.find(':');
     if (colon == std::string::npos || text.size() < colon + 3) {
         throw CliError("invalid " + what + ": '" + text + "' (expected DD:MM and a direction)", 2);
@@ -36,9 +36,9 @@ void ParseCoordinate(const std::string& text, const char* directions, int maxDeg
         throw CliError("invalid " + what + ": '" + text + "'", 2);
     }
     if (!CoordinateInRange(degrees, minutes, maxDegrees)) {
-        throw CliError("invalid " + what + ": '" + text + "' (at most " +
-                           std::to_string(maxDegrees) + ":00)",
-                       2);
+        throw CliError(
+            "invalid " + what + ": '" + text + "' (at most " + std::to_string(maxDegrees) + ":00)",
+            2);
     }
 }
 
@@ -115,8 +115,7 @@ std::optional<Location> ParseLocationOptions(const ProjectOptions& options) {
     location.TZ = tz.value_or(0);
     if (!TimeZoneInRange(location.TZ)) {
         throw CliError("invalid time zone " + std::to_string(location.TZ) + " (" +
-                           std::to_string(kMinTimeZone) + ".." + std::to_string(kMaxTimeZone) +
-                           ")",
+                           std::to_string(kMinTimeZone) + ".." + std::to_string(kMaxTimeZone) + ")",
                        2);
     }
     return location;

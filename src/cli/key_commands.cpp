@@ -49,8 +49,7 @@ void ShowKey(const KeyOptions& options, const CliContext& context) {
     ProjectState& state = session->state;
     CliPort port;
     PlaceCountingSink sink(state, session->texts, port, session->writeBoxes);
-    if (!ImportDataKey(image, state, session->settings.referenceDate, session->texts, port,
-                       sink)) {
+    if (!ImportDataKey(image, state, session->settings.referenceDate, session->texts, port, sink)) {
         port.Refuse(options.file + ": refused");
     }
     port.PrintWarnings();
@@ -68,10 +67,10 @@ void DumpKey(const KeyOptions& options, const CliContext& context) {
     const Installation installation(context);
     const DataKeyImage image = ReadImage(options.file);
     const _uhrdata* clock = ClockOfCode(installation, ImageClockCode(image));
-    std::cout << TerminalSafe(KeyDumpText(image, clock != nullptr ? clock->name : "",
-                                          ReferenceYear(options.project),
-                                          installation.zeichenTabelle),
-                              LineBreaks::Keep);
+    std::cout << TerminalSafe(
+        KeyDumpText(image, clock != nullptr ? clock->name : "", ReferenceYear(options.project),
+                    installation.zeichenTabelle),
+        LineBreaks::Keep);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // project show, csv and create: project files opened, exported and saved as the program does.
 
-#include <iostream>
+#include <unistd.h>
+
 #include <memory>
 
 #include "cli/commands.h"
@@ -11,6 +12,7 @@
 #include "project/project_file.h"
 #include "project/project_file_save.h"
 #include "project/project_settings.h"
+#include "resources/file_io.h"
 
 namespace vorlan::cli {
 
@@ -52,19 +54,23 @@ void ExportProjectCsv(const CliContext& context, const ProjectOptions& options,
         opened->port.messages.Refuse(output + ": cannot be written");
 }
 
-// All of standard input; more than a project can hold is refused unread.
+// Several times the JSON of the largest project a clock can hold.
+constexpr std::size_t kInputMaxBytes = std::size_t{4} << 20;
+
+// All of standard input; more than a project can need is refused unread.
 std::string ReadStandardInput() {
-    std::string text;
-    char buffer[65536];
-    while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
-        if (text.size() > kProjectFileMaxBytes) {
-            throw CliError("standard input holds more than " +
-                               std::to_string(kProjectFileMaxBytes) + " bytes",
-                           1);
-        }
+    std::string text, error;
+    switch (ReadDescriptorBytes(STDIN_FILENO, text, &error, kInputMaxBytes)) {
+        case ReadStatus::Ok:
+        case ReadStatus::Missing:
+            return text;
+        case ReadStatus::TooLarge:
+            throw CliError(
+                "standard input holds more than " + std::to_string(kInputMaxBytes) + " bytes", 1);
+        case ReadStatus::Failed:
+            break;
     }
-    return text;
+    throw CliError("standard input: " + error, 1);
 }
 
 std::string Text(const nlohmann::json& input, const char* field) {

@@ -96,8 +96,8 @@ FtStatus CI2c::Open(std::uint32_t index, std::string& name) {
 FtStatus CI2c::Probe(std::uint8_t chipSelect) {
     const std::array<std::uint8_t, 1> control = {DeviceAddress(chipSelect)};
     const std::array<std::uint8_t, 1> dummy = {0};
-    return m_library.Write(m_handle,
-                           AcknowledgedWrite(control, I2cWriteType::NoData, dummy, kProbeTimeoutMs));
+    return m_library.Write(
+        m_handle, AcknowledgedWrite(control, I2cWriteType::NoData, dummy, kProbeTimeoutMs));
 }
 
 FtStatus CI2c::PageWrite(std::span<const std::uint8_t> data, std::uint32_t pageSize) {

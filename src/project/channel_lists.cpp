@@ -16,8 +16,8 @@ DateTime AstroVersatz(int astroOffset) {
     return DateTime::TimeOnDayZero(minutes / 60, minutes % 60, 0);
 }
 
-// The fields every compiled weekly record carries.
-_SCData WeeklyRecord(const m_felder& entry) {
+// The fields weekly and dated records both carry; no cycle yet.
+_SCData SwitchingRecord(const m_felder& entry) {
     _SCData record;
     record.art = entry.art;
     record.modus = entry.modus;
@@ -25,6 +25,12 @@ _SCData WeeklyRecord(const m_felder& entry) {
     record.uhrzeit = entry.uhrzeit;
     record.tage = entry.tage;
     record.zyklusNr = -1;
+    return record;
+}
+
+// The fields every compiled weekly record carries.
+_SCData WeeklyRecord(const m_felder& entry) {
+    _SCData record = SwitchingRecord(entry);
     if (entry.modus == modus::kAstro)
         record.astroVersatz = AstroVersatz(entry.astroOffset);
     return record;
@@ -150,17 +156,11 @@ void AddDated(const _SCData& record, Groups& pool, bool rangesAllowed) {
 }
 
 _SCData DatedRecord(const m_felder& entry, const CZyklus& zyklen) {
-    _SCData record;
-    record.art = entry.art;
-    record.modus = entry.modus;
-    record.schaltzustand = entry.schaltzustand;
-    record.uhrzeit = entry.uhrzeit;
+    _SCData record = SwitchingRecord(entry);
     record.datumVon = entry.datumVon;
     record.datumBis = entry.datumBis;
-    record.tage = entry.tage;
     record.impulsDauer = entry.impulsDauer;
     record.zusatz = entry.zusatz;
-    record.zyklusNr = -1;
     CopyCycle(entry, zyklen, record);
     return record;
 }

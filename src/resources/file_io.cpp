@@ -139,10 +139,16 @@ ReadStatus ReadFileBytes(const std::string& path, std::string& bytes, std::strin
     // The path may have been replaced in between.
     if (::fstat(fd.Get(), &info) != 0 || !ReadableKind(info, error))
         return ReadStatus::Failed;
+    return ReadDescriptorBytes(fd.Get(), bytes, error, maxBytes);
+}
+
+ReadStatus ReadDescriptorBytes(int fd, std::string& bytes, std::string* error,
+                               std::size_t maxBytes) {
+    bytes.clear();
     char buffer[65536];
     for (;;) {
         const std::size_t wanted = std::min(sizeof buffer, maxBytes + 1 - bytes.size());
-        const ssize_t got = ::read(fd.Get(), buffer, wanted);
+        const ssize_t got = ::read(fd, buffer, wanted);
         if (got < 0) {
             if (errno == EINTR)
                 continue;

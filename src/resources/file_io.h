@@ -21,6 +21,11 @@ inline constexpr std::size_t kTextFileMaxBytes = std::size_t{1} << 20;
 ReadStatus ReadFileBytes(const std::string& path, std::string& bytes, std::string* error = nullptr,
                          std::size_t maxBytes = kTextFileMaxBytes);
 
+// The same for what an open descriptor gives until its end (standard input, a pipe); never
+// Missing.
+ReadStatus ReadDescriptorBytes(int fd, std::string& bytes, std::string* error = nullptr,
+                               std::size_t maxBytes = kTextFileMaxBytes);
+
 // The first `count` bytes of a regular file, fewer when it is shorter; nothing when the path
 // names no regular file or it cannot be read. Never waits on a FIFO or a device.
 std::optional<std::string> ReadFileStart(const std::string& path, std::size_t count);

@@ -14,8 +14,7 @@ std::size_t MultiByteLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
     std::u32string decoded;
-    if (length == 0 || length > text.size() ||
-        !DecodeUtf8Strict(text.substr(0, length), decoded)) {
+    if (length == 0 || length > text.size() || !DecodeUtf8Strict(text.substr(0, length), decoded)) {
         return 0;
     }
     return decoded.front() >= 0x80 && decoded.front() <= 0x9F ? 0 : length;

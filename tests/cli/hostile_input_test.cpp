@@ -27,7 +27,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct ProgramRun {
+struct Outcome {
     int status = -1;  // -1: killed after the time limit, or a signal
     std::string out;
     std::string err;
@@ -36,8 +36,8 @@ struct ProgramRun {
 
 // Runs the program with exactly these arguments (no shell); standard input comes from
 // `input`, or is closed when `input` is empty.
-ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::string& input,
-               const testing::TempFolder& captures) {
+Outcome RunProgram(const std::vector<std::string>& arguments, const std::string& input,
+                   const testing::TempFolder& captures) {
     std::vector<std::string> words = {std::string(VORLAN_DATA_DIR) + "/vorlan-cli", "--data",
                                       VORLAN_DATA_DIR};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -57,7 +57,7 @@ ProgramRun RunProgram(const std::vector<std::string>& arguments, const std::stri
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-    ProgramRun run;
+    Outcome run;
     const Clock::time_point start = Clock::now();
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -104,7 +104,9 @@ std::set<std::string> Listing(const std::string& folder) {
 
 // Bytes that start like an attack on the terminal and go on at random.
 std::string HostileBytes() {
-    std::string bytes = "\x1b]0;owned\x07\x1b[31m\x9b" "2J\r";
+    std::string bytes =
+        "\x1b]0;owned\x07\x1b[31m\x9b"
+        "2J\r";
     std::mt19937 random(18);
     while (bytes.size() < 5000)
         bytes.push_back(static_cast<char>(random() & 0xFF));
@@ -119,33 +121,51 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"project show", [](const std::string& in, const std::string&) {
+    {"project show",
+     [](const std::string& in, const std::string&) {
          return std::vector<std::string>{"project", "show", in};
-     }, false},
-    {"project csv", [](const std::string& in, const std::string& out) {
+     },
+     false},
+    {"project csv",
+     [](const std::string& in, const std::string& out) {
          return std::vector<std::string>{"project", "csv", in, "-o", out};
-     }, false},
-    {"project create", [](const std::string&, const std::string& out) {
+     },
+     false},
+    {"project create",
+     [](const std::string&, const std::string& out) {
          return std::vector<std::string>{"project", "create", "--clock", "Quin 4", out};
-     }, true},
-    {"evaluate", [](const std::string& in, const std::string&) {
+     },
+     true},
+    {"evaluate",
+     [](const std::string& in, const std::string&) {
          return std::vector<std::string>{"evaluate", in};
-     }, false},
-    {"key build", [](const std::string& in, const std::string& out) {
+     },
+     false},
+    {"key build",
+     [](const std::string& in, const std::string& out) {
          return std::vector<std::string>{"key", "build", in, "-o", out};
-     }, false},
-    {"key show", [](const std::string& in, const std::string&) {
+     },
+     false},
+    {"key show",
+     [](const std::string& in, const std::string&) {
          return std::vector<std::string>{"key", "show", in};
-     }, false},
-    {"key dump", [](const std::string& in, const std::string&) {
+     },
+     false},
+    {"key dump",
+     [](const std::string& in, const std::string&) {
          return std::vector<std::string>{"key", "dump", in};
-     }, false},
-    {"key write", [](const std::string& in, const std::string& out) {
+     },
+     false},
+    {"key write",
+     [](const std::string& in, const std::string& out) {
          return std::vector<std::string>{"key", "write", in, "--adapter", "sim:" + out};
-     }, false},
-    {"key read", [](const std::string& in, const std::string& out) {
+     },
+     false},
+    {"key read",
+     [](const std::string& in, const std::string& out) {
          return std::vector<std::string>{"key", "read", "-o", out, "--adapter", "sim:" + in};
-     }, false},
+     },
+     false},
 };
 
 TEST(HostileInput, EveryCommandRefusesCleanlyAndAtOnce) {
@@ -183,7 +203,7 @@ TEST(HostileInput, EveryCommandRefusesCleanlyAndAtOnce) {
             const std::string where = std::string(command.name) + " x " + input.what;
             const std::string stdinPath =
                 command.inputOnStandardInput && !missing ? input.path : "";
-            const ProgramRun run = RunProgram(command.arguments(input.path, out), stdinPath, captures);
+            const Outcome run = RunProgram(command.arguments(input.path, out), stdinPath, captures);
             EXPECT_TRUE(run.status == 1 || run.status == 2) << where << ": " << run.status;
             EXPECT_TRUE(IsOneCleanLine(run.err)) << where << ": " << run.err;
             EXPECT_EQ(run.err.rfind("vorlan-cli: ", 0), 0u) << where << ": " << run.err;
@@ -200,7 +220,7 @@ TEST(HostileInput, FileTextsAreEscapedInMessages) {
     testing::TempFolder captures;
     const std::string project =
         folder.Write("title.cld", "\x1b]0;owned\x07\x1b[31mX" + std::string(85, ' '));
-    const ProgramRun run = RunProgram({"project", "show", project}, "", captures);
+    const Outcome run = RunProgram({"project", "show", project}, "", captures);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "vorlan-cli: unknown clock type '\\x1b]0;owned\\x07\\x1b[31mX'\n");
 }

@@ -147,7 +147,8 @@ TEST_F(ImportTest, ChannelNamesReadFromAKeyAreWrittenBack) {
     EXPECT_EQ(reader.kanalNameGesetzt, (std::array<std::int32_t, 4>{1, 0, 0, 1}));
     const DataKeyImage again = Image(reader);
     const auto names = image.begin() + kNameBlockOffset;
-    EXPECT_TRUE(std::equal(names, names + kChannels * kNameBytes, again.begin() + kNameBlockOffset));
+    EXPECT_TRUE(
+        std::equal(names, names + kChannels * kNameBytes, again.begin() + kNameBlockOffset));
 }
 
 TEST(ConfirmRecordsLeftOut, TellsHowManyAndLetsTheUserDecide) {

@@ -1,11 +1,12 @@
 #include "resources/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -123,13 +124,13 @@ TEST(BoundedRead, StopsReadingAnEndlessFifo) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const auto oldHandler = std::signal(SIGPIPE, SIG_IGN);
     std::thread writer([&] {
-        std::FILE* out = std::fopen(fifo.c_str(), "w");
+        const int out = ::open(fifo.c_str(), O_WRONLY);
         const std::string block(4096, 'x');
         // Ends when the reader closes the FIFO.
-        while (out != nullptr && std::fwrite(block.data(), 1, block.size(), out) == block.size())
-            std::fflush(out);
-        if (out != nullptr)
-            std::fclose(out);
+        while (out >= 0 && ::write(out, block.data(), block.size()) > 0) {
+        }
+        if (out >= 0)
+            ::close(out);
     });
     std::string bytes;
     EXPECT_EQ(ReadFileBytes(fifo, bytes, nullptr, 100000), ReadStatus::TooLarge);

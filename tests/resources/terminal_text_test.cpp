@@ -16,11 +16,15 @@ TEST(TerminalSafe, ControlsBecomeVisibleEscapes) {
         {"\x1b[31mred", "\\x1b[31mred"},
         {std::string("a\0b", 3), "a\\x00b"},
         {"a\rb\x7f", "a\\x0db\\x7f"},
-        {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},      // C1 CSI in UTF-8
-        {"\x9b" "31m", "\\x9b31m"},               // C1 CSI as a lone byte
-        {"\xc3", "\\xc3"},                        // cut sequence
-        {"\xc0\xaf", "\\xc0\\xaf"},               // overlong '/'
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},      // surrogate
+        {"\xc2\x9b"
+         "31m",
+         "\\xc2\\x9b31m"},  // C1 CSI in UTF-8
+        {"\x9b"
+         "31m",
+         "\\x9b31m"},                              // C1 CSI as a lone byte
+        {"\xc3", "\\xc3"},                         // cut sequence
+        {"\xc0\xaf", "\\xc0\\xaf"},                // overlong '/'
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},       // surrogate
         {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},  // four-byte character
         {"one\ntwo", "one two"},
     };
