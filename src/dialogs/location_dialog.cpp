@@ -35,6 +35,9 @@ LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, U
     m_ui->cityLabel->setText(ast("3"));
     m_ui->storedLongitudeLabel->setText(ast("4"));
     m_ui->storedLatitudeLabel->setText(ast("5"));
+    // The same texts name the coordinate rows.
+    m_ui->longitudeLabel->setText(ast("4"));
+    m_ui->latitudeLabel->setText(ast("5"));
     m_ui->timeZoneLabel->setText(ast("6"));
     m_ui->infoLabel->setText(Text(texts.GetString("PROMPTS", "10")));
     m_ui->cancelButton->setText(Text(texts.GetString("ALL", "2")));
