@@ -39,10 +39,18 @@ QByteArray Bytes(const QString& path) {
 
 // The tool-bar icons with the cycle button's disabled form and the window icon.
 const char* const kIcons[] = {
-    "neue Schaltzeit.ico",   "AutoInc.ico",          "Projekt öffnen.ico",
-    "Projekt speichern.ico", "EintragLoeschen.ico",  "csv_export.ico",
-    "Datenschlüssel PC.ico", "PC Datenschlüssel.ico", "Zyklus.ico",
-    "Zyklus_deaktiviert.ico", "mix_ansicht_refresh.ico", "tabelle.ico",
+    "neue Schaltzeit.ico",
+    "AutoInc.ico",
+    "Projekt öffnen.ico",
+    "Projekt speichern.ico",
+    "EintragLoeschen.ico",
+    "csv_export.ico",
+    "Datenschlüssel PC.ico",
+    "PC Datenschlüssel.ico",
+    "Zyklus.ico",
+    "Zyklus_deaktiviert.ico",
+    "mix_ansicht_refresh.ico",
+    "tabelle.ico",
     "Application.ico",
 };
 
@@ -127,7 +135,8 @@ class InstalledFilesTest : public QObject {
     void languagesDiffer() {
         const QStringList languages = Languages();
         QVERIFY(languages.size() >= 2);
-        for (const QString& name : {QString("PIC/%1/Splash2.bmp"), QString("hlp/%1/Benutzerhandbuch.pdf")}) {
+        for (const QString& name :
+             {QString("PIC/%1/Splash2.bmp"), QString("hlp/%1/Benutzerhandbuch.pdf")}) {
             QSet<QByteArray> contents;
             for (const QString& language : languages) {
                 const QByteArray bytes = Bytes(DataFile(name.arg(language)));
@@ -177,11 +186,13 @@ class InstalledFilesTest : public QObject {
         QSet<int> families;
         for (const QString& name : QDir(DataFile("examples")).entryList({"*.cld"})) {
             QProcess show;
-            show.start(QString(VORLAN_DATA_DIR) + "/vorlan-cli",
-                       {"--data", VORLAN_DATA_DIR, "project", "show", DataFile("examples/" + name)});
+            show.start(
+                QString(VORLAN_DATA_DIR) + "/vorlan-cli",
+                {"--data", VORLAN_DATA_DIR, "project", "show", DataFile("examples/" + name)});
             QVERIFY(show.waitForFinished(30000));
             QVERIFY2(show.exitCode() == 0, show.readAllStandardError().constData());
-            const QJsonObject project = QJsonDocument::fromJson(show.readAllStandardOutput()).object();
+            const QJsonObject project =
+                QJsonDocument::fromJson(show.readAllStandardOutput()).object();
             QVERIFY2(!project["entries"].toArray().isEmpty(), qPrintable(name));
             families.insert(project["family"].toInt());
         }
