@@ -1,0 +1,50 @@
+// "Listen neu berechnen" in the main window, end to end, for the installer's project of about
+// 300 places: the evaluation, the table and the three strips rebuilt, the window painted.
+//
+//   build/bin/bench_recalculate_command --benchmark_repetitions=5 \
+//       --benchmark_report_aggregates_only=true
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "installer_project.h"
+#include "shell_fixture.h"
+
+namespace vorlan {
+namespace {
+
+void BM_RecalculateCommand(benchmark::State& bench) {
+    testing::Program program("Quin 4", {}, bench::kYear);
+    if (!program.Start()) {
+        bench.SkipWithError("the program did not start");
+        return;
+    }
+    program.State().zyklen.CopyFrom(bench::QuinState().zyklen);
+    for (const m_felder& entry : bench::InstallerProject())
+        program.Editor().AddEntryRow(entry);
+    program.View().EditorRowsChanged();
+    CMainFrame& frame = program.Frame();
+    frame.showNormal();
+    frame.resize(1280, 1024);
+    for (auto _ : bench) {
+        frame.OnCommand(command::kRecalculate);
+        frame.repaint();
+    }
+    bench.counters["places"] = program.State().belegtePlaetze;
+}
+
+BENCHMARK(BM_RecalculateCommand)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vorlan
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,234 @@
+#include "models/command_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "resources/menu_labels.h"
+#include "resources/utf8.h"
+
+namespace vorlan {
+
+namespace {
+
+using R = CommandRoute;
+using E = CommandEnabling;
+namespace c = command;
+
+constexpr std::array<CommandEntry, 44> kCommands = {{
+    {c::kNew, "Neu", "Neu§32771", R::Frame, 0, E::Always},
+    {c::kOpen, "Öffnen", "Projekt öffnen§32772", R::View, c::kOpen, E::Always},
+    {c::kClose, "Schliessen", "Projekt schliessen§32774", R::View, c::kCloseAndRestart, E::Always},
+    {c::kSave, "Speichern", "Projekt speichern§32775", R::View, c::kSave, E::Always},
+    {c::kSaveAs, "Speichern unter", "Projekt speichern unter ...§32776", R::View, c::kSaveAs,
+     E::Always},
+    {c::kCsvExport, "Datei exportieren als CSV", "Schaltezeiten als CSV exportieren§32778",
+     R::Frame, 0, E::Always},
+    {c::kDeleteEntry, "Eintrag löschen", "markierten Eintrag löschen§32788", R::View,
+     c::kDeleteEntry, E::Always},
+    {c::kDeleteKey, "", "markierten Eintrag löschen§32788", R::View, c::kDeleteEntry, E::Always},
+    {c::kReadKey, "Datenschlüssel lesen", "Datenschlüssel lesen§32789", R::View, c::kReadKey,
+     E::Always},
+    {c::kWriteKey, "Datenschlüssel schreiben", "Datenschlüssel schreiben§32790", R::View,
+     c::kWriteKey, E::Always},
+    {c::kLanguage, "Sprache", "Sprachauswahl§32791", R::Frame, 0, E::Always},
+    {c::kDescription, "Projektbeschreibung", "Projektbeschreibung§32792", R::Frame, 0, E::Always},
+    {32793, "", "", R::Ignored, 0, E::Never},
+    {32794, "", "", R::Ignored, 0, E::Never},
+    {c::kChannelNames, "Kanalbezeichnung", "Kanalbezeichner§32795", R::Frame, 0, E::Always},
+    {c::kLocation, "Astroeinstellungne", "Astroeinstellungen§32796", R::Frame, 0, E::AstroFamily},
+    {c::kCycles, "Zykluseinstellungen", "Zyklus Einstellungen§32797", R::View, c::kCycles,
+     E::CycleClock},
+    {c::kManual, "Bedienungsanleitung", "Bedienungsanleitung§32798", R::Frame, 0, E::Always},
+    {c::kHolidays, "Feiertagstabelle", "", R::Frame, 0, E::Always},
+    {c::kNewEntry, "neue Schaltzeit", "neue Schaltzeit anlegen§32803", R::View, c::kNewEntry,
+     E::Always},
+    {c::kRecalculate, "Listen neu berechnen", "Listen neu berechnen§32814", R::View,
+     c::kRecalculate, E::Always},
+    {c::kRepeat, "Wiederholen", "Autoinkrement§32816", R::View, c::kRepeat, E::Always},
+    {c::kRepeatAlias, "", "Autoinkrement§32816", R::View, c::kRepeat, E::Always},
+    {c::kOpenLast, "Letztes Projekt öffnen", "öffnet das zuletzt bearbeitete Projekt§32773",
+     R::View, c::kOpenLast, E::Always},
+    {c::kProjectFolder, "Speicherort für Projekte", "Verzeichnis für Projektdateien", R::Frame, 0,
+     E::Always},
+    {c::kTableOnly, "Tabelle Schaltzeiten", "Tabelle Schaltzeiten§32824", R::Frame, 0, E::Always},
+    {c::kAbout, "Über ...", "Zeigt Programm-Informationen, Versionsnummer und Copyright an.§57664",
+     R::Frame, 0, E::Always},
+    {c::kExit, "Beenden", "Ende§57665", R::Frame, 0, E::Always},
+    {c::kToolbar, "Toolbar", "Blendet die Toolbar ein - oder aus.§59392", R::Frame, 0, E::Always},
+    {c::kStatusBar, "S&tatusleiste", "Blendet die Statusleiste ein oder aus.§59393", R::Frame, 0,
+     E::Always},
+    // The print items of the menu resource; taken out of the menu after relabelling.
+    {32779, "Druckereinstellung", "", R::Ignored, 0, E::Always},
+    {32780, "Drucken", "", R::Ignored, 0, E::Always},
+    {32781, "Druckvorschau", "", R::Ignored, 0, E::Always},
+    // Numbers without a menu item that reach the frame and do nothing.
+    {32777, "", "", R::Ignored, 0, E::Always},
+    {32782, "", "", R::Ignored, 0, E::Always},
+    {32784, "", "", R::Ignored, 0, E::Always},
+    {32785, "", "", R::Ignored, 0, E::Always},
+    {32786, "", "", R::Ignored, 0, E::Always},
+    {32787, "", "", R::Ignored, 0, E::Always},
+    {57600, "", "", R::Ignored, 0, E::Always},  // Ctrl+N
+    {57601, "", "", R::Ignored, 0, E::Always},  // Ctrl+O
+    {57603, "", "", R::Ignored, 0, E::Always},  // Ctrl+S
+    {57607, "", "", R::Ignored, 0, E::Always},  // Ctrl+P
+    {c::kCloseAndRestart, "", "", R::View, c::kCloseAndRestart, E::Always},
+}};
+
+constexpr std::array<std::string_view, kMenuCount> kMenuTitles = {
+    "Datei", "Bearbeiten", "Datenschlüssel", "Einstellungen", "&Ansicht", "&?"};
+
+constexpr std::array<MenuItemRow, 35> kMenuItems = {{
+    {0, c::kNew},
+    {0, c::kOpen},
+    {0, c::kOpenLast},
+    {0, c::kClose},
+    {0, 0},
+    {0, c::kSave},
+    {0, c::kSaveAs},
+    {0, 0},
+    {0, c::kCsvExport},
+    {0, 0},
+    {0, 32779},
+    {0, 32780},
+    {0, 32781},
+    {0, 0},
+    {0, c::kExit},
+    {1, c::kNewEntry},
+    {1, c::kRepeat},
+    {1, c::kDeleteEntry},
+    {1, 0},
+    {1, c::kRecalculate},
+    {2, c::kReadKey},
+    {2, c::kWriteKey},
+    {3, c::kLanguage},
+    {3, c::kDescription},
+    {3, c::kChannelNames},
+    {3, c::kLocation},
+    {3, c::kCycles},
+    {3, c::kHolidays},
+    {3, 0},
+    {3, c::kProjectFolder},
+    {4, c::kToolbar},
+    {4, c::kStatusBar},
+    {4, c::kTableOnly},
+    {5, c::kManual},
+    {5, c::kAbout},
+}};
+
+constexpr std::array<ToolButtonRow, 14> kToolBar = {{
+    {c::kNewEntry, "neue Schaltzeit.ico", ""},
+    {c::kRepeat, "AutoInc.ico", ""},
+    {c::kOpen, "Projekt öffnen.ico", ""},
+    {c::kSave, "Projekt speichern.ico", ""},
+    {c::kDeleteEntry, "EintragLoeschen.ico", ""},
+    {0, "", ""},
+    {c::kCsvExport, "csv_export.ico", ""},
+    {0, "", ""},
+    {c::kReadKey, "Datenschlüssel PC.ico", ""},
+    {c::kWriteKey, "PC Datenschlüssel.ico", ""},
+    {0, "", ""},
+    {c::kCycles, "Zyklus.ico", "Zyklus_deaktiviert.ico"},
+    {c::kRecalculate, "mix_ansicht_refresh.ico", ""},
+    {c::kTableOnly, "tabelle.ico", ""},
+}};
+
+constexpr std::array<KeyRow, 5> kKeys = {{
+    {"Del", c::kDeleteKey},
+    {"Ctrl+N", 57600},
+    {"Ctrl+O", 57601},
+    {"Ctrl+S", 0},
+    {"Ctrl+P", 0},
+}};
+
+constexpr std::string_view kSection = "§";
+
+bool IsRemoved(int id) {
+    return std::find(kRemovedMenuItems.begin(), kRemovedMenuItems.end(), id) !=
+           kRemovedMenuItems.end();
+}
+
+}  // namespace
+
+std::span<const CommandEntry> Commands() {
+    return kCommands;
+}
+
+const CommandEntry* FindCommand(int id) {
+    const auto it = std::find_if(kCommands.begin(), kCommands.end(),
+                                 [id](const CommandEntry& entry) { return entry.id == id; });
+    return it == kCommands.end() ? nullptr : &*it;
+}
+
+bool CommandEnabled(int id, const ProjectState& state) {
+    const CommandEntry* entry = FindCommand(id);
+    if (entry == nullptr)
+        return false;
+    switch (entry->enabling) {
+        case CommandEnabling::Always:
+            return true;
+        case CommandEnabling::AstroFamily:
+            return state.aktiveFamilie == familie::kTalaAstro;
+        case CommandEnabling::CycleClock:
+            return state.TestClockTypeBit(4);
+        case CommandEnabling::Never:
+            return false;
+    }
+    return false;
+}
+
+std::span<const MenuItemRow> MenuStructure() {
+    return kMenuItems;
+}
+
+std::string_view MenuTitle(int menu) {
+    return menu >= 0 && menu < kMenuCount ? kMenuTitles[static_cast<std::size_t>(menu)] : "";
+}
+
+std::vector<int> VisibleMenuItems(int menu) {
+    std::vector<int> items;
+    for (const MenuItemRow& row : kMenuItems) {
+        if (row.menu != menu || IsRemoved(row.id))
+            continue;
+        if (row.id == 0 && (items.empty() || items.back() == 0))
+            continue;
+        items.push_back(row.id);
+    }
+    if (!items.empty() && items.back() == 0)
+        items.pop_back();
+    return items;
+}
+
+std::span<const ToolButtonRow> ToolBarButtons() {
+    return kToolBar;
+}
+
+std::span<const KeyRow> KeyBindings() {
+    return kKeys;
+}
+
+std::string StatusText(std::string_view prompt, const CVermischtes& texts) {
+    prompt = prompt.substr(0, prompt.find('\n'));
+    const std::size_t mark = prompt.rfind(kSection);
+    if (mark == std::string_view::npos)
+        return std::string(prompt);
+    const std::string key(prompt.substr(mark + kSection.size()));
+    std::string replacement = texts.GetTooltip("ALL", key);
+    return replacement.empty() ? std::string(prompt) : replacement;
+}
+
+std::string CommandStatusText(int id, const CVermischtes& texts) {
+    const CommandEntry* entry = FindCommand(id);
+    if (entry == nullptr || entry->prompt.empty())
+        return std::string(kReadyText);
+    return StatusText(entry->prompt, texts);
+}
+
+std::string ToolTipText(int id, const CVermischtes& texts) {
+    const std::string text = texts.GetTooltip("ALL", std::to_string(id));
+    if (Utf8Length(text) <= kToolTipChars)
+        return text;
+    return Utf8Prefix(text, kToolTipChars - 3) + "...";
+}
+
+}  // namespace vorlan

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "project/project_state.h"
+#include "resources/texts.h"
+
+namespace vorlan {
+
+// Command numbers of the menu, the tool bar and the keys.
+namespace command {
+inline constexpr int kNew = 32771;
+inline constexpr int kOpen = 32772;
+inline constexpr int kClose = 32774;
+inline constexpr int kSave = 32775;
+inline constexpr int kSaveAs = 32776;
+inline constexpr int kCsvExport = 32778;
+inline constexpr int kRepeatAlias = 32783;
+inline constexpr int kDeleteEntry = 32788;
+inline constexpr int kReadKey = 32789;
+inline constexpr int kWriteKey = 32790;
+inline constexpr int kLanguage = 32791;
+inline constexpr int kDescription = 32792;
+inline constexpr int kChannelNames = 32795;
+inline constexpr int kLocation = 32796;
+inline constexpr int kCycles = 32797;
+inline constexpr int kManual = 32798;
+inline constexpr int kHolidays = 32799;
+inline constexpr int kNewEntry = 32803;
+inline constexpr int kCloseProject = 32809;
+inline constexpr int kBuildEditor = 32810;
+inline constexpr int kArrange = 32811;
+inline constexpr int kDeleteKey = 32812;
+inline constexpr int kRecalculate = 32814;
+inline constexpr int kRepeat = 32816;
+inline constexpr int kOpenLast = 32817;
+inline constexpr int kCloseAndRestart = 32819;
+inline constexpr int kProjectFolder = 32821;
+inline constexpr int kTableOnly = 32824;
+inline constexpr int kAbout = 57664;
+inline constexpr int kExit = 57665;
+inline constexpr int kToolbar = 59392;
+inline constexpr int kStatusBar = 59393;
+}  // namespace command
+
+// What the frame does with a command.
+enum class CommandRoute {
+    Frame,    // the frame's own handler (dialogs, settings, the program)
+    View,     // passed to the main view as `viewCommand`
+    Ignored,  // accepted, nothing happens
+};
+
+// When a command can be chosen.
+enum class CommandEnabling {
+    Always,
+    AstroFamily,  // only while the Tala astro editor is active
+    CycleClock,   // only when the clock type has cycles (bit 4 of `uhrTypCode`)
+    Never,
+};
+
+// One row of the command table: the single source of the menu items, tool-bar buttons, keys
+// and status prompts.
+struct CommandEntry {
+    int id = 0;
+    std::string_view menuText;  // the built-in menu text, replaced from MENUES.TXT
+    std::string_view prompt;    // the built-in status prompt; empty: none
+    CommandRoute route = CommandRoute::Ignored;
+    int viewCommand = 0;  // for CommandRoute::View
+    CommandEnabling enabling = CommandEnabling::Always;
+};
+
+std::span<const CommandEntry> Commands();
+// The row of a command; nothing for a number the program does not know.
+const CommandEntry* FindCommand(int id);
+// Whether a command can be chosen in the current state; unknown commands cannot.
+bool CommandEnabled(int id, const ProjectState& state);
+
+// The menu bar: six menus in order; an item id of 0 is a separator.
+struct MenuItemRow {
+    int menu = 0;  // position of the menu
+    int id = 0;
+};
+inline constexpr int kMenuCount = 6;
+std::span<const MenuItemRow> MenuStructure();
+// The built-in title of a menu by position.
+std::string_view MenuTitle(int menu);
+// The items of one menu as shown: the removed items left out, and no separator at either end
+// or next to another.
+std::vector<int> VisibleMenuItems(int menu);
+
+// The tool bar in order; an id of 0 is a separator. `disabledIcon` is empty when a disabled
+// button shows its normal icon.
+struct ToolButtonRow {
+    int id = 0;
+    std::string_view icon;
+    std::string_view disabledIcon;
+};
+std::span<const ToolButtonRow> ToolBarButtons();
+
+// Keys the frame gives a command, in the notation of QKeySequence.
+struct KeyRow {
+    std::string_view key;
+    int id = 0;  // a command, or 0: swallowed without effect
+};
+std::span<const KeyRow> KeyBindings();
+
+// The status-bar text for a built-in prompt: the part before its first line break; when it
+// holds "§", the part after the last "§" is a key of section ALL of TOOLTIPS.TXT, whose text
+// replaces the prompt when it is not empty.
+std::string StatusText(std::string_view prompt, const CVermischtes& texts);
+// The status text of a command ("Bereit" when it has no prompt).
+std::string CommandStatusText(int id, const CVermischtes& texts);
+inline constexpr std::string_view kReadyText = "Bereit";
+
+// The tooltip of a tool-bar button: the TOOLTIPS text of section ALL under the command number,
+// cut to the 79 characters a tooltip holds (the last three of them "..." when cut).
+inline constexpr std::size_t kToolTipChars = 79;
+std::string ToolTipText(int id, const CVermischtes& texts);
+
+}  // namespace vorlan

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "datakey/datakey_image.h"
+#include "models/key_transfer_commands.h"
+#include "models/model_dispatcher.h"
+#include "models/year_grid.h"
+#include "project/project_state.h"
+#include "resources/texts.h"
+#include "resources/user_port.h"
+
+namespace vorlan {
+
+// What the project commands need of the window around the editor: its widgets (table,
+// strips, channel boxes, layout) and the dialogs it opens. The Qt main view implements it;
+// tests record the calls.
+class ViewHost {
+  public:
+    virtual ~ViewHost() = default;
+
+    virtual void SetDocumentTitle(const std::string& title) = 0;
+    // The table widget over the editor just created, or before the editor is destroyed.
+    virtual void EditorCreated(CClockEditor& editor) = 0;
+    virtual void EditorDestroying() = 0;
+    // The rows of the editor changed as a whole (open, import, new entries, delete, repeat).
+    virtual void EditorRowsChanged() = 0;
+    virtual void RelabelMenu() = 0;
+
+    // The year, week and day strips with the twelve channel boxes read into them.
+    virtual void CreateStrips() = 0;
+    virtual void DestroyStrips() = 0;
+    // The channel boxes read into the strips again.
+    virtual void ApplyChannelBoxes() = 0;
+    // The year strip drawn from the year grid again.
+    virtual void RefreshYearStrip() = 0;
+    // The week and day strips rebuilt for `gewaehlteWoche` and `gewaehlterTag`.
+    virtual void RebuildWeekAndDayStrips() = 0;
+    virtual void RepaintStrips() = 0;
+
+    // Applies the stored window placement; false when none could be read.
+    virtual bool ApplyWindowPlacement() = 0;
+    virtual void ScrollToTop() = 0;
+    virtual void ShowTableOnly() = 0;
+    virtual void NormalLayout() = 0;
+
+    // The transfer dialog of the key commands.
+    virtual TransferDialogPort& TransferPort() = 0;
+    // The cycle dialog on `zyklen`: nothing on Cancel, else whether a time was changed.
+    virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
+};
+
+// The project commands of the main view: the rules of each command in one place, so that the
+// window only supplies widgets and dialogs.
+class ViewCommands {
+  public:
+    struct Files {
+        std::string recentProjects;  // the last project per clock type
+        std::string userProfile;     // the stored location of the Tala astro family
+    };
+
+    ViewCommands(ProjectState& state, const CVermischtes& texts, ModelDispatcher& dispatcher,
+                 UserPort& port, ViewHost& host, Files files);
+
+    // Handles a view command; false for a number the view does not handle.
+    bool Execute(int command);
+
+    // The editor of `modellFamilie` with its table, the strips and the placement.
+    void BuildEditor();
+    // When the project has unsaved changes: asks whether to save; Yes saves, No drops them.
+    void AskSave();
+    // The question AskSave shows.
+    std::string AskSaveText() const;
+
+    // The strips answer clicks only while every channel's minute grid exists.
+    bool SelectionAllowed() const;
+    // A click into the year strip on week 0..51, or into the week strip on a day.
+    void SelectWeek(int week);
+    void SelectDay(int day);
+
+    YearGrid& Grid() { return m_yearGrid; }
+    ModelDispatcher& Dispatcher() { return m_dispatcher; }
+    bool TableOnly() const { return m_tableOnly; }
+    void ShowTableOnly();
+    void NormalLayout();
+
+    // The day astro times are shown for when an editor is built; today unless set.
+    void SetAstroReferenceDate(const DateTime& date) { m_referenceDate = date; }
+
+  private:
+    void Open(ModelOp op);
+    void Save();
+    void SaveAs();
+    void ReadKey();
+    void WriteKey();
+    void Cycles();
+    void NewEntry();
+    void CloseProject();
+    void Recalculate();
+    void CloseAndRestart();
+    void RefreshYearGrid();
+    void AfterRowsChanged();
+
+    ProjectState& m_state;
+    const CVermischtes& m_texts;
+    ModelDispatcher& m_dispatcher;
+    UserPort& m_port;
+    ViewHost& m_host;
+    Files m_files;
+    YearGrid m_yearGrid{};
+    bool m_tableOnly = false;
+    std::optional<DateTime> m_referenceDate;
+};
+
+}  // namespace vorlan

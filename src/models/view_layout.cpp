@@ -1,0 +1,31 @@
+#include "models/view_layout.h"
+
+#include <algorithm>
+
+namespace vorlan {
+
+FormSize ScrollSize(int primaryScreenWidth, int hScrollOffset) {
+    return {std::max(kReferenceWidth, primaryScreenWidth) + hScrollOffset, kReferenceHeight - 120};
+}
+
+Band TableBand(const ProjectState& state, bool tableOnly, int visibleBottom) {
+    const Band normal{state.viewLayout[0], state.viewLayout[1]};
+    if (!tableOnly)
+        return normal;
+    return {normal.top, std::max(normal.bottom, visibleBottom)};
+}
+
+Band StripBand(const ProjectState& state, int strip) {
+    const auto index = static_cast<std::size_t>(2 + 2 * std::clamp(strip, 0, kStripCount - 1));
+    return {state.viewLayout[index], state.viewLayout[index + 1]};
+}
+
+int StripLeft(const ProjectState& state) {
+    return state.viewLayout[8];
+}
+
+bool PlacementApplies(int virtualDesktopWidth, int primaryScreenWidth, int normalLeft) {
+    return virtualDesktopWidth > primaryScreenWidth || normalLeft < kReferenceWidth;
+}
+
+}  // namespace vorlan

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "project/project_state.h"
+
+namespace vorlan {
+
+// The main view's form: the entry table on top and the year, week and day strips below it,
+// at the pixel rows of the project state's view layout on the 1280 x 1024 reference screen.
+
+inline constexpr int kReferenceWidth = 1280;
+inline constexpr int kReferenceHeight = 1024;
+inline constexpr int kStripCount = 3;  // year, week, day
+
+struct FormSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The scroll size: the wider of the reference and the primary screen plus `hScrollOffset`;
+// always 1024 - 120 high, whatever the screen.
+FormSize ScrollSize(int primaryScreenWidth, int hScrollOffset);
+
+struct Band {
+    int top = 0;
+    int bottom = 0;
+    int Height() const { return bottom - top; }
+};
+
+// The table's rows: 50..260 normally; table-only, down to the bottom of the visible area
+// (`visibleBottom` in form coordinates), but never shorter than normally.
+Band TableBand(const ProjectState& state, bool tableOnly, int visibleBottom);
+// Strip 0 (year), 1 (week) or 2 (day).
+Band StripBand(const ProjectState& state, int strip);
+// The strips start this far from the left edge of the form.
+int StripLeft(const ProjectState& state);
+
+// A stored window placement is applied only when the desktop is wider than its primary screen
+// or the stored normal rectangle starts left of 1280, so that a window saved on a second
+// monitor that is gone does not open off-screen.
+bool PlacementApplies(int virtualDesktopWidth, int primaryScreenWidth, int normalLeft);
+
+}  // namespace vorlan

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QScrollArea>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "models/model_dispatcher.h"
+#include "models/view_commands.h"
+#include "shell/shell_dialogs.h"
+
+class QCheckBox;
+
+namespace vorlan {
+
+class EditorPanel;
+
+// The main view: a scrollable form with the entry table on top and the year, week and day
+// strips below it, each with four channel boxes. It is the program's command router: the
+// frame passes every project command to OnCommand, and the view reaches the editor of the
+// current family only through its dispatcher.
+class CVorlanView : public QScrollArea, public ViewHost {
+    Q_OBJECT
+  public:
+    CVorlanView(ProjectState& state, const CVermischtes& texts, ShellDialogs& dialogs,
+                ViewCommands::Files files, QWidget* parent = nullptr);
+    ~CVorlanView() override;
+
+    // A view command by number; false when the view does not handle it.
+    bool OnCommand(int id);
+    // "Datei exportieren als CSV": the save dialog, then the editor's export.
+    void ExportCsv();
+
+    ViewCommands& Commands() { return *m_commands; }
+    CClockEditor* Editor() { return m_dispatcher->Editor(); }
+    QWidget* Form() const { return m_form; }
+    // The entry table with its labels; its table takes the table band of the layout.
+    EditorPanel* Panel() const { return m_panel; }
+    QRect TableRect() const { return m_tableRect; }
+    QCheckBox* ChannelBox(int strip, int channel) const;
+
+    // Set by the frame: applies the stored window placement; false when there is none.
+    std::function<bool()> applyWindowPlacement;
+
+    // --- ViewHost
+    void SetDocumentTitle(const std::string& title) override;
+    void EditorCreated(CClockEditor& editor) override;
+    void EditorDestroying() override;
+    void EditorRowsChanged() override;
+    void RelabelMenu() override;
+    void CreateStrips() override;
+    void DestroyStrips() override;
+    void ApplyChannelBoxes() override;
+    void RefreshYearStrip() override;
+    void RebuildWeekAndDayStrips() override;
+    void RepaintStrips() override;
+    bool ApplyWindowPlacement() override;
+    void ScrollToTop() override;
+    void ShowTableOnly() override;
+    void NormalLayout() override;
+    TransferDialogPort& TransferPort() override;
+    std::optional<bool> EditCycles(CZyklus& zyklen) override;
+
+  Q_SIGNALS:
+    void documentTitleChanged(const QString& title);
+    void relabelRequested();
+    // A project command changed what the frame's commands may do.
+    void commandStatesChanged();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    void BuildForm();
+    void PlaceBands();
+    void ArrangeControls(const CClockEditor& editor);
+    void OnChannelBox(int strip);
+
+    ProjectState& m_state;
+    const CVermischtes& m_texts;
+    ShellDialogs& m_dialogs;
+    std::unique_ptr<ModelDispatcher> m_dispatcher;
+    std::unique_ptr<ViewCommands> m_commands;
+
+    QWidget* m_form = nullptr;
+    EditorPanel* m_panel = nullptr;
+    QRect m_tableRect;
+    std::array<QWidget*, 3> m_stripAreas{};
+    std::array<std::array<QCheckBox*, kChannels>, 3> m_channelBoxes{};
+};
+
+}  // namespace vorlan

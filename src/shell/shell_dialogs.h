@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "datakey/datakey_image.h"
+#include "models/editor_port.h"
+#include "models/key_transfer_commands.h"
+#include "models/wizard_port.h"
+#include "project/project_state.h"
+#include "resources/user_port.h"
+#include "timecalc/cycles.h"
+
+class QWidget;
+
+namespace vorlan {
+
+class ComboListCtrl;
+
+// Everything the program asks the user through: the ports of the core and the dialogs the
+// frame and the view open. The program answers with its Qt dialogs (QtShellDialogs); the tests
+// with scripted answers, so that every command runs headless.
+class ShellDialogs {
+  public:
+    virtual ~ShellDialogs() = default;
+
+    virtual UserPort& User() = 0;
+    virtual EditorPort& Editor() = 0;
+    virtual WizardPort& Wizard() = 0;
+    // The window the dialogs belong to.
+    virtual void SetParentWindow(QWidget* parent) = 0;
+    // The entry table, beside whose cells the editor's pickers open.
+    virtual void SetEditorTable(ComboListCtrl* table) = 0;
+
+    // The clock type choice: true after OK with the choice copied into the state.
+    virtual bool ChooseClockType(ProjectState& state) = 0;
+    // The splash dialog of the second adapter kind.
+    virtual void ShowSplash() = 0;
+
+    // The transfer dialog of the key commands.
+    virtual TransferDialogPort& Transfer() = 0;
+    // The cycle dialog: nothing after Cancel, else whether a time was changed.
+    virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
+
+    // The settings dialogs of the frame; true when they ended with OK.
+    virtual bool EditLocation(ProjectState& state) = 0;
+    virtual bool EditChannelNames(ProjectState& state) = 0;
+    virtual bool EditDescription(ProjectState& state) = 0;
+    virtual bool ChooseLanguage() = 0;
+    // The texts of the program were read or switched to another language.
+    virtual void TextsLoaded() = 0;
+    // The folder browser; the chosen folder is stored as the project folder. True when it was.
+    virtual bool ChooseProjectFolder(std::string& projektOrdner) = 0;
+    // A CSV file name chosen in the save dialog.
+    virtual std::optional<std::string> ChooseCsvFile(const std::string& folder) = 0;
+    virtual void ShowAbout() = 0;
+    // Opens a file with the desktop's program for it.
+    virtual void OpenDocument(const std::string& path) = 0;
+};
+
+}  // namespace vorlan

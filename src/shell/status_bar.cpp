@@ -1,0 +1,51 @@
+#include "shell/status_bar.h"
+
+#include <QPainter>
+
+#include "models/command_table.h"
+#include "resources/texts.h"
+
+namespace vorlan {
+
+namespace {
+
+QFont Arial(int points) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(points);
+    return font;
+}
+
+}  // namespace
+
+CMYStatusBar::CMYStatusBar(const CVermischtes& texts, QWidget* parent)
+    : QStatusBar(parent),
+      m_texts(texts),
+      m_text(QString::fromUtf8(kReadyText.data(), kReadyText.size())) {
+    // The 14 point font sets the bar's height; the pane itself draws in 8 point.
+    setFont(Arial(14));
+    setSizeGripEnabled(false);
+    connect(this, &QStatusBar::messageChanged, this, &CMYStatusBar::OnMessageChanged);
+}
+
+void CMYStatusBar::OnMessageChanged(const QString& message) {
+    m_colour = Qt::black;
+    m_text = message.isEmpty() ? QString::fromUtf8(kReadyText.data(), kReadyText.size())
+                               : QString::fromStdString(StatusText(message.toStdString(), m_texts));
+    update();
+}
+
+void CMYStatusBar::ShowHoverText(const QString& text, const QColor& colour) {
+    m_text = text;
+    m_colour = colour;
+    update();
+}
+
+void CMYStatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(Arial(8));
+    painter.setPen(m_colour);
+    painter.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, m_text);
+}
+
+}  // namespace vorlan

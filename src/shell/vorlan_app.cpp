@@ -1,0 +1,121 @@
+#include "shell/vorlan_app.h"
+
+#include <QApplication>
+
+#include "datakey/adapter_factory/adapter_factory.h"
+#include "datakey/adapter_reset.h"
+#include "datakey/i2c_memory.h"
+#include "models/command_table.h"
+#include "project/project_settings.h"
+#include "resources/program_folders.h"
+#include "resources/project_folder.h"
+#include "resources/recent_projects.h"
+#include "resources/user_profile.h"
+#include "resources/window_placement.h"
+#include "timecalc/today.h"
+
+namespace vorlan {
+
+CVorlanApp::CVorlanApp(Options options) : m_options(std::move(options)) {}
+
+CVorlanApp::~CVorlanApp() = default;
+
+bool CVorlanApp::Start() {
+    m_state.loeschenAktiv = false;
+    const std::string programmOrdner = m_options.programmOrdner.empty()
+                                           ? FindProgramFolder(ExecutableFolder())
+                                           : m_options.programmOrdner;
+    m_config = LoadConfiguration(PrepareProgramFolders(programmOrdner));
+    m_texts.SetIniFolder(m_config.iniFolder);
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(m_config.appName));
+    ApplyConfiguration(m_config, m_state);
+    m_dialogs->TextsLoaded();
+
+    const bool adapterFound = CheckAdapter();
+    if (!ChooseClockType())
+        return false;
+    if (m_state.adapterVariante == 1)
+        m_dialogs->ShowSplash();
+    // A missing adapter has just been reported; the reset would only report it again.
+    if (adapterFound)
+        ResetAdapter();
+
+    m_state.viewLayout = {50, 260, 320, 466, 526, 672, 732, 878, 68};
+    m_state.StartUp(m_options.year != 0 ? m_options.year : Today().Year());
+    ApplyMetrics(LoadMetrics(m_texts, m_dialogs->User()), m_state);
+
+    CMainFrame::Services services;
+    services.resetAdapter = [this] { ResetAdapter(); };
+    services.placementFile = WindowPlacementPath();
+    m_frame = std::make_unique<CMainFrame>(
+        m_state, m_texts, m_config, *m_dialogs,
+        ViewCommands::Files{RecentProjectsPath(), UserProfilePath()}, std::move(services));
+    m_frame->View()->OnCommand(command::kBuildEditor);
+    ShowMainWindow();
+
+    if (m_config.slPath.empty() && OfferProjectFolderChoice(m_texts, m_dialogs->User()))
+        m_frame->OnCommand(command::kProjectFolder);
+    m_state.astroListeFlag = 0;
+    return true;
+}
+
+void CVorlanApp::ShowMainWindow() {
+    m_frame->showMaximized();
+    m_frame->repaint();
+    if (!LoadWindowPlacement(WindowPlacementPath())) {
+        m_frame->SaveWindowPlacement();
+        m_frame->View()->OnCommand(command::kArrange);
+    }
+}
+
+bool CVorlanApp::CheckAdapter() {
+    std::string error;
+    const std::string choice =
+        m_options.adapterChoice.empty() ? AdapterChoiceFromEnvironment() : m_options.adapterChoice;
+    m_adapter = CreateAdapterLibrary(choice, m_config.deviceName, error);
+    if (!m_adapter) {
+        m_dialogs->User().ShowMessage(error, MessageIcon::Error);
+        return false;
+    }
+    CI2c i2c(*m_adapter, m_dialogs->User());
+    const int index = i2c.FindDevice(m_config.deviceName);
+    if (index < 0) {
+        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
+                                      MessageIcon::None);
+        return false;
+    }
+    i2c.ModeOnly(static_cast<std::uint32_t>(index));
+    return true;
+}
+
+void CVorlanApp::ResetAdapter() {
+    if (!m_adapter) {
+        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, kNoAdapter),
+                                      MessageIcon::None);
+        return;
+    }
+    vorlan::ResetAdapter(*m_adapter, m_dialogs->User(), m_texts, m_config.deviceName,
+                         m_state.adapterVariante == 1);
+}
+
+bool CVorlanApp::ChooseClockType() {
+    return m_dialogs->ChooseClockType(m_state);
+}
+
+void CVorlanApp::Stop() {
+    if (!m_adapter) {
+        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, kNoAdapter),
+                                      MessageIcon::None);
+        return;
+    }
+    CI2c i2c(*m_adapter, m_dialogs->User());
+    const int index = i2c.FindDevice(m_config.deviceName);
+    if (index < 0) {
+        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
+                                      MessageIcon::None);
+        return;
+    }
+    i2c.IdleLines(static_cast<std::uint32_t>(index));
+}
+
+}  // namespace vorlan

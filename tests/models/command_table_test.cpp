@@ -1,0 +1,181 @@
+#include "models/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "../resources/temp_folder.h"
+#include "resources/cp1252.h"
+#include "resources/menu_labels.h"
+
+namespace vorlan {
+namespace {
+
+using testing::TempFolder;
+
+TEST(CommandTable, EveryMenuItemButtonAndKeyIsACommandOnce) {
+    std::set<int> ids;
+    for (const CommandEntry& entry : Commands())
+        EXPECT_TRUE(ids.insert(entry.id).second) << "twice: " << entry.id;
+    for (const MenuItemRow& row : MenuStructure()) {
+        EXPECT_TRUE(row.id == 0 || ids.count(row.id)) << row.id;
+        EXPECT_TRUE(row.menu >= 0 && row.menu < kMenuCount);
+    }
+    for (const ToolButtonRow& button : ToolBarButtons())
+        EXPECT_TRUE(button.id == 0 || ids.count(button.id)) << button.id;
+    for (const KeyRow& key : KeyBindings())
+        EXPECT_TRUE(key.id == 0 || ids.count(key.id)) << key.key;
+    // Every item the menu texts relabel and that the menu shows is in the menu structure.
+    for (const MenuLabel& label : MenuLabels()) {
+        if (label.target != MenuLabel::Target::Item || FindCommand(label.id) == nullptr ||
+            FindCommand(label.id)->menuText.empty())
+            continue;
+        bool inMenu = false;
+        for (const MenuItemRow& row : MenuStructure())
+            inMenu = inMenu || row.id == label.id;
+        EXPECT_TRUE(inMenu) << label.id;
+    }
+    for (const CommandEntry& entry : Commands())
+        EXPECT_EQ(entry.route == CommandRoute::View, entry.viewCommand != 0) << entry.id;
+}
+
+TEST(CommandTable, MenusLeaveOutRemovedItemsAndDoubleSeparators) {
+    for (int menu = 0; menu < kMenuCount; ++menu) {
+        const std::vector<int> items = VisibleMenuItems(menu);
+        ASSERT_FALSE(items.empty()) << menu;
+        EXPECT_NE(items.front(), 0);
+        EXPECT_NE(items.back(), 0);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            for (int removed : kRemovedMenuItems)
+                EXPECT_NE(items[i], removed);
+            EXPECT_FALSE(i > 0 && items[i] == 0 && items[i - 1] == 0) << "menu " << menu;
+        }
+    }
+    const std::vector<int> file = VisibleMenuItems(0);
+    EXPECT_EQ(file.back(), command::kExit);
+    EXPECT_EQ(file.end()[-2], 0);
+    EXPECT_EQ(file.end()[-3], command::kCsvExport);
+}
+
+TEST(CommandTable, ToolBarHasElevenButtonsAndOnlyTheCycleButtonChangesWhenDisabled) {
+    int buttons = 0;
+    int separators = 0;
+    for (const ToolButtonRow& button : ToolBarButtons()) {
+        if (button.id == 0) {
+            ++separators;
+            continue;
+        }
+        ++buttons;
+        EXPECT_FALSE(button.icon.empty());
+        EXPECT_EQ(button.disabledIcon.empty(), button.id != command::kCycles) << button.id;
+    }
+    EXPECT_EQ(buttons, 11);
+    EXPECT_EQ(separators, 3);
+}
+
+TEST(CommandTable, EnablingRulesFollowFamilyAndClockCode) {
+    struct Case {
+        int familie;
+        int code;
+        int id;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {familie::kTalaAstro, 0, command::kLocation, true},
+        {familie::kTalaList, 0, command::kLocation, false},
+        {familie::kMero, 0x10, command::kLocation, false},
+        {familie::kQuin, 0x10, command::kLocation, false},
+        {familie::kMero, 0x10, command::kCycles, true},
+        {familie::kMero, 0x0F, command::kCycles, false},
+        {familie::kTalaAstro, 0xFFEF, command::kCycles, false},
+        {familie::kTalaAstro, 0x10, command::kCycles, true},
+        {familie::kTalaAstro, 0xFFFF, 32793, false},
+        {familie::kQuin, 0xFFFF, 32794, false},
+        {familie::kQuin, 0, command::kNew, true},
+        {familie::kQuin, 0, command::kDeleteKey, true},
+        {familie::kQuin, 0, 12345, false},
+    };
+    for (const Case& c : cases) {
+        ProjectState state;
+        state.modellFamilie = c.familie;
+        state.uhrTypCode = c.code;
+        state.UpdateAktiveFamilie();
+        EXPECT_EQ(CommandEnabled(c.id, state), c.enabled)
+            << c.id << " family " << c.familie << " code " << c.code;
+    }
+}
+
+TEST(CommandTable, FrameRoutesCommandsToTheViewByTheirNumbers) {
+    struct Case {
+        int id;
+        CommandRoute route;
+        int viewCommand;
+    };
+    const Case cases[] = {
+        {command::kClose, CommandRoute::View, command::kCloseAndRestart},
+        {command::kDeleteKey, CommandRoute::View, command::kDeleteEntry},
+        {command::kDeleteEntry, CommandRoute::View, command::kDeleteEntry},
+        {command::kRepeatAlias, CommandRoute::View, command::kRepeat},
+        {command::kOpenLast, CommandRoute::View, command::kOpenLast},
+        {command::kCycles, CommandRoute::View, command::kCycles},
+        {command::kNew, CommandRoute::Frame, 0},
+        {command::kLocation, CommandRoute::Frame, 0},
+        {57600, CommandRoute::Ignored, 0},
+        {57601, CommandRoute::Ignored, 0},
+        {57603, CommandRoute::Ignored, 0},
+        {57607, CommandRoute::Ignored, 0},
+        {32777, CommandRoute::Ignored, 0},
+    };
+    for (const Case& c : cases) {
+        const CommandEntry* entry = FindCommand(c.id);
+        ASSERT_NE(entry, nullptr) << c.id;
+        EXPECT_EQ(entry->route, c.route) << c.id;
+        EXPECT_EQ(entry->viewCommand, c.viewCommand) << c.id;
+    }
+    bool deleteKey = false;
+    for (const KeyRow& key : KeyBindings())
+        deleteKey = deleteKey || (key.key == "Del" && key.id == command::kDeleteKey);
+    EXPECT_TRUE(deleteKey);
+}
+
+class CommandTexts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder.Write(
+            "INI/TOOLTIPS.TXT",
+            Utf8ToCp1252("[ALL]\n32771=Neues Projekt\n32773=Letztes öffnen\n32774=\n"
+                         "32775=" +
+                         std::string(78, 'x') + "ä\n32776=" + std::string(79, 'y') + "öü\n")
+                .value());
+        texts.SetIniFolder(folder.Path() + "INI/");
+    }
+    TempFolder folder;
+    CVermischtes texts;
+};
+
+TEST_F(CommandTexts, StatusPromptsAreReplacedByTheKeyAfterTheLastMark) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Neu§32771", "Neues Projekt"},
+        {"a§b§32771", "Neues Projekt"},
+        {"Projekt schliessen§32774", "Projekt schliessen§32774"},  // empty text
+        {"Projekt öffnen§32772", "Projekt öffnen§32772"},          // missing key
+        {"Verzeichnis für Projektdateien", "Verzeichnis für Projektdateien"},
+        {"Neu§32771\nNeu", "Neues Projekt"},
+        {"Erste Zeile\nzweite§32771", "Erste Zeile"},
+    };
+    for (const auto& [prompt, shown] : cases)
+        EXPECT_EQ(StatusText(prompt, texts), shown) << prompt;
+    EXPECT_EQ(CommandStatusText(command::kOpenLast, texts), "Letztes öffnen");
+    EXPECT_EQ(CommandStatusText(command::kNew, texts), "Neues Projekt");
+    EXPECT_EQ(CommandStatusText(32777, texts), kReadyText);
+}
+
+TEST_F(CommandTexts, ToolTipsHoldAtMost79Characters) {
+    EXPECT_EQ(ToolTipText(command::kNew, texts), "Neues Projekt");
+    EXPECT_EQ(ToolTipText(command::kSave, texts), std::string(78, 'x') + "ä");
+    EXPECT_EQ(ToolTipText(command::kSaveAs, texts), std::string(76, 'y') + "...");
+    EXPECT_EQ(ToolTipText(command::kCycles, texts), "");
+}
+
+}  // namespace
+}  // namespace vorlan

@@ -1,0 +1,216 @@
+// A seeded monkey on the real main window: random clicks into the table, combo choices, check
+// boxes, write boxes, channel boxes and the project commands, every dialog answered by chance.
+// After every action the program must still agree with itself, and Qt must not have warned.
+//   VORLAN_MONKEY_SEED=n  another seed;   VORLAN_MONKEY_ACTIONS=n  another length
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QtTest>
+
+#include <random>
+
+#include "controls/combo_list_ctrl.h"
+#include "controls/editor_panel.h"
+#include "controls/in_place_combo.h"
+#include "shell_fixture.h"
+
+namespace vorlan::testing {
+
+namespace {
+
+std::vector<QString> g_warnings;
+
+void RecordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // The offscreen platform cannot resize windows to their hints; that is no fault of ours.
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        !message.contains(QStringLiteral("propagateSizeHints")))
+        g_warnings.push_back(message);
+}
+
+int EnvironmentNumber(const char* name, int fallback) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+}  // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void randomActionsKeepTheProgramConsistent_data();
+    void randomActionsKeepTheProgramConsistent();
+};
+
+class Monkey {
+  public:
+    Monkey(Program& program, std::uint32_t seed) : m_program(program), m_random(seed) {
+        ScriptedDialogs& dialogs = program.dialogs;
+        const auto coin = [this] { return Chance(50); };
+        dialogs.user.decide = coin;
+        dialogs.editor.decide = coin;
+        dialogs.wizard.decide = [this] { return Chance(20); };  // another entry?
+        dialogs.transfer.decide = coin;
+        dialogs.editor.dateAnswer = [this](const DateTimeRequest& request) {
+            std::optional<DateTime> answer;
+            if (Chance(70))
+                answer = DateTime(request.start.Value() + Pick(0, 2000) / 1440.0, 0);
+            return answer;
+        };
+        dialogs.editor.offsetAnswer = [this]() -> std::optional<int> {
+            if (Chance(30))
+                return std::nullopt;
+            return Pick(-90, 90);
+        };
+        dialogs.editor.repeatAnswer = [this]() -> std::optional<RepeatOffset> {
+            if (Chance(60))
+                return std::nullopt;
+            return RepeatOffset{Pick(0, 3), Pick(0, 59), Chance(50)};
+        };
+        dialogs.editor.names = {};
+    }
+
+    // One random action; its name for the failure message.
+    QString Act() {
+        ComboListCtrl* table = m_program.View().Panel()->Table();
+        if (InPlaceCombo* combo = table->OpenComboBox(); combo && combo->IsOpen()) {
+            if (combo->count() > 0)
+                combo->setCurrentIndex(Pick(0, combo->count() - 1));
+            QTest::keyClick(combo, Chance(80) ? Qt::Key_Return : Qt::Key_Escape);
+            return QStringLiteral("combo choice");
+        }
+        const int kind = Pick(0, 99);
+        if (kind < 45)
+            return ClickCell(*table);
+        if (kind < 52)
+            return ClickBox(m_program.View().Panel()->findChildren<QCheckBox*>(), "write box");
+        if (kind < 58) {
+            std::vector<QCheckBox*> boxes;
+            for (int strip = 0; strip < 3; ++strip) {
+                for (int k = 0; k < kChannels; ++k)
+                    boxes.push_back(m_program.View().ChannelBox(strip, k));
+            }
+            return ClickBox(QList<QCheckBox*>(boxes.begin(), boxes.end()), "channel box");
+        }
+        static constexpr int kCommands[] = {
+            command::kNewEntry, command::kNewEntry,    command::kDeleteKey, command::kDeleteEntry,
+            command::kRepeat,   command::kRecalculate, command::kTableOnly, command::kCycles,
+            command::kRepeat,   command::kNewEntry};
+        const int id = kCommands[Pick(0, static_cast<int>(std::size(kCommands)) - 1)];
+        if (id == command::kCycles && Chance(50)) {
+            CZyklus zyklen;
+            for (int slot = 0; slot < CZyklus::kSlots; ++slot)
+                zyklen.SetActive(slot, Chance(50));
+            m_program.dialogs.cycles = zyklen;
+        } else {
+            m_program.dialogs.cycles.reset();
+        }
+        m_program.dialogs.wizard.cancelAfterPages = Chance(20) ? Pick(1, 6) : -1;
+        m_program.dialogs.wizard.pages = 0;
+        m_program.Frame().OnCommand(id);
+        return QStringLiteral("command %1").arg(id);
+    }
+
+  private:
+    QString ClickCell(ComboListCtrl& table) {
+        const int rows = table.model()->rowCount();
+        const int columns = table.model()->columnCount();
+        if (rows == 0 || columns == 0)
+            return QStringLiteral("no cell");
+        const int row = Pick(0, rows - 1);
+        const int column = Pick(0, columns - 1);
+        table.scrollTo(table.model()->index(row, column));
+        const QPoint centre = table.CellRect(row, column).center();
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, centre);
+        if (Chance(70))
+            QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, centre);
+        return QStringLiteral("cell %1,%2").arg(row).arg(column);
+    }
+
+    QString ClickBox(const QList<QCheckBox*>& boxes, const char* what) {
+        std::vector<QCheckBox*> shown;
+        for (QCheckBox* box : boxes) {
+            if (box->isVisible() && box->isEnabled())
+                shown.push_back(box);
+        }
+        if (shown.empty())
+            return QStringLiteral("no %1").arg(QLatin1String(what));
+        QCheckBox* box = shown[static_cast<std::size_t>(Pick(0, int(shown.size()) - 1))];
+        box->click();
+        return QLatin1String(what) + QStringLiteral(" ") + box->objectName();
+    }
+
+    bool Chance(int percent) { return Pick(0, 99) < percent; }
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+    Program& m_program;
+    std::mt19937 m_random;
+};
+
+// What must hold after every action; empty when it does, else what is wrong.
+QString Broken(Program& program) {
+    const CClockEditor& editor = program.Editor();
+    EditorPanel* panel = program.View().Panel();
+    if (int(editor.Entries().size()) != editor.RowCount() ||
+        panel->Table()->model()->rowCount() != editor.RowCount())
+        return QStringLiteral("entries and rows disagree");
+    if (program.State().belegtePlaetze != editor.CountAllPlaces())
+        return QStringLiteral("places %1, recount %2")
+            .arg(program.State().belegtePlaetze)
+            .arg(editor.CountAllPlaces());
+    bool labelShown = false;
+    for (const QLabel* label : panel->findChildren<QLabel*>()) {
+        if (label->property("controlId").toInt() == 1013)
+            labelShown = label->text().toStdString() == editor.PlacesLabelText();
+    }
+    if (!labelShown)
+        return QStringLiteral("the places label does not show the count");
+    for (const m_felder& entry : editor.Entries()) {
+        if (entry.belegt == 0)
+            continue;
+        if (std::none_of(entry.kanal.begin(), entry.kanal.end(), [](auto k) { return k != 0; }))
+            return QStringLiteral("an entry without a channel");
+        if (entry.art == art::kWeekly &&
+            std::none_of(entry.tage.begin(), entry.tage.end(), [](auto d) { return d != 0; }))
+            return QStringLiteral("a weekly entry without a weekday");
+    }
+    return {};
+}
+
+void MonkeyTest::randomActionsKeepTheProgramConsistent_data() {
+    QTest::addColumn<QString>("clock");
+    QTest::newRow("Tala astro") << "Tala A2";
+    QTest::newRow("Tala list") << "Tala L2";
+    QTest::newRow("Mero") << "Mero 4 Profi";
+    QTest::newRow("Quin") << "Quin 4";
+}
+
+void MonkeyTest::randomActionsKeepTheProgramConsistent() {
+    QFETCH(QString, clock);
+    const int seed = EnvironmentNumber("VORLAN_MONKEY_SEED", 16);
+    const int actions = EnvironmentNumber("VORLAN_MONKEY_ACTIONS", 2000) / 4;
+    Program program(clock.toStdString());
+    QVERIFY(program.Start());
+    program.Frame().showNormal();
+    program.Frame().resize(1280, 1024);
+    Monkey monkey(program, static_cast<std::uint32_t>(seed) + qHash(clock));
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordWarnings);
+    QString failure;
+    for (int i = 0; i < actions && failure.isEmpty(); ++i) {
+        const QString action = monkey.Act();
+        if (const QString broken = Broken(program); !broken.isEmpty())
+            failure = QStringLiteral("after action %1 (%2): %3").arg(i).arg(action, broken);
+        else if (!g_warnings.empty())
+            failure = QStringLiteral("after action %1 (%2): Qt warned: %3")
+                          .arg(i)
+                          .arg(action, g_warnings.front());
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+}  // namespace vorlan::testing
+
+QTEST_MAIN(vorlan::testing::MonkeyTest)
+#include "monkey_test.moc"

@@ -1,0 +1,151 @@
+// Whole user flows through the main window's commands, with scripted dialogs.
+
+#include <QApplication>
+#include <QtTest>
+
+#include "shell_fixture.h"
+
+namespace vorlan::testing {
+
+class ProjectFlowTest : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void entriesSurviveSaveCloseAndOpenLast_data();
+    void entriesSurviveSaveCloseAndOpenLast();
+    void entriesSurviveTheDataKey_data();
+    void entriesSurviveTheDataKey();
+    void newWithAnotherClockRebuildsTheEditor();
+    void newCancelledEndsTheProgram();
+    void saveAsCancelledKeepsTheName();
+};
+
+namespace {
+
+void AddFamilies() {
+    QTest::addColumn<QString>("clock");
+    QTest::newRow("Tala astro") << "Tala A2";
+    QTest::newRow("Tala list") << "Tala L2";
+    QTest::newRow("Mero") << "Mero 4 Profi";
+    QTest::newRow("Quin") << "Quin 4";
+}
+
+}  // namespace
+
+void ProjectFlowTest::entriesSurviveSaveCloseAndOpenLast_data() {
+    AddFamilies();
+}
+
+void ProjectFlowTest::entriesSurviveSaveCloseAndOpenLast() {
+    QFETCH(QString, clock);
+    Program program(clock.toStdString());
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    program.NewEntry();
+    QCOMPARE(program.Editor().RowCount(), 1);
+    QVERIFY(program.State().belegtePlaetze > 0);
+
+    frame.OnCommand(command::kRecalculate);
+    QVERIFY(program.View().Commands().SelectionAllowed());
+    // The entry switches channel 1 somewhere in the year.
+    const auto& grid = program.State().Minutenraster[0];
+    QVERIFY(std::any_of(grid.begin(), grid.end(), [](std::uint32_t cell) { return cell != 0; }));
+
+    program.dialogs.editor.names = {std::string("flow")};
+    frame.OnCommand(command::kSave);
+    QVERIFY(!program.State().geaendert);
+    QVERIFY(frame.windowTitle().contains(QStringLiteral("<flow>")));
+    const std::vector<m_felder> saved = program.Editor().Entries();
+
+    frame.OnCommand(command::kClose);
+    QCOMPARE(program.Editor().RowCount(), 0);
+    QVERIFY(!frame.windowTitle().contains(QStringLiteral("<flow>")));
+
+    frame.OnCommand(command::kOpenLast);
+    QCOMPARE(program.Editor().Entries(), saved);
+    QCOMPARE(program.State().projektName, std::string("flow"));
+    QVERIFY(!program.State().geaendert);
+    QVERIFY(program.dialogs.user.unscripted.empty());
+    QVERIFY(program.dialogs.editor.unscripted.empty());
+}
+
+void ProjectFlowTest::entriesSurviveTheDataKey_data() {
+    AddFamilies();
+}
+
+void ProjectFlowTest::entriesSurviveTheDataKey() {
+    QFETCH(QString, clock);
+    Program program(clock.toStdString());
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    program.NewEntry();
+    const std::vector<m_felder> written = program.Editor().Entries();
+    frame.OnCommand(command::kWriteKey);
+    QVERIFY(program.dialogs.transfer.messages.empty());
+
+    // "Neu" with the same clock type; the changed project is not saved.
+    program.dialogs.user.answers = {false};
+    frame.OnCommand(command::kNew);
+    QCOMPARE(program.dialogs.clockChoices, 2);
+    QVERIFY(frame.isVisible());
+    QCOMPARE(program.Editor().RowCount(), 0);
+
+    frame.OnCommand(command::kReadKey);
+    QCOMPARE(program.Editor().RowCount(), int(written.size()));
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        QCOMPARE(program.Editor().Entries()[i].kanal, written[i].kanal);
+        // The key keeps the minute of a switching time.
+        QCOMPARE(program.Editor().Entries()[i].uhrzeit.Format("%H:%M"),
+                 written[i].uhrzeit.Format("%H:%M"));
+        QCOMPARE(program.Editor().Entries()[i].tage, written[i].tage);
+        QCOMPARE(program.Editor().Entries()[i].schaltzustand, written[i].schaltzustand);
+    }
+
+    // A second read into the project that now has entries is refused.
+    frame.OnCommand(command::kReadKey);
+    QCOMPARE(program.Editor().RowCount(), int(written.size()));
+    QVERIFY(program.dialogs.transfer.Showed(program.Text("DBS", "11")));
+}
+
+void ProjectFlowTest::newWithAnotherClockRebuildsTheEditor() {
+    Program program("Tala A1");
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    QVERIFY(frame.Action(command::kLocation)->isEnabled());
+    program.dialogs.clockName = "Quin 4";
+    frame.OnCommand(command::kNew);
+    QCOMPARE(program.Editor().Family().familie, familie::kQuin);
+    QVERIFY(!frame.Action(command::kLocation)->isEnabled());
+    QVERIFY(frame.windowTitle().contains(QStringLiteral("Quin 4<>")));
+    QVERIFY(frame.windowState() & Qt::WindowMaximized);
+}
+
+void ProjectFlowTest::newCancelledEndsTheProgram() {
+    Program program("Mero 2");
+    QVERIFY(program.Start());
+    program.dialogs.clockName.clear();
+    QTimer::singleShot(0, [&] { program.Frame().OnCommand(command::kNew); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!program.Frame().isVisible());
+}
+
+void ProjectFlowTest::saveAsCancelledKeepsTheName() {
+    Program program("Mero 2");
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    program.NewEntry();
+    program.dialogs.editor.names = {std::string("erster")};
+    frame.OnCommand(command::kSave);
+    program.dialogs.editor.names = {std::nullopt};
+    frame.OnCommand(command::kSaveAs);
+    QCOMPARE(program.State().projektName, std::string("erster"));
+    program.dialogs.editor.names = {std::string("zweiter")};
+    frame.OnCommand(command::kSaveAs);
+    QCOMPARE(program.State().projektName, std::string("zweiter"));
+    QVERIFY(std::filesystem::exists(program.sandbox.projects + "erster.cld"));
+    QVERIFY(std::filesystem::exists(program.sandbox.projects + "zweiter.cld"));
+}
+
+}  // namespace vorlan::testing
+
+QTEST_MAIN(vorlan::testing::ProjectFlowTest)
+#include "project_flow_test.moc"

@@ -1,0 +1,300 @@
+#pragma once
+
+// The program on a copy of the build's installation data in a temporary folder, with every
+// dialog answered by a script: the ports of the core and the dialogs of the frame and the view.
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../datakey/fake_transfer_view.h"
+#include "../resources/temp_folder.h"
+#include "datakey/datakey_image.h"
+#include "datakey/transfer_sequence.h"
+#include "models/command_table.h"
+#include "project/clock_catalogue.h"
+#include "resources/ini_file.h"
+#include "resources/project_folder.h"
+#include "shell/shell_dialogs.h"
+#include "shell/vorlan_app.h"
+
+namespace vorlan::testing {
+
+// Messages and questions of the core; questions take the next scripted answer, or No.
+class ScriptedUser : public virtual UserPort {
+  public:
+    struct Shown {
+        std::string text;
+        MessageIcon icon;
+        bool question;
+    };
+    std::deque<bool> answers;
+    // Answers the questions beyond the script; without it they count as unscripted and get No.
+    std::function<bool()> decide;
+    std::vector<Shown> shown;
+    std::vector<std::string> unscripted;
+    int beeps = 0;
+
+    void ShowMessage(const std::string& text, MessageIcon icon) override {
+        shown.push_back({text, icon, false});
+    }
+    bool AskYesNo(const std::string& text, MessageIcon icon) override {
+        shown.push_back({text, icon, true});
+        if (answers.empty()) {
+            if (decide)
+                return decide();
+            unscripted.push_back(text);
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void Beep() override { ++beeps; }
+
+    int Questions() const {
+        int count = 0;
+        for (const Shown& s : shown)
+            count += s.question ? 1 : 0;
+        return count;
+    }
+    bool Showed(const std::string& text) const {
+        for (const Shown& s : shown) {
+            if (s.text == text)
+                return true;
+        }
+        return false;
+    }
+};
+
+// The editor's dialogs: project names and file choices from the script; every other request
+// is cancelled.
+class ScriptedEditor : public EditorPort, public ScriptedUser {
+  public:
+    std::deque<std::optional<std::string>> names;
+    std::deque<std::optional<std::string>> fileChoices;
+
+    // Answers of the pickers; without them every picker is cancelled.
+    std::function<std::optional<DateTime>(const DateTimeRequest&)> dateAnswer;
+    std::function<std::optional<int>()> offsetAnswer;
+    std::function<std::optional<RepeatOffset>()> repeatAnswer;
+
+    std::optional<DateTime> AskDateTime(const DateTimeRequest& request) override {
+        return dateAnswer ? dateAnswer(request) : std::nullopt;
+    }
+    std::optional<int> AskAstroOffset(const AstroOffsetRequest&) override {
+        return offsetAnswer ? offsetAnswer() : std::nullopt;
+    }
+    std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest&) override {
+        return repeatAnswer ? repeatAnswer() : std::nullopt;
+    }
+    std::optional<std::string> AskProjectName() override { return Take(names); }
+    std::optional<ProjectFileItem> ChooseProjectFile(
+        const std::string&, const std::string&,
+        const std::vector<ProjectFileItem>& files) override {
+        const std::optional<std::string> name = Take(fileChoices);
+        for (const ProjectFileItem& item : files) {
+            if (name && item.name == *name)
+                return item;
+        }
+        return std::nullopt;
+    }
+
+  private:
+    std::optional<std::string> Take(std::deque<std::optional<std::string>>& script) {
+        if (script.empty()) {
+            unscripted.push_back("editor dialog");
+            return std::nullopt;
+        }
+        auto answer = script.front();
+        script.pop_front();
+        return answer;
+    }
+};
+
+// The new-entry wizard answered as a hurried user does: the first channel, the first item of
+// every list, every weekday, the values the pages offer; Next on every page.
+class AutoWizard : public WizardPort, public ScriptedUser {
+  public:
+    int pages = 0;
+    int cancelAfterPages = -1;  // cancel on this page; -1: never
+
+    PageAnswer ShowPage(const PageRequest& request) override {
+        PageAnswer answer{page_code::kNext, request.page};
+        if (++pages == cancelAfterPages) {
+            answer.code = page_code::kCancel;
+            return answer;
+        }
+        if (auto* channels = std::get_if<ChannelPage>(&answer.page)) {
+            channels->SetChecked(0, true);
+        } else if (auto* list = std::get_if<ListPage>(&answer.page)) {
+            if (list->Selection() < 0)
+                list->Select(0);
+        } else if (auto* days = std::get_if<WeekdayPage>(&answer.page)) {
+            days->SetAllDays(true);
+        } else if (std::holds_alternative<AstroOffsetPage>(answer.page)) {
+            answer.code = page_code::kOk;
+        }
+        return answer;
+    }
+};
+
+// The transfer dialog without its window: the same sequence, its timer ticked by hand, left
+// with OK after a success.
+class ScriptedTransfer : public TransferDialogPort, public ScriptedUser {
+  public:
+    AdapterLibrary* adapter = nullptr;
+    ProjectState* state = nullptr;
+    const CVermischtes* texts = nullptr;
+    std::string deviceName;
+    std::vector<std::string> messages;  // what the transfer dialogs showed
+
+    std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override {
+        if (adapter == nullptr)
+            return std::nullopt;
+        test::FakeTransferView view;
+        TransferSequence sequence(*adapter, view, *texts,
+                                  {request.mode, deviceName, state->adapterVariante == 1});
+        if (!sequence.Initialise())
+            return std::nullopt;
+        const bool started =
+            request.mode == TransferMode::Write
+                ? sequence.StartWrite(BuildImage(*state, request.writeChannels).image)
+                : sequence.StartRead();
+        if (!started)
+            return std::nullopt;
+        sequence.Wait();
+        for (int tick = 0; tick < 1000 && !view.OkEnabled(); ++tick)
+            sequence.OnTick();
+        for (const std::string& message : view.Messages())
+            messages.push_back(message);
+        if (!sequence.LeaveOk())
+            return std::nullopt;
+        return sequence.Image();
+    }
+};
+
+// All dialogs of the program, scripted.
+class ScriptedDialogs : public ShellDialogs {
+  public:
+    ScriptedUser user;
+    ScriptedEditor editor;
+    AutoWizard wizard;
+    std::string clockName;  // the clock type chosen; empty: the choice is cancelled
+    std::string programmOrdner;
+    int clockChoices = 0;
+    int splashes = 0;
+    int abouts = 0;
+    int textLoads = 0;
+    std::vector<std::string> openedDocuments;
+    std::optional<std::string> csvFile;
+    std::optional<std::string> folder;
+    ScriptedTransfer transfer;
+    std::optional<CZyklus> cycles;  // the table the cycle dialog ends with; nothing: Cancel
+
+    UserPort& User() override { return user; }
+    EditorPort& Editor() override { return editor; }
+    WizardPort& Wizard() override { return wizard; }
+    void SetParentWindow(QWidget*) override {}
+    void SetEditorTable(ComboListCtrl*) override {}
+
+    bool ChooseClockType(ProjectState& state) override {
+        ++clockChoices;
+        if (clockName.empty())
+            return false;
+        const CUhrenList catalogue = ReadClockCatalogue(programmOrdner + "CKG");
+        const _uhrdata* clock = catalogue.Find(clockName);
+        if (clock == nullptr)
+            return false;
+        const std::string group = clock->gruppe == 1 ? "MAN1" : "MAN2";
+        state.SetClockType(*clock, ReadIniValue(programmOrdner + "INI/CONFIG.INI", "MAIN", group));
+        return true;
+    }
+    void ShowSplash() override { ++splashes; }
+
+    TransferDialogPort& Transfer() override { return transfer; }
+    std::optional<bool> EditCycles(CZyklus& zyklen) override {
+        if (!cycles)
+            return std::nullopt;
+        const bool changed = !(zyklen == *cycles);
+        zyklen.CopyFrom(*cycles);
+        return changed;
+    }
+    bool EditLocation(ProjectState&) override { return true; }
+    bool EditChannelNames(ProjectState&) override { return false; }
+    bool EditDescription(ProjectState&) override { return false; }
+    bool ChooseLanguage() override { return false; }
+    void TextsLoaded() override { ++textLoads; }
+    bool ChooseProjectFolder(std::string& projektOrdner) override {
+        return folder &&
+               StoreProjectFolder(programmOrdner + "INI/CONFIG.INI", *folder, projektOrdner);
+    }
+    std::optional<std::string> ChooseCsvFile(const std::string&) override { return csvFile; }
+    void ShowAbout() override { ++abouts; }
+    void OpenDocument(const std::string& path) override { openedDocuments.push_back(path); }
+};
+
+// A program folder made from the build's installation data, in a temporary home.
+struct ProgramSandbox {
+    ProgramSandbox() {
+        namespace fs = std::filesystem;
+        fs::create_directories(home / "program");
+        fs::copy(VORLAN_DATA_DIR "/INI", home / "program/INI", fs::copy_options::recursive);
+        fs::copy(VORLAN_DATA_DIR "/CKG", home / "program/CKG", fs::copy_options::recursive);
+        programmOrdner = home / "program/";
+        projects = home / "projects/";
+        fs::create_directories(projects);
+        WriteIniValue(programmOrdner + "INI/CONFIG.INI", "PATH", "SLPATH", projects);
+        keyFile = home / "key.bin";
+    }
+
+    TempFolder home;
+    std::string programmOrdner;
+    std::string projects;
+    std::string keyFile;
+};
+
+// The program started on a sandbox with scripted dialogs and the simulated adapter.
+struct Program {
+    explicit Program(std::string clock, std::string adapterOptions = {}, int year = 2011) {
+        dialogs.programmOrdner = sandbox.programmOrdner;
+        dialogs.clockName = std::move(clock);
+        CVorlanApp::Options options;
+        options.programmOrdner = sandbox.programmOrdner;
+        options.adapterChoice = "sim:" + sandbox.keyFile + adapterOptions;
+        options.year = year;
+        app = std::make_unique<CVorlanApp>(options);
+        app->SetDialogs(dialogs);
+    }
+    bool Start() {
+        const bool started = app->Start();
+        dialogs.transfer.texts = &app->Texts();
+        dialogs.transfer.state = &app->State();
+        dialogs.transfer.adapter = app->Adapter();
+        dialogs.transfer.deviceName = app->Config().deviceName;
+        return started;
+    }
+
+    CMainFrame& Frame() { return *app->Frame(); }
+    CVorlanView& View() { return *app->Frame()->View(); }
+    ProjectState& State() { return app->State(); }
+    CClockEditor& Editor() { return *View().Editor(); }
+    std::string Text(const std::string& section, const std::string& key) {
+        return app->Texts().GetString(section, key);
+    }
+    // One entry through the wizard, no further one.
+    void NewEntry() {
+        dialogs.wizard.answers.push_back(false);
+        Frame().OnCommand(command::kNewEntry);
+    }
+
+    ProgramSandbox sandbox;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<CVorlanApp> app;
+};
+
+}  // namespace vorlan::testing
