@@ -16,6 +16,7 @@
 #include <string>
 
 #include "datakey/transfer_sequence.h"
+#include "models/command_table.h"
 #include "resources/language_switch.h"
 #include "resources/program_folders.h"
 
@@ -37,22 +38,18 @@ QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The tool-bar icons with the cycle button's disabled form and the window icon.
-const char* const kIcons[] = {
-    "neue Schaltzeit.ico",
-    "AutoInc.ico",
-    "Projekt öffnen.ico",
-    "Projekt speichern.ico",
-    "EintragLoeschen.ico",
-    "csv_export.ico",
-    "Datenschlüssel PC.ico",
-    "PC Datenschlüssel.ico",
-    "Zyklus.ico",
-    "Zyklus_deaktiviert.ico",
-    "mix_ansicht_refresh.ico",
-    "tabelle.ico",
-    "Application.ico",
-};
+// The icons the program reads: the tool bar's, in its normal and disabled forms, and the
+// window icon.
+QStringList Icons() {
+    QStringList names = {"Application.ico"};
+    for (const vorlan::ToolButtonRow& row : vorlan::ToolBarButtons()) {
+        for (std::string_view name : {row.icon, row.disabledIcon}) {
+            if (!name.empty())
+                names << QString::fromUtf8(name.data(), qsizetype(name.size()));
+        }
+    }
+    return names;
+}
 
 QStringList Languages() {
     QStringList names;
@@ -69,8 +66,9 @@ class InstalledFilesTest : public QObject {
   private Q_SLOTS:
     void iconHoldsA32PixelImage_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : kIcons)
-            QTest::newRow(name) << QString::fromUtf8(name);
+        const QStringList icons = Icons();
+        for (const QString& name : icons)
+            QTest::newRow(name.toUtf8().constData()) << name;
     }
     void iconHoldsA32PixelImage() {
         QFETCH(QString, name);
