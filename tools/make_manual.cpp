@@ -4,9 +4,9 @@
 // projects); a missing picture stops the build. With --no-figures the picture lines are left
 // out, for builds whose command line cannot draw the views. The first heading is the title.
 
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
-#include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,8 +19,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
-#include <QTextTable>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>

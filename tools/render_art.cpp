@@ -76,7 +76,8 @@ std::optional<QString> FillPlaceholders(const QString& svg, const QMap<QString, 
             missing = key;
             return std::nullopt;
         }
-        filled += svg.mid(last, match.capturedStart() - last) + (escape ? XmlEscaped(texts.value(key)) : texts.value(key));
+        filled += svg.mid(last, match.capturedStart() - last) +
+                  (escape ? XmlEscaped(texts.value(key)) : texts.value(key));
         last = match.capturedEnd();
     }
     return filled + svg.mid(last);

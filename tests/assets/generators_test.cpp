@@ -57,9 +57,8 @@ class GeneratorsTest : public QObject {
         QTest::addColumn<QString>("output");
         QTest::addColumn<QRgb>("left");
         QTest::addColumn<QRgb>("right");
-        QTest::newRow("direct value, icon")
-            << QStringList{"--set", "fill=#00ff00"} << "a.ico" << qRgba(0, 255, 0, 255)
-            << qRgba(0, 0, 0, 0);
+        QTest::newRow("direct value, icon") << QStringList{"--set", "fill=#00ff00"} << "a.ico"
+                                            << qRgba(0, 255, 0, 255) << qRgba(0, 0, 0, 0);
         QTest::newRow("value from the texts, picture on white")
             << QStringList{"--texts", Path("texts.txt"), "--set", "fill={{blue}}"} << "b.bmp"
             << qRgb(0, 0, 255) << qRgb(255, 255, 255);
@@ -77,9 +76,8 @@ class GeneratorsTest : public QObject {
         QFETCH(QString, output);
         QFETCH(QRgb, left);
         QFETCH(QRgb, right);
-        const Run run =
-            RunTool("vorlan-render-art", QStringList{Path("square.svg"), Path(output), "32x32"} +
-                                             arguments);
+        const Run run = RunTool("vorlan-render-art",
+                                QStringList{Path("square.svg"), Path(output), "32x32"} + arguments);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         const QImage image = QImage(Path(output)).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(32, 32));
@@ -96,13 +94,12 @@ class GeneratorsTest : public QObject {
             << QStringList{svg, out, "32x32"} << 1 << "{{fill}}";
         QTest::newRow("set value naming a missing text")
             << QStringList{svg, out, "32x32", "--set", "fill={{green}}"} << 1 << "{{green}}";
-        QTest::newRow("no drawing") << QStringList{Path("none.svg"), out, "32x32"} << 1
-                                    << "cannot read";
+        QTest::newRow("no drawing")
+            << QStringList{Path("none.svg"), out, "32x32"} << 1 << "cannot read";
         QTest::newRow("not a drawing")
             << QStringList{Path("texts.txt"), out, "32x32"} << 1 << "not a valid SVG";
         QTest::newRow("size") << QStringList{svg, out, "32"} << 2 << "usage";
-        QTest::newRow("unknown option")
-            << QStringList{svg, out, "32x32", "--gray"} << 2 << "usage";
+        QTest::newRow("unknown option") << QStringList{svg, out, "32x32", "--gray"} << 2 << "usage";
     }
     void badInputWritesNothing() {
         QFETCH(QStringList, arguments);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "datakey/transfer_sequence.h"
+#include "models/command_table.h"
 #include "resources/language_switch.h"
 #include "resources/program_folders.h"
 
@@ -37,14 +38,18 @@ QByteArray Bytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The tool-bar icons with the cycle button's disabled form and the window icon.
-const char* const kIcons[] = {
-    "neue Schaltzeit.ico",   "AutoInc.ico",          "Projekt öffnen.ico",
-    "Projekt speichern.ico", "EintragLoeschen.ico",  "csv_export.ico",
-    "Datenschlüssel PC.ico", "PC Datenschlüssel.ico", "Zyklus.ico",
-    "Zyklus_deaktiviert.ico", "mix_ansicht_refresh.ico", "tabelle.ico",
-    "Application.ico",
-};
+// The icons the program reads: the tool bar's, in its normal and disabled forms, and the
+// window icon.
+QStringList Icons() {
+    QStringList names = {"Application.ico"};
+    for (const vorlan::ToolButtonRow& row : vorlan::ToolBarButtons()) {
+        for (std::string_view name : {row.icon, row.disabledIcon}) {
+            if (!name.empty())
+                names << QString::fromUtf8(name.data(), qsizetype(name.size()));
+        }
+    }
+    return names;
+}
 
 QStringList Languages() {
     QStringList names;
@@ -61,8 +66,9 @@ class InstalledFilesTest : public QObject {
   private Q_SLOTS:
     void iconHoldsA32PixelImage_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : kIcons)
-            QTest::newRow(name) << QString::fromUtf8(name);
+        const QStringList icons = Icons();
+        for (const QString& name : icons)
+            QTest::newRow(name.toUtf8().constData()) << name;
     }
     void iconHoldsA32PixelImage() {
         QFETCH(QString, name);
@@ -127,7 +133,8 @@ class InstalledFilesTest : public QObject {
     void languagesDiffer() {
         const QStringList languages = Languages();
         QVERIFY(languages.size() >= 2);
-        for (const QString& name : {QString("PIC/%1/Splash2.bmp"), QString("hlp/%1/Benutzerhandbuch.pdf")}) {
+        for (const QString& name :
+             {QString("PIC/%1/Splash2.bmp"), QString("hlp/%1/Benutzerhandbuch.pdf")}) {
             QSet<QByteArray> contents;
             for (const QString& language : languages) {
                 const QByteArray bytes = Bytes(DataFile(name.arg(language)));
@@ -177,11 +184,13 @@ class InstalledFilesTest : public QObject {
         QSet<int> families;
         for (const QString& name : QDir(DataFile("examples")).entryList({"*.cld"})) {
             QProcess show;
-            show.start(QString(VORLAN_DATA_DIR) + "/vorlan-cli",
-                       {"--data", VORLAN_DATA_DIR, "project", "show", DataFile("examples/" + name)});
+            show.start(
+                QString(VORLAN_DATA_DIR) + "/vorlan-cli",
+                {"--data", VORLAN_DATA_DIR, "project", "show", DataFile("examples/" + name)});
             QVERIFY(show.waitForFinished(30000));
             QVERIFY2(show.exitCode() == 0, show.readAllStandardError().constData());
-            const QJsonObject project = QJsonDocument::fromJson(show.readAllStandardOutput()).object();
+            const QJsonObject project =
+                QJsonDocument::fromJson(show.readAllStandardOutput()).object();
             QVERIFY2(!project["entries"].toArray().isEmpty(), qPrintable(name));
             families.insert(project["family"].toInt());
         }
