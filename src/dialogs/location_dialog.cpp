@@ -3,7 +3,10 @@
 #include <QIntValidator>
 #include <QSignalBlocker>
 
+#include <utility>
+
 #include "dialogs/qt_user_port.h"
+#include "timecalc/location_limits.h"
 #include "ui_location_dialog.h"
 
 namespace vorlan {
@@ -44,9 +47,14 @@ LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, U
     // These two only keep the directions of the profile.
     m_ui->storedLongitudeLabel->hide();
     m_ui->storedLatitudeLabel->hide();
-    for (QLineEdit* edit : {m_ui->latitudeDegreesEdit, m_ui->latitudeMinutesEdit,
-                            m_ui->longitudeDegreesEdit, m_ui->longitudeMinutesEdit})
-        edit->setValidator(new QIntValidator(edit));
+    // A typo must not make meaningless sun times: the edits take only what a place can have.
+    const std::pair<QLineEdit*, int> limits[] = {
+        {m_ui->latitudeDegreesEdit, kMaxLatitudeDegrees},
+        {m_ui->latitudeMinutesEdit, kMaxMinutes},
+        {m_ui->longitudeDegreesEdit, kMaxLongitudeDegrees},
+        {m_ui->longitudeMinutesEdit, kMaxMinutes}};
+    for (const auto& [edit, top] : limits)
+        edit->setValidator(new QIntValidator(0, top, edit));
 
     for (const std::string& country : m_choice.Countries())
         m_ui->countryBox->addItem(Text(country));

@@ -117,6 +117,35 @@ class PlaceDialogsTest : public QObject {
         QCOMPARE(Label(&dialog, "timeZoneValueLabel"), QString("UTC - 05:00"));
     }
 
+    // Typed digits beyond what a place can have are not taken.
+    void coordinateEditsTakeOnlyPossibleValues_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("latitude 95") << "latitudeDegreesEdit" << "95" << "9";
+        QTest::newRow("latitude 90") << "latitudeDegreesEdit" << "90" << "90";
+        QTest::newRow("longitude 181") << "longitudeDegreesEdit" << "181" << "18";
+        QTest::newRow("longitude 180") << "longitudeDegreesEdit" << "180" << "180";
+        QTest::newRow("minutes 60") << "latitudeMinutesEdit" << "60" << "6";
+        QTest::newRow("minutes 59") << "longitudeMinutesEdit" << "59" << "59";
+        QTest::newRow("negative") << "latitudeDegreesEdit" << "-5" << "5";
+    }
+    void coordinateEditsTakeOnlyPossibleValues() {
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        ProgramFolder program;
+        WritePlaces(program);
+        ProjectState state;
+        UserProfile profile(program.folder / "profile.conf");
+        LocationDialog dialog(state, program.texts, profile);
+        dialog.show();
+        auto* field = Child<QLineEdit>(&dialog, edit.toLatin1().constData());
+        field->clear();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), shown);
+    }
+
     void holidayTable_data() {
         QTest::addColumn<QDate>("picked");
         QTest::addColumn<int>("row");
