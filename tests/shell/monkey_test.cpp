@@ -21,9 +21,10 @@ namespace {
 std::vector<QString> g_warnings;
 
 void RecordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    // The offscreen platform cannot resize windows to their hints; that is no fault of ours.
+    // What the offscreen platform cannot do (raise a pop-up, resize to hints) is no fault of
+    // the program.
     if (type != QtDebugMsg && type != QtInfoMsg &&
-        !message.contains(QStringLiteral("propagateSizeHints")))
+        !message.startsWith(QStringLiteral("This plugin does not support")))
         g_warnings.push_back(message);
 }
 
@@ -197,8 +198,10 @@ void MonkeyTest::randomActionsKeepTheProgramConsistent() {
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(RecordWarnings);
     QString failure;
+    int mostRows = 0;
     for (int i = 0; i < actions && failure.isEmpty(); ++i) {
         const QString action = monkey.Act();
+        mostRows = std::max(mostRows, program.Editor().RowCount());
         if (const QString broken = Broken(program); !broken.isEmpty())
             failure = QStringLiteral("after action %1 (%2): %3").arg(i).arg(action, broken);
         else if (!g_warnings.empty())
@@ -208,6 +211,8 @@ void MonkeyTest::randomActionsKeepTheProgramConsistent() {
     }
     qInstallMessageHandler(previous);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // The monkey got somewhere: it built a table of several entries.
+    QVERIFY(mostRows >= 3);
 }
 
 }  // namespace vorlan::testing
