@@ -87,6 +87,8 @@ void MakeGrey(QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
             const int grey = 96 + qGray(line[x]) * 5 / 8;
             line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
         }

@@ -3,10 +3,7 @@
 #include "cli/commands.h"
 #include "project/clock_catalogue.h"
 #include "resources/ini_file.h"
-#include "resources/program_folders.h"
-#include "resources/user_profile.h"
 #include "timecalc/astro.h"
-#include "timecalc/astro_location.h"
 
 namespace vorlan::cli {
 
@@ -26,13 +23,7 @@ void PrintSunTimes(const SunOptions& options) {
     if (options.offset < -kMaxOffset || options.offset > kMaxOffset) {
         throw CliError("--offset must lie in -90..90", 2);
     }
-    Location location;
-    if (const auto given = ParseLocationOptions(options.location)) {
-        location = *given;
-    } else {
-        ReadStoredLocation(UserProfile(), location);
-    }
-    const GeoPosition place = ToGeoPosition(location);
+    const GeoPosition place = ToGeoPosition(CommandLocation(options.location));
     const CAstroStuff astro;
     const SunTimes sunrise = astro.SunTime(false, date, options.offset, place);
     const SunTimes sunset = astro.SunTime(true, date, options.offset, place);
@@ -42,14 +33,8 @@ void PrintSunTimes(const SunOptions& options) {
                {"sunsetSwitch", TimeJson(sunset.schaltzeit, "%H:%M:%S")}});
 }
 
-// The folders the GUI would use, or those below --data.
-ProgramFolders Folders(const CliContext& context) {
-    return PrepareProgramFolders(context.dataDir.empty() ? FindProgramFolder(ExecutableFolder())
-                                                         : context.dataDir);
-}
-
 void PrintCatalogue(const CliContext& context) {
-    const ProgramFolders folders = Folders(context);
+    const ProgramFolders folders = CliProgramFolders(context);
     const std::string configIni = folders.DataFile("INI/CONFIG.INI");
     const CUhrenList catalogue = ReadClockCatalogue(folders.DataFile("CKG"));
     nlohmann::json clocks = nlohmann::json::array();

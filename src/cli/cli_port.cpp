@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "resources/terminal_text.h"
 
 namespace vorlan::cli {
 
@@ -24,7 +25,7 @@ void CliPort::PrintWarnings() {
         std::size_t same = i + 1;
         while (same < m_messages.size() && m_messages[same] == m_messages[i])
             ++same;
-        std::cerr << "vorlan-cli: warning: " << m_messages[i];
+        std::cerr << "vorlan-cli: warning: " << TerminalSafe(m_messages[i]);
         if (same - i > 1)
             std::cerr << " (" << same - i << " times)";
         std::cerr << '\n';

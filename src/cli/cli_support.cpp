@@ -2,6 +2,11 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "project/project_file_open.h"
+#include "resources/user_profile.h"
+#include "timecalc/astro_location.h"
+#include "timecalc/location_limits.h"
+#include "timecalc/today.h"
 
 namespace vorlan::cli {
 
@@ -17,8 +22,8 @@ int ParseInt(std::string_view text, const std::string& what) {
 }
 
 // "50:00N" -> degrees, minutes, direction character.
-void ParseCoordinate(const std::string& text, const char* directions, int& degrees, int& minutes,
-                     char& direction, const std::string& what) {
+void ParseCoordinate(const std::string& text, const char* directions, int maxDegrees,
+                     int& degrees, int& minutes, char& direction, const std::string& what) {
     const auto colon = text.find(':');
     if (colon == std::string::npos || text.size() < colon + 3) {
         throw CliError("invalid " + what + ": '" + text + "' (expected DD:MM and a direction)", 2);
@@ -27,8 +32,13 @@ void ParseCoordinate(const std::string& text, const char* directions, int& degre
     minutes = ParseInt(std::string_view(text).substr(colon + 1, text.size() - colon - 2), what);
     direction = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
     if (std::string_view(directions).find(direction) == std::string_view::npos || minutes < 0 ||
-        minutes > 59 || degrees < 0) {
+        minutes > kMaxMinutes || degrees < 0) {
         throw CliError("invalid " + what + ": '" + text + "'", 2);
+    }
+    if (!CoordinateInRange(degrees, minutes, maxDegrees)) {
+        throw CliError("invalid " + what + ": '" + text + "' (at most " +
+                           std::to_string(maxDegrees) + ":00)",
+                       2);
     }
 }
 
@@ -98,10 +108,54 @@ std::optional<Location> ParseLocationOptions(const ProjectOptions& options) {
     if (lat.empty() || lon.empty())
         throw CliError("--lat and --lon go together", 2);
     Location location;
-    ParseCoordinate(lat, "NS", location.LatHour, location.LatMin, location.LatDir, "latitude");
-    ParseCoordinate(lon, "EW", location.LongHour, location.LongMin, location.LongDir, "longitude");
+    ParseCoordinate(lat, "NS", kMaxLatitudeDegrees, location.LatHour, location.LatMin,
+                    location.LatDir, "latitude");
+    ParseCoordinate(lon, "EW", kMaxLongitudeDegrees, location.LongHour, location.LongMin,
+                    location.LongDir, "longitude");
     location.TZ = tz.value_or(0);
+    if (!TimeZoneInRange(location.TZ)) {
+        throw CliError("invalid time zone " + std::to_string(location.TZ) + " (" +
+                           std::to_string(kMinTimeZone) + ".." + std::to_string(kMaxTimeZone) +
+                           ")",
+                       2);
+    }
     return location;
+}
+
+Location CommandLocation(const ProjectOptions& options) {
+    if (const std::optional<Location> given = ParseLocationOptions(options))
+        return *given;
+    Location stored;
+    ReadStoredLocation(UserProfile(), stored);
+    return stored;
+}
+
+WriteChannels ParseWriteChannels(const std::string& text, int kanalAnzahl) {
+    if (text.empty())
+        return AllWriteBoxes(kanalAnzahl);
+    WriteChannels boxes{};
+    for (char c : text) {
+        const int channel = c - '0';
+        if (channel < 1 || channel > kanalAnzahl || boxes[channel - 1]) {
+            throw CliError("invalid --channels '" + text + "' (digits 1.." +
+                               std::to_string(kanalAnzahl) + ", each once)",
+                           2);
+        }
+        boxes[channel - 1] = true;
+    }
+    return boxes;
+}
+
+int ReferenceYear(const ProjectOptions& options) {
+    if (!options.year)
+        return Today().Year();
+    if (*options.year < 100 || *options.year > 9999)
+        throw CliError("invalid --year " + std::to_string(*options.year), 2);
+    return *options.year;
+}
+
+DateTime ReferenceDate(const ProjectOptions& options) {
+    return options.refDate.empty() ? Today() : ParseIsoDate(options.refDate);
 }
 
 }  // namespace vorlan::cli

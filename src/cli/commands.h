@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "project/project_state.h"
 #include "resources/program_folders.h"
 #include "timecalc/date_time.h"
 #include "timecalc/location.h"
@@ -53,8 +54,19 @@ nlohmann::json DateJson(const DateTime& value);
 nlohmann::json TimeJson(const DateTime& value, const char* format);
 
 // --lat 50:00N --lon 8:00E --tz 1, or --location 50:00N,8:00E,1. Returns nothing when neither
-// is given (the caller then uses the stored location). Throws CliError (status 2) on bad input.
+// is given (the caller then uses the stored location). Throws CliError (status 2) on bad input,
+// also for a latitude above 90°, a longitude above 180° or a time zone outside -12..+14.
 std::optional<Location> ParseLocationOptions(const ProjectOptions& options);
+// The location of the options, else the one stored in the user profile.
+Location CommandLocation(const ProjectOptions& options);
+
+// --channels "1234": the write boxes checked; by default every channel of the clock. Throws
+// CliError (status 2) for a digit outside the clock's channels or one given twice.
+WriteChannels ParseWriteChannels(const std::string& text, int kanalAnzahl);
+// --year, 100..9999, by default this year; throws CliError (status 2) otherwise.
+int ReferenceYear(const ProjectOptions& options);
+// --ref-date, by default today.
+DateTime ReferenceDate(const ProjectOptions& options);
 
 // One Register function per command group; main calls them in turn.
 void RegisterCalendarCommands(CLI::App& app, CliContext& context);
@@ -64,5 +76,6 @@ void RegisterKeyCommands(CLI::App& app, CliContext& context);
 void RegisterEvaluateCommands(CLI::App& app, CliContext& context);
 // Adds write and read to the key commands; after RegisterKeyCommands.
 void RegisterAdapterCommands(CLI::App& app, CliContext& context);
+void RegisterRenderCommand(CLI::App& app, CliContext& context);
 
 }  // namespace vorlan::cli

@@ -22,8 +22,6 @@ struct Installation {
     CharMap zeichenTabelle;
 };
 
-// The whole file; throws CliError when it cannot be read.
-std::string ReadBytes(const std::string& path);
 // A key image file (the transferred bytes, or the whole image); throws CliError otherwise.
 DataKeyImage ReadImage(const std::string& path);
 // Writes the transferred bytes of an image; throws CliError on failure.

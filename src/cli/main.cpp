@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "resources/terminal_text.h"
 
 int main(int argc, char** argv) {
     using namespace vorlan::cli;
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     RegisterKeyCommands(app, context);
     RegisterEvaluateCommands(app, context);
     RegisterAdapterCommands(app, context);
+    RegisterRenderCommand(app, context);
 
     try {
         app.parse(argc, argv);
@@ -25,10 +27,11 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForAllHelp& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        std::cerr << "vorlan-cli: " << error.what() << '\n';
+        std::cerr << "vorlan-cli: " << vorlan::TerminalSafe(error.what()) << '\n';
         return 2;
     } catch (const CliError& error) {
-        std::cerr << "vorlan-cli: " << error.what() << '\n';
+        // Messages carry names and texts from files: one line, nothing a terminal acts on.
+        std::cerr << "vorlan-cli: " << vorlan::TerminalSafe(error.what()) << '\n';
         return error.ExitStatus();
     }
     return 0;

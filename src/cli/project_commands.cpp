@@ -1,13 +1,14 @@
 // project show, csv and create: project files opened, exported and saved as the program does.
 
 #include <iostream>
-#include <iterator>
 #include <memory>
 
 #include "cli/commands.h"
+#include "cli/editor_project.h"
 #include "cli/entry_json.h"
 #include "cli/project_session.h"
 #include "models/clock_editor.h"
+#include "project/project_file.h"
 #include "project/project_file_save.h"
 #include "project/project_settings.h"
 
@@ -37,69 +38,6 @@ nlohmann::json ProjectJson(const ProjectState& state, const std::vector<m_felder
             {"entries", list}};
 }
 
-// The editor's dialogs have no one to answer them here: every one is cancelled. Messages go
-// to the commands' shared port.
-class CliEditorPort : public EditorPort {
-  public:
-    CliPort messages;
-
-    void ShowMessage(const std::string& text, MessageIcon icon) override {
-        messages.ShowMessage(text, icon);
-    }
-    bool AskYesNo(const std::string& text, MessageIcon icon) override {
-        return messages.AskYesNo(text, icon);
-    }
-    void Beep() override {}
-    std::optional<std::string> AskProjectName() override { return std::nullopt; }
-    std::optional<DateTime> AskDateTime(const DateTimeRequest&) override { return std::nullopt; }
-    std::optional<int> AskAstroOffset(const AstroOffsetRequest&) override { return std::nullopt; }
-    std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<ProjectFileItem> ChooseProjectFile(const std::string&, const std::string&,
-                                                     const std::vector<ProjectFileItem>&) override {
-        return std::nullopt;
-    }
-};
-
-// An editor of the clock's family with the project opened in it, exactly as the program
-// opens a project into a fresh editor.
-struct EditorProject {
-    std::unique_ptr<Session> session;
-    CliEditorPort port;
-    std::unique_ptr<CClockEditor> editor;
-};
-
-std::unique_ptr<EditorProject> OpenThroughEditor(const CliContext& context,
-                                                 const ProjectOptions& options,
-                                                 const std::string& file) {
-    const std::string path = AbsolutePath(file);
-    const auto fileClock = FileClockType(path);
-    auto opened = std::make_unique<EditorProject>();
-    if (options.clock.empty() && !fileClock) {
-        // Unreadable or too short: opening says why in the program's words.
-        CliPort port;
-        const Configuration config = LoadConfiguration(CliProgramFolders(context));
-        OpenProjectFile(path, OpenSettings{}, CVermischtes(config.iniFolder), port);
-        port.Refuse(path + ": cannot be opened");
-    }
-    opened->session =
-        StartSession(context, options, options.clock.empty() ? *fileClock : options.clock);
-    Session& session = *opened->session;
-    opened->editor = MakeEditor(session.state.modellFamilie, session.state, session.texts,
-                                opened->port, session.settings.referenceDate);
-    if (!opened->editor) {
-        throw CliError("clock type '" + session.state.uhrTypName + "' has no model family", 1);
-    }
-    for (int k = 0; k < kChannels; ++k)
-        opened->editor->SetWriteBox(k, session.writeBoxes[k]);
-    YearGrid yearGrid;
-    if (!opened->editor->OpenProject(yearGrid, path))
-        opened->port.messages.Refuse(path + ": cannot be opened");
-    opened->port.messages.PrintWarnings();
-    return opened;
-}
-
 void ShowProject(const CliContext& context, const ProjectOptions& options,
                  const std::string& file) {
     const auto opened = OpenThroughEditor(context, options, file);
@@ -112,6 +50,21 @@ void ExportProjectCsv(const CliContext& context, const ProjectOptions& options,
     const auto opened = OpenThroughEditor(context, options, file);
     if (!opened->editor->ExportCsv(AbsolutePath(output)))
         opened->port.messages.Refuse(output + ": cannot be written");
+}
+
+// All of standard input; more than a project can hold is refused unread.
+std::string ReadStandardInput() {
+    std::string text;
+    char buffer[65536];
+    while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
+        if (text.size() > kProjectFileMaxBytes) {
+            throw CliError("standard input holds more than " +
+                               std::to_string(kProjectFileMaxBytes) + " bytes",
+                           1);
+        }
+    }
+    return text;
 }
 
 std::string Text(const nlohmann::json& input, const char* field) {
@@ -158,8 +111,7 @@ void CreateProject(const CliContext& context, const ProjectOptions& options,
         throw CliError("project create needs --clock", 2);
     nlohmann::json input;
     try {
-        const std::string text(std::istreambuf_iterator<char>(std::cin), {});
-        input = nlohmann::json::parse(text);
+        input = nlohmann::json::parse(ReadStandardInput());
     } catch (const nlohmann::json::exception& error) {
         throw CliError(std::string("invalid JSON on standard input: ") + error.what(), 1);
     }

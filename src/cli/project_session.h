@@ -22,7 +22,7 @@ struct Session {
     Configuration config;
     CVermischtes texts;
     ProjectState state;
-    std::array<bool, kChannels> writeBoxes{};
+    WriteChannels writeBoxes{};
     OpenSettings settings;
 };
 
@@ -33,6 +33,10 @@ std::string AbsolutePath(const std::string& file);
 
 // The clock type named in the file's header, when the file has one.
 std::optional<std::string> FileClockType(const std::string& path);
+// The clock type a project is opened as: --clock, else the one in the file's header. Throws
+// CliError with the program's message when the file has none.
+std::string ProjectClockName(const CliContext& context, const ProjectOptions& options,
+                             const std::string& path);
 
 // A project file opened exactly as the program opens it, with its session.
 struct OpenedProject {

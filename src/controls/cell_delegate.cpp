@@ -9,13 +9,12 @@ namespace vorlan {
 
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
-    QColor background = index.data(Qt::BackgroundRole).value<QColor>();
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
-    painter->fillRect(option.rect, background);
-    if (selected) {
-        QColor tint = option.palette.color(QPalette::Highlight);
-        tint.setAlpha(70);
-        painter->fillRect(option.rect, tint);
+    painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
+    if (option.state.testFlag(QStyle::State_Selected)) {
+        const QColor line = option.palette.color(QPalette::Highlight);
+        painter->fillRect(QRect(option.rect.topLeft(), QSize(option.rect.width(), 2)), line);
+        painter->fillRect(
+            QRect(option.rect.left(), option.rect.bottom() - 1, option.rect.width(), 2), line);
     }
     if (index.data(EntryTableModel::CheckBoxShownRole).toBool()) {
         PaintCellCheckBox(painter, option.rect,

@@ -5,7 +5,8 @@
 namespace vorlan {
 
 // Paints a table cell: its background colour, its centred text and, where the model shows one,
-// its check box (in_place_button.h). The selected row keeps its colours under a light tint.
+// its check box (in_place_button.h). The selected row keeps its colours between two lines of the
+// highlight colour.
 class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

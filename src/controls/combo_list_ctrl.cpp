@@ -161,6 +161,15 @@ void ComboListCtrl::wheelEvent(QWheelEvent* event) {
     verticalScrollBar()->setValue(verticalScrollBar()->value() - notches);
 }
 
+// Qt makes the first cell current when the view takes the focus; the first click into a row
+// must find it not yet current, so that it only focuses the row.
+void ComboListCtrl::focusInEvent(QFocusEvent* event) {
+    const bool hadCurrent = currentIndex().isValid();
+    QTableView::focusInEvent(event);
+    if (!hadCurrent)
+        selectionModel()->clearCurrentIndex();
+}
+
 void ComboListCtrl::scrollContentsBy(int dx, int dy) {
     CommitCombo();
     QTableView::scrollContentsBy(dx, dy);

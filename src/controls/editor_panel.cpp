@@ -105,6 +105,8 @@ void EditorPanel::SetEditor(CClockEditor* editor) {
         return;
     const QFont tableFont = FontOf(editor->State().schriftGroesse);
     m_table->setFont(tableFont);
+    // The header keeps the default interface font its widths were measured in.
+    m_table->horizontalHeader()->setFont(QApplication::font());
     m_table->verticalHeader()->setDefaultSectionSize(QFontMetrics(tableFont).height() + 6);
     BuildLabels();
     SetupColumns();
@@ -146,7 +148,8 @@ void EditorPanel::SetupColumns() {
     const QRect area(0, kLabelSpace, width(), std::max(0, height() - kLabelSpace));
     const FittedColumns columns =
         MeasureColumns(*m_editor, QFontMetrics(QApplication::font()), area.width());
-    m_tableNarrowing = columns.tableNarrowing;
+    // Columns wider than the table together leave it its full width (it scrolls sideways).
+    m_tableNarrowing = std::max(0, columns.tableNarrowing);
     m_table->setGeometry(area.adjusted(0, 0, -m_tableNarrowing, 0));
     ApplyColumns(*m_table, *m_editor, columns);
     ArrangeControls();

@@ -10,8 +10,6 @@
 
 namespace vorlan {
 
-using WriteChannels = std::array<bool, kChannels>;
-
 struct BuiltImage {
     DataKeyImage image{};
     int records = 0;   // records written

@@ -13,6 +13,21 @@ constexpr std::uint32_t kFallbackClockDivisor = 60;
 constexpr std::uint32_t kFreeTheBus = 1;
 constexpr std::uint32_t kProbeTimeoutMs = 2;
 
+// A write that waits `timeoutMs` for each acknowledge and ends with a STOP.
+I2cWrite AcknowledgedWrite(std::span<const std::uint8_t> control, I2cWriteType type,
+                           std::span<const std::uint8_t> data, std::uint32_t timeoutMs) {
+    I2cWrite request;
+    request.control = control;
+    request.controlAck = true;
+    request.controlAckTimeoutMs = timeoutMs;
+    request.stop = true;
+    request.type = type;
+    request.data = data;
+    request.dataAck = true;
+    request.dataAckTimeoutMs = timeoutMs;
+    return request;
+}
+
 }  // namespace
 
 CI2c::CI2c(AdapterLibrary& library, UserPort& port) : m_library(library), m_pins(library, port) {}
@@ -81,16 +96,8 @@ FtStatus CI2c::Open(std::uint32_t index, std::string& name) {
 FtStatus CI2c::Probe(std::uint8_t chipSelect) {
     const std::array<std::uint8_t, 1> control = {DeviceAddress(chipSelect)};
     const std::array<std::uint8_t, 1> dummy = {0};
-    I2cWrite request;
-    request.control = control;
-    request.controlAck = true;
-    request.controlAckTimeoutMs = kProbeTimeoutMs;
-    request.stop = true;
-    request.type = I2cWriteType::NoData;
-    request.data = dummy;
-    request.dataAck = true;
-    request.dataAckTimeoutMs = kProbeTimeoutMs;
-    return m_library.Write(m_handle, request);
+    return m_library.Write(m_handle,
+                           AcknowledgedWrite(control, I2cWriteType::NoData, dummy, kProbeTimeoutMs));
 }
 
 FtStatus CI2c::PageWrite(std::span<const std::uint8_t> data, std::uint32_t pageSize) {
@@ -102,15 +109,7 @@ FtStatus CI2c::PageWrite(std::span<const std::uint8_t> data, std::uint32_t pageS
         const std::array<std::uint8_t, 3> control = {DeviceAddress(m_chipSelect),
                                                      static_cast<std::uint8_t>(address >> 8),
                                                      static_cast<std::uint8_t>(address & 0xFF)};
-        I2cWrite request;
-        request.control = control;
-        request.controlAck = true;
-        request.controlAckTimeoutMs = m_ackTimeoutMs;
-        request.stop = true;
-        request.type = I2cWriteType::Page;
-        request.data = page;
-        request.dataAck = true;
-        request.dataAckTimeoutMs = m_ackTimeoutMs;
+        I2cWrite request = AcknowledgedWrite(control, I2cWriteType::Page, page, m_ackTimeoutMs);
         request.page = {1, static_cast<std::uint32_t>(page.size())};
         const FtStatus status = m_library.Write(m_handle, request);
         if (status != FT_OK)

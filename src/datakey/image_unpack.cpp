@@ -26,11 +26,14 @@ bool UnpackBlock(const DataKeyImage& image, int block, RecordTable& table) {
     return ComputedBlockChecksum(image, block) == StoredBlockChecksum(image, block);
 }
 
+// A channel whose block carried a name keeps it when the project is written back; an empty
+// block (all 0x7F) leaves the channel without a name to write.
 void ReadNames(const DataKeyImage& image, ProjectState& state) {
     for (std::size_t k = 0; k < kChannels; ++k) {
         const std::span<const std::uint8_t, kNameBytes> bytes(
             image.data() + kNameBlockOffset + kNameBytes * k, kNameBytes);
         state.kanalName[k] = DecodeChannelName(bytes, state.zeichenTabelle);
+        state.kanalNameGesetzt[k] = state.kanalName[k].empty() ? 0 : 1;
     }
 }
 

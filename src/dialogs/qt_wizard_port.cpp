@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "dialogs/astro_offset_dialog.h"
 #include "dialogs/channel_page_dialog.h"
 #include "dialogs/list_page_dialog.h"
 #include "dialogs/options_page_dialog.h"
@@ -18,6 +19,23 @@ PageAnswer RunPage(const PageRequest& request, QWidget* parent) {
     Dialog dialog(request, parent);
     const int code = dialog.exec();
     return {code, dialog.Page()};
+}
+
+// The astro offset page is the offset dialog of the astro table with its back button.
+PageAnswer RunAstroOffsetPage(const PageRequest& request, const AstroOffsetPage& page,
+                              QWidget* parent) {
+    AstroOffsetRequest offset;
+    offset.start = page.Value();
+    offset.caption = request.caption;
+    offset.line = page.Line();
+    offset.block = request.prompt;
+    offset.okText = request.buttons.next;
+    offset.cancelText = request.buttons.cancel;
+    offset.backText = request.buttons.back;
+    offset.showBack = page.BackShown() && request.buttons.backShown;
+    AstroOffsetDialog dialog(offset, parent);
+    const int code = dialog.exec();
+    return {code, dialog.page()};
 }
 
 }  // namespace
@@ -40,7 +58,7 @@ PageAnswer QtWizardPort::ShowPage(const PageRequest& request) {
             else if constexpr (std::is_same_v<Page, OptionsPage>)
                 return RunPage<OptionsPageDialog>(request, parent);
             else
-                return PageAnswer{page_code::kCancel, page};  // astro offset page: not yet shown
+                return RunAstroOffsetPage(request, page, parent);
         },
         request.page);
 }

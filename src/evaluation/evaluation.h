@@ -10,10 +10,6 @@
 
 namespace vorlan {
 
-// The editor's write-channel check boxes, channel 1 first: which channels a data-key write
-// includes and which count towards the used places.
-using WriteChannels = std::array<bool, kChannels>;
-
 // The buffers an evaluation takes memory for, in the order it takes them.
 enum class EvaluationBuffer { GridA, GridB, GridC, GridD, EntryCopy, HitList };
 

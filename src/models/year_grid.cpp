@@ -18,9 +18,6 @@ Colour UnpackColour(std::int32_t value) {
             static_cast<std::uint8_t>(value & 0xFF)};
 }
 
-namespace {
-
-// At most `limit` characters of UTF-8 text.
 std::string CutCharacters(const std::string& text, std::size_t limit) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -30,6 +27,8 @@ std::string CutCharacters(const std::string& text, std::size_t limit) {
     }
     return text;
 }
+
+namespace {
 
 // A day of a period as the 52-week grid sees it in the reference year: its column 1..52, 0
 // when it lies before week 1 (early January days of the previous year's last week), 53 when

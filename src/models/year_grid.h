@@ -43,4 +43,7 @@ using YearGrid = std::array<YearChannel, kChannels>;
 std::int32_t PackColour(const Colour& colour);
 Colour UnpackColour(std::int32_t value);
 
+// At most `limit` characters of UTF-8 text: the cell texts of the views are cut to kTipTextChars.
+std::string CutCharacters(const std::string& text, std::size_t limit);
+
 }  // namespace vorlan

@@ -22,6 +22,9 @@ namespace vorlan {
 inline constexpr std::size_t kClockNameBytes = 100;
 inline constexpr std::size_t kChannelNameBytes = 20;
 inline constexpr const char* kProjectExtension = ".cld";
+// Far more than the largest project a clock can hold (a few hundred entries); a larger file is
+// refused unread.
+inline constexpr std::size_t kProjectFileMaxBytes = std::size_t{16} << 20;
 
 struct ProjectFileContent {
     std::string uhrTypName;

@@ -3,7 +3,6 @@
 #include <dirent.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 
 #include "resources/clock_type_map.h"
@@ -97,7 +96,7 @@ std::optional<LoadedProject> OpenProjectFile(const std::string& path, const Open
     }
     std::string bytes;
     std::string error;
-    if (ReadFileBytes(path, bytes, &error) != ReadStatus::Ok) {
+    if (ReadFileBytes(path, bytes, &error, kProjectFileMaxBytes) != ReadStatus::Ok) {
         Warn(port, Utf8Prefix(error, kSystemErrorMaxChars));
         return std::nullopt;
     }
@@ -189,11 +188,10 @@ std::vector<ProjectListItem> ListProjectFiles(const std::string& projektOrdner,
             continue;
         }
         const std::string path = projektOrdner + file;
-        std::ifstream in(path, std::ios::binary);
-        std::string header(kClockNameBytes, '\0');
-        if (!in.read(header.data(), static_cast<std::streamsize>(header.size())))
+        const std::optional<std::string> header = ReadFileStart(path, kClockNameBytes);
+        if (!header)
             continue;
-        const auto clockType = DecodeProjectClockType(header);
+        const auto clockType = DecodeProjectClockType(*header);
         if (!clockType || !AcceptsClockType(clockTypeMapPath, uhrTypName, *clockType))
             continue;
         items.push_back({file.substr(0, file.rfind('.')), path});

@@ -15,6 +15,10 @@ namespace vorlan {
 
 inline constexpr int kChannels = 4;
 
+// The editor's write-channel check boxes, channel 1 first: which channels a data-key write
+// includes and which count towards the used places.
+using WriteChannels = std::array<bool, kChannels>;
+
 // Model families.
 namespace familie {
 inline constexpr int kTalaAstro = 1;

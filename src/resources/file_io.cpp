@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -85,6 +87,23 @@ int CreateTemporary(const std::string& path, std::string& temporary, mode_t mode
     return -1;
 }
 
+// Files and FIFOs can be read; a folder, a device or a socket is refused with the reason.
+bool ReadableKind(const struct stat& info, std::string* error) {
+    if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode))
+        return true;
+    if (S_ISDIR(info.st_mode))
+        SetError(error, EISDIR);
+    else if (error)
+        *error = "not a regular file";
+    return false;
+}
+
+ReadStatus TooLarge(std::size_t maxBytes, std::string* error) {
+    if (error)
+        *error = "larger than " + std::to_string(maxBytes) + " bytes";
+    return ReadStatus::TooLarge;
+}
+
 }  // namespace
 
 std::string SystemErrorText(int errorNumber) {
@@ -96,18 +115,34 @@ bool PathExists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-ReadStatus ReadFileBytes(const std::string& path, std::string& bytes, std::string* error) {
+ReadStatus ReadFileBytes(const std::string& path, std::string& bytes, std::string* error,
+                         std::size_t maxBytes) {
     bytes.clear();
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Looked at before opening: opening a device can wait or act on the device.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        const int statError = errno;
+        SetError(error, statError);
+        return statError == ENOENT || statError == ENOTDIR ? ReadStatus::Missing
+                                                           : ReadStatus::Failed;
+    }
+    if (!ReadableKind(info, error))
+        return ReadStatus::Failed;
+    if (S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return TooLarge(maxBytes, error);
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     if (!fd.Valid()) {
         const int openError = errno;
         SetError(error, openError);
-        return openError == ENOENT || openError == ENOTDIR ? ReadStatus::Missing
-                                                           : ReadStatus::Failed;
+        return openError == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
     }
+    // The path may have been replaced in between.
+    if (::fstat(fd.Get(), &info) != 0 || !ReadableKind(info, error))
+        return ReadStatus::Failed;
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        const std::size_t wanted = std::min(sizeof buffer, maxBytes + 1 - bytes.size());
+        const ssize_t got = ::read(fd.Get(), buffer, wanted);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -118,15 +153,46 @@ ReadStatus ReadFileBytes(const std::string& path, std::string& bytes, std::strin
         if (got == 0)
             return ReadStatus::Ok;
         bytes.append(buffer, static_cast<std::size_t>(got));
+        if (bytes.size() > maxBytes) {
+            bytes.clear();
+            return TooLarge(maxBytes, error);
+        }
     }
+}
+
+std::optional<std::string> ReadFileStart(const std::string& path, std::size_t count) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    std::string bytes(count, '\0');
+    std::size_t have = 0;
+    while (have < count) {
+        const ssize_t got = ::read(fd.Get(), bytes.data() + have, count - have);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        have += static_cast<std::size_t>(got);
+    }
+    bytes.resize(have);
+    return bytes;
 }
 
 bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::string* error) {
     const std::string target = FinalTarget(path);
     struct stat old {};
     const bool hadFile = ::stat(target.c_str(), &old) == 0;
-    if (hadFile && S_ISDIR(old.st_mode)) {
-        SetError(error, EISDIR);
+    // Only a file is replaced: renaming over a device or FIFO would put a file in its place.
+    if (hadFile && !S_ISREG(old.st_mode)) {
+        if (S_ISDIR(old.st_mode))
+            SetError(error, EISDIR);
+        else if (error)
+            *error = "not a regular file";
         return false;
     }
     std::string temporary;
@@ -160,7 +226,7 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes, std::st
 
 bool CopyFileReplacing(const std::string& source, const std::string& target, std::string* error) {
     std::string bytes;
-    if (ReadFileBytes(source, bytes, error) != ReadStatus::Ok) {
+    if (ReadFileBytes(source, bytes, error, kCopyMaxBytes) != ReadStatus::Ok) {
         if (error && error->empty())
             *error = SystemErrorText(ENOENT);
         return false;

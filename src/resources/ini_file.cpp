@@ -198,7 +198,9 @@ std::string ReadIniValue(const std::string& path, std::string_view section, std:
 bool WriteIniValue(const std::string& path, std::string_view section, std::string_view key,
                    std::string_view value, TextEncoding encoding, std::string* error) {
     std::string content;
-    if (ReadFileBytes(path, content, error) == ReadStatus::Failed)
+    // A missing file is created; one that cannot be read whole is never written over.
+    const ReadStatus read = ReadFileBytes(path, content, error);
+    if (read != ReadStatus::Ok && read != ReadStatus::Missing)
         return false;
     const auto updated = SetIniValue(content, section, key, value, encoding);
     if (!updated) {

@@ -40,10 +40,5 @@ ProgramFolders PrepareProgramFolders(const std::string& programmOrdner, bool wri
 
 // The user can write INI/, and PIC/ and hlp/ where they exist.
 bool IsProgramFolderWritable(const std::string& programmOrdner);
-// The same with the writability already decided.
-ProgramFolders PrepareProgramFolders(const std::string& programmOrdner, bool writable);
-
-// The user can write INI/, and PIC/ and hlp/ where they exist.
-bool IsProgramFolderWritable(const std::string& programmOrdner);
 
 }  // namespace vorlan

@@ -31,13 +31,18 @@ class UserProfile {
 
     const std::string& Path() const { return m_path; }
 
+    // The profile read once into memory: the copy's ReadInt answers without opening the file
+    // again, for reading several keys at once.
+    UserProfile Loaded() const;
+
     // The value of a key; nothing when the key is missing or holds no integer.
     std::optional<int> ReadInt(std::string_view key) const;
-    // Creates folder, file and section as needed.
+    // Creates folder, file and section as needed. Later reads go to the file again.
     bool WriteInt(std::string_view key, int value, std::string* error = nullptr);
 
   private:
     std::string m_path;
+    std::optional<std::string> m_content;  // the file's bytes when loaded
 };
 
 }  // namespace vorlan

@@ -17,7 +17,8 @@ void ReadInto(const UserProfile& profile, std::string_view key, char& value) {
 
 }  // namespace
 
-void ReadStoredLocation(const UserProfile& profile, Location& location) {
+void ReadStoredLocation(const UserProfile& stored, Location& location) {
+    const UserProfile profile = stored.Loaded();
     ReadInto(profile, profile_key::LatHour, location.LatHour);
     ReadInto(profile, profile_key::LatMin, location.LatMin);
     ReadInto(profile, profile_key::LatDir, location.LatDir);

@@ -8,7 +8,7 @@
 namespace vorlan {
 
 // The location for sun times as the user profile keeps it. Reading replaces only the values
-// the profile holds; a missing key keeps the current value.
+// the profile holds; a missing key keeps the current value. The file is read once.
 void ReadStoredLocation(const UserProfile& profile, Location& location);
 
 // The chosen country and city are list indexes of the location dialog. Stops at the first key

@@ -167,7 +167,8 @@ TEST_F(ProjectCommandsTest, RefusalsAndWrongUsage) {
     };
     const std::vector<Case> cases = {
         {"project show '" + missing + "'", "", 1,
-         "vorlan-cli: " + texts.GetString("SLD", "6") + "\n" + missing + "\n"},
+         // The program's two-line message, joined into the one line of standard error.
+         "vorlan-cli: " + texts.GetString("SLD", "6") + " " + missing + "\n"},
         {"project create '" + folder / "x.cld" + "' --clock 'Tala X'", "{}", 1,
          "vorlan-cli: unknown clock type 'Tala X'\n"},
         {"project create '" + folder / "x.cld" + "'", "{}", 2, ""},

@@ -9,10 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "resources/char_map.h"
 #include "resources/texts.h"
 #include "resources/user_port.h"
 
 namespace vorlan::test {
+
+// A character map whose clock codes are the letters' own codes, 'A' to 'z'.
+inline CharMap LetterMap() {
+    CharMap map{};
+    std::size_t i = 0;
+    for (char32_t c = 'A'; c <= 'z'; ++c)
+        map[i++] = {static_cast<std::int32_t>(c), c};
+    return map;
+}
 
 // Answers questions in the order scripted and records everything shown.
 class ScriptedPort : public UserPort {

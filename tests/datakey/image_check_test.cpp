@@ -10,21 +10,13 @@ namespace {
 constexpr std::uint16_t kStandardCode = 0x8D01;
 constexpr std::uint16_t kAlternativeCode = 0x6613;
 
-CharMap LetterMap() {
-    CharMap map{};
-    std::size_t i = 0;
-    for (char32_t c = 'A'; c <= 'z'; ++c)
-        map[i++] = {static_cast<std::int32_t>(c), c};
-    return map;
-}
-
 ProjectState State(std::uint16_t code) {
     ProjectState state;
     state.uhrTypCode = code;
     state.modellFamilie = familie::kQuin;
     state.kanalAnzahl = 4;
     state.bezugsJahr = 2011;
-    state.zeichenTabelle = LetterMap();
+    state.zeichenTabelle = test::LetterMap();
     return state;
 }
 

@@ -2,6 +2,8 @@
 
 #include "datakey/capacity_warning.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "datakey_test_support.h"
@@ -128,6 +130,24 @@ TEST_F(ImportTest, RefusedImageAddsNothing) {
     EXPECT_TRUE(sink.Entries().empty());
     EXPECT_EQ(reader.belegtePlaetze, 0);
     EXPECT_EQ(port.shown.size(), 1u);
+}
+
+// Reading a key and writing the program back must not lose the names it carried.
+TEST_F(ImportTest, ChannelNamesReadFromAKeyAreWrittenBack) {
+    ProjectState writer = State(kStandardCode);
+    writer.zeichenTabelle = test::LetterMap();
+    writer.kanalName = {"Flur", "Hof", "Keller", "Dach"};
+    writer.kanalNameGesetzt = {1, 0, 0, 1};
+    const DataKeyImage image = Image(writer);
+    reader.zeichenTabelle = writer.zeichenTabelle;
+    reader.kanalNameGesetzt = {0, 1, 1, 0};  // the key decides, not what the project had
+
+    ASSERT_TRUE(Import(image));
+    EXPECT_EQ(reader.kanalName, (std::array<std::string, 4>{"Flur", "", "", "Dach"}));
+    EXPECT_EQ(reader.kanalNameGesetzt, (std::array<std::int32_t, 4>{1, 0, 0, 1}));
+    const DataKeyImage again = Image(reader);
+    const auto names = image.begin() + kNameBlockOffset;
+    EXPECT_TRUE(std::equal(names, names + kChannels * kNameBytes, again.begin() + kNameBlockOffset));
 }
 
 TEST(ConfirmRecordsLeftOut, TellsHowManyAndLetsTheUserDecide) {

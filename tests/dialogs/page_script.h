@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -238,18 +239,45 @@ class ScreenScript : public QObject {
             inspect(modal);
         if (m_steps.empty()) {
             ++unscripted;
-            QTest::keyClick(modal, Qt::Key_Escape);
+            QTimer::singleShot(0, modal, [modal] { QTest::keyClick(modal, Qt::Key_Escape); });
             return;
         }
         auto step = std::move(m_steps.front());
         m_steps.pop_front();
-        step(modal);
+        // Run outside this timer's slot: a step that opens a message box waits in that box's
+        // event loop, and the timer does not fire again while its own slot is running.
+        QTimer::singleShot(0, modal, [modal, step = std::move(step)] { step(modal); });
     }
 
     QTimer m_timer;
     QPointer<QWidget> m_last;
     std::deque<std::function<void(QWidget*)>> m_steps;
 };
+
+// Types the offset over the field's text and presses OK.
+inline PageStep Offset(int minutes) {
+    return {[minutes](QWidget* d) {
+                auto* edit = Child<QLineEdit>(d, "offsetEdit");
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::number(minutes));
+                Click(d, "okButton");
+            },
+            [minutes](PageContent& content) {
+                return OnPage<AstroOffsetPage>(content, [&](AstroOffsetPage& page) {
+                    return page.Accept(std::to_string(minutes)) ? page_code::kCancel
+                                                                : page_code::kOk;
+                });
+            }};
+}
+
+// Steps that only act on the screen: for dialogs that are no wizard pages.
+inline std::vector<PageStep> OnScreen(std::vector<std::function<void(QWidget*)>> actions) {
+    std::vector<PageStep> steps;
+    for (auto& action : actions)
+        steps.push_back({std::move(action), {}});
+    return steps;
+}
 
 // Answers pages from the page side of the steps, without any widget.
 class PageObjectPort : public WizardPort {

@@ -21,6 +21,25 @@ namespace {
 
 constexpr vorlan::WriteChannels kAllChannels = {true, true, true, true};
 
+// The simulated adapter behind a gate, counting the opens of its I2C side; its pin-state
+// sequences fail while `failPins` is set.
+class ObservedLibrary : public vorlan::test::GatedLibrary {
+  public:
+    using GatedLibrary::GatedLibrary;
+    vorlan::FtStatus OpenDevice(const std::string& name, std::uint32_t location,
+                                vorlan::AdapterHandle& handle) override {
+        ++opens;
+        return GatedLibrary::OpenDevice(name, location, handle);
+    }
+    vorlan::FtStatus PinOpen(std::uint32_t index, vorlan::AdapterHandle& handle) override {
+        if (failPins)
+            return vorlan::FT_DEVICE_NOT_FOUND;
+        return GatedLibrary::PinOpen(index, handle);
+    }
+    std::atomic<int> opens = 0;
+    std::atomic<bool> failPins = false;
+};
+
 // A project with one compiled weekly record on each channel.
 vorlan::ProjectState SmallProject() {
     vorlan::ProjectState state;
@@ -84,11 +103,12 @@ class TransferDialogTest : public QObject {
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes;
         auto sim = installation.Sim();
-        vorlan::test::GatedLibrary library(*sim);
+        ObservedLibrary library(*sim);
         vorlan::ProjectState state = SmallProject();
         CDubser dialog({TransferMode::Write, kAllChannels}, state, installation.texts,
                        installation.configuration, library);
         QVERIFY(dialog.Initialise());
+        QCOMPARE(library.opens.load(), 1);  // the key was probed
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QString("Vorlan Test"));
         QCOMPARE(Button(dialog, "startButton")->text(), QString("DBS 2"));
@@ -132,11 +152,39 @@ class TransferDialogTest : public QObject {
         QCOMPARE(finished.status, QString("DBS 9"));
         QCOMPARE(bar->value(), 100);
         QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(library.opens.load(), 2);  // one transfer
 
         Button(dialog, "okButton")->click();
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(state.astroListeFlag, 1);
+    }
+
+    // The second adapter sets its lines from the worker; when that fails, the worker's message
+    // is shown on the user-interface thread (a box made on the worker would abort the test)
+    // and the worker waits for it to be answered before it ends.
+    void workerMessagesAreShownOnTheUserInterfaceThread() {
+        vorlan::test::TransferInstallation installation;
+        vorlan::test::BoxCatcher boxes;
+        auto sim = installation.Sim();
+        ObservedLibrary library(*sim);
+        vorlan::ProjectState state = SmallProject();
+        state.adapterVariante = 1;
+        CDubser dialog({TransferMode::Write, kAllChannels}, state, installation.texts,
+                       installation.configuration, library);
+        QVERIFY(dialog.Initialise());
+        dialog.show();
+        ProgressTimer(dialog)->setInterval(1);
+        library.failPins = true;
+        Button(dialog, "startButton")->click();
+        QTRY_VERIFY(!ProgressTimer(dialog)->isActive());
+        QTRY_COMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts.value(0), QString("Fehler FT_Open (FT_DEVICE_NOT_FOUND)"));
+        QCOMPARE(boxes.texts.value(1), QString("Fehler FT_Open (FT_DEVICE_NOT_FOUND)"));
+        QTRY_VERIFY(Button(dialog, "okButton")->isEnabled());
+        library.failPins = false;
+        Button(dialog, "okButton")->click();
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     // Every fault ends in a message and never in the success text: a missing or doubled

@@ -43,6 +43,15 @@ class WizardRunTest : public QObject {
             << familie::kTalaAstro << std::vector<PageStep>{Channels({1}), Pick(0),    Pick(1),
                                                             Switch(false), Days({-1}), Next()}
             << 1;
+        QTest::newRow("astro family, astro entry")
+            << familie::kTalaAstro << std::vector<PageStep>{Channels({0}), Pick(0),      Pick(0),
+                                                            Switch(true),  Days({5, 6}), Offset(30)}
+            << 1;
+        QTest::newRow("astro family, back from the offset page")
+            << familie::kTalaAstro
+            << std::vector<PageStep>{Channels({0, 1}), Pick(0), Pick(0),   Switch(false),
+                                     Days({5}),        Back(),  Days({6}), Offset(-15)}
+            << 1;
         QTest::newRow("astro family, period")
             << familie::kTalaAstro
             << std::vector<PageStep>{Channels({1}), Pick(1), Switch(false),

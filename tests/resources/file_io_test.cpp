@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "temp_folder.h"
 
@@ -68,6 +70,85 @@ TEST(FileReplacing, ReportsAMissingFolder) {
     EXPECT_EQ(ReadFileBytes(folder / "missing/x", bytes), ReadStatus::Missing);
     EXPECT_EQ(ReadFileBytes(folder.Path(), bytes, &error), ReadStatus::Failed);
     EXPECT_EQ(error, SystemErrorText(EISDIR));
+}
+
+// Folders, devices and FIFOs are never renamed over.
+TEST(FileReplacing, RefusesWhatIsNoFile) {
+    testing::TempFolder folder;
+    const std::string fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "dir");
+    for (const std::string& path : {fifo, folder / "dir"}) {
+        std::string error;
+        EXPECT_FALSE(WriteFileReplacing(path, "x", &error)) << path;
+        EXPECT_FALSE(error.empty()) << path;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::vector<std::string>{"dir", "fifo", "home"}));
+}
+
+TEST(BoundedRead, ReadsUpToTheLimitAndRefusesTheRest) {
+    testing::TempFolder folder;
+    folder.Write("ten", "0123456789");
+    std::filesystem::create_directory(folder / "dir");
+    struct Case {
+        std::string path;
+        std::size_t maxBytes;
+        ReadStatus status;
+        std::string bytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        {folder / "ten", 10, ReadStatus::Ok, "0123456789", ""},
+        {folder / "ten", 9, ReadStatus::TooLarge, "", "larger than 9 bytes"},
+        {folder / "ten", 0, ReadStatus::TooLarge, "", "larger than 0 bytes"},
+        {folder / "missing", 10, ReadStatus::Missing, "", SystemErrorText(ENOENT)},
+        {folder / "dir", 10, ReadStatus::Failed, "", SystemErrorText(EISDIR)},
+        {"/dev/zero", 10, ReadStatus::Failed, "", "not a regular file"},
+        {"/dev/null", 10, ReadStatus::Failed, "", "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = "stale";
+        std::string error;
+        EXPECT_EQ(ReadFileBytes(c.path, bytes, &error, c.maxBytes), c.status) << c.path;
+        EXPECT_EQ(bytes, c.bytes) << c.path;
+        EXPECT_EQ(error, c.error) << c.path;
+    }
+}
+
+// A FIFO has no size to look at: the read itself stops one byte past the limit.
+TEST(BoundedRead, StopsReadingAnEndlessFifo) {
+    testing::TempFolder folder;
+    const std::string fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto oldHandler = std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&] {
+        std::FILE* out = std::fopen(fifo.c_str(), "w");
+        const std::string block(4096, 'x');
+        // Ends when the reader closes the FIFO.
+        while (out != nullptr && std::fwrite(block.data(), 1, block.size(), out) == block.size())
+            std::fflush(out);
+        if (out != nullptr)
+            std::fclose(out);
+    });
+    std::string bytes;
+    EXPECT_EQ(ReadFileBytes(fifo, bytes, nullptr, 100000), ReadStatus::TooLarge);
+    writer.join();
+    std::signal(SIGPIPE, oldHandler);
+    EXPECT_TRUE(bytes.empty());
+}
+
+TEST(BoundedRead, FileStartReadsOnlyFiles) {
+    testing::TempFolder folder;
+    folder.Write("ten", "0123456789");
+    EXPECT_EQ(ReadFileStart(folder / "ten", 4), "0123");
+    EXPECT_EQ(ReadFileStart(folder / "ten", 40), "0123456789");
+    EXPECT_FALSE(ReadFileStart(folder / "missing", 4));
+    EXPECT_FALSE(ReadFileStart(folder.Path(), 4));
+    EXPECT_FALSE(ReadFileStart("/dev/zero", 4));
+    const std::string fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadFileStart(fifo, 4));  // returns at once, no writer needed
 }
 
 }  // namespace

@@ -78,5 +78,19 @@ TEST(UserProfile, SharesTheQtSettingsFile) {
     EXPECT_FALSE(profile.ReadInt(profile_key::City));
 }
 
+TEST(UserProfile, LoadedProfileAnswersFromOneRead) {
+    testing::TempFolder folder;
+    const std::string path = folder.Write("profile.conf", "[VORLAN]\nLatHour=50\nTZ=x\n");
+    UserProfile loaded = UserProfile(path).Loaded();
+    folder.Write("profile.conf", "[VORLAN]\nLatHour=7\n");
+    EXPECT_EQ(loaded.ReadInt(profile_key::LatHour), 50);
+    EXPECT_FALSE(loaded.ReadInt(profile_key::TZ));
+    // After a write the file is read again, so that what was written is what is read.
+    ASSERT_TRUE(loaded.WriteInt(profile_key::TZ, 2));
+    EXPECT_EQ(loaded.ReadInt(profile_key::LatHour), 7);
+    EXPECT_EQ(loaded.ReadInt(profile_key::TZ), 2);
+    EXPECT_FALSE(UserProfile(folder / "missing.conf").Loaded().ReadInt(profile_key::LatHour));
+}
+
 }  // namespace
 }  // namespace vorlan

@@ -9,19 +9,18 @@ namespace vorlan {
 bool LoadKeyFile(const std::string& path, std::span<std::uint8_t> memory, std::string& error) {
     std::string bytes;
     std::fill(memory.begin(), memory.end(), std::uint8_t{0xFF});
-    switch (ReadFileBytes(path, bytes, &error)) {
+    switch (ReadFileBytes(path, bytes, &error, memory.size())) {
         case ReadStatus::Missing:
             return true;
         case ReadStatus::Failed:
             error = "cannot read the key file " + path + ": " + error;
             return false;
+        case ReadStatus::TooLarge:
+            error = "the key file " + path + " is larger than the key (" +
+                    std::to_string(memory.size()) + " bytes)";
+            return false;
         case ReadStatus::Ok:
             break;
-    }
-    if (bytes.size() > memory.size()) {
-        error = "the key file " + path + " is larger than the key (" +
-                std::to_string(memory.size()) + " bytes)";
-        return false;
     }
     std::transform(bytes.begin(), bytes.end(), memory.begin(),
                    [](char c) { return static_cast<std::uint8_t>(c); });

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+#include "controls/strip_painter.h"
+
+namespace vorlan {
+
+// The strip chart on screen: paints its content through the shared chart painting and tells
+// its view what the pointer is over. It keeps no content of its own; the view owns the grid,
+// changes it and calls update() (or RedrawRow) afterwards.
+//
+//   chart.Configure(ChartMode::Week, StripGeometry::ForMode(ChartMode::Week, 96));
+//   chart.SetContent({ChartMode::Week, &colours, nullptr, 0, &weekGrid});
+//   connect(&chart, &StripChart::hovered, ...);   // row, cell column or grid step; -1 when none
+//   connect(&chart, &StripChart::released, ...);  // row, column under a released left button
+class StripChart : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit StripChart(QWidget* parent = nullptr);
+
+    // Sets the mode and the geometry; the widget takes the chart's size.
+    void Configure(ChartMode mode, const StripGeometry& geometry);
+    void SetContent(const ChartContent& content);
+
+    ChartMode Mode() const { return m_mode; }
+    const StripGeometry& Geometry() const { return m_geometry; }
+    const ChartContent& Content() const { return m_content; }
+
+    void RedrawRow(int row);
+
+  Q_SIGNALS:
+    // The pointer moved over a cell (year: its column) or step (traces: the step of the view's
+    // grid); index -1 when it left every cell.
+    void hovered(int row, int index);
+    // The left button was released over the cell (row, column).
+    void released(int row, int column);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    ChartMode m_mode = ChartMode::Year;
+    StripGeometry m_geometry;
+    ChartContent m_content;
+    int m_hoverRow = -1;
+    int m_hoverIndex = -1;
+};
+
+}  // namespace vorlan

@@ -1,0 +1,70 @@
+#include "dialogs/channel_names_dialog.h"
+
+#include <QDialog>
+#include <array>
+
+#include "dialogs/limited_edit.h"
+#include "dialogs/qt_user_port.h"
+#include "project/settings_copies.h"
+#include "ui_channel_names_dialog.h"
+
+namespace vorlan {
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+bool EditChannelNames(ProjectState& state, const CVermischtes& texts, QWidget* parent) {
+    QDialog dialog(parent);
+    Ui::ChannelNamesDialog ui;
+    ui.setupUi(&dialog);
+    const auto chd = [&texts](int key) {
+        return Text(texts.GetString("CHD", std::to_string(key)));
+    };
+    dialog.setWindowTitle(chd(1));
+    ui.writeLabel->setText(chd(2));
+    ui.okButton->setText(Text(texts.GetString("ALL", "1")));
+    ui.cancelButton->setText(Text(texts.GetString("ALL", "2")));
+
+    const std::array<QLabel*, kChannels> labels = {ui.channelLabel1, ui.channelLabel2,
+                                                   ui.channelLabel3, ui.channelLabel4};
+    const std::array<QLineEdit*, kChannels> edits = {ui.nameEdit1, ui.nameEdit2, ui.nameEdit3,
+                                                     ui.nameEdit4};
+    const std::array<QCheckBox*, kChannels> boxes = {ui.writeBox1, ui.writeBox2, ui.writeBox3,
+                                                     ui.writeBox4};
+    ChannelNameSettings copy = ChannelNameSettings::FromState(state);
+    for (int channel = 0; channel < kChannels; ++channel) {
+        labels[channel]->setText(chd(3 + channel));
+        edits[channel]->setText(Text(copy.kanalName[channel]));
+        GuardEdit(edits[channel], AcceptChannelNameEdit, BeepSound);
+        boxes[channel]->setChecked(copy.kanalNameGesetzt[channel]);
+    }
+    edits[0]->setFocus();
+
+    const auto take = [&] {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            copy.kanalName[channel] = edits[channel]->text().toStdString();
+            copy.kanalNameGesetzt[channel] = boxes[channel]->isChecked();
+        }
+    };
+    QObject::connect(ui.okButton, &QPushButton::clicked, &dialog, [&] {
+        take();
+        if (const auto refusal = copy.Check()) {
+            ShowMessageBox(&dialog, *refusal, MessageIcon::Warning);
+            return;
+        }
+        dialog.accept();
+    });
+    QObject::connect(ui.cancelButton, &QPushButton::clicked, &dialog, &QDialog::reject);
+    ui.okButton->setDefault(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    copy.ApplyTo(state);
+    return true;
+}
+
+}  // namespace vorlan

@@ -1,0 +1,102 @@
+#include "dialogs/clock_type_dialog.h"
+
+#include <charconv>
+
+#include "dialogs/dialog_pictures.h"
+#include "dialogs/qt_user_port.h"
+#include "project/clock_catalogue.h"
+#include "resources/folder_paths.h"
+#include "ui_clock_type_dialog.h"
+
+namespace vorlan {
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// CUST of CONFIG.INI; a value that is no number offers both groups.
+int GroupCount(const CVermischtes& texts, const Configuration& config) {
+    const std::string value = texts.GetIniText(config.configIniPath, "MAIN", "CUST", true);
+    int count = ClockChoice::kGroups;
+    std::from_chars(value.data(), value.data() + value.size(), count);
+    return count;
+}
+
+ClockChoice MakeChoice(const Configuration& config, const CVermischtes& texts) {
+    const auto config_text = [&](const char* key) {
+        return texts.GetIniText(config.configIniPath, "MAIN", key, true);
+    };
+    return ClockChoice(
+        ReadClockCatalogue(ResolveInFolder(config.folders.programmOrdner, "CKG") + "/"),
+        GroupCount(texts, config), {config_text("MAN1"), config_text("MAN2")});
+}
+
+}  // namespace
+
+ClockTypeDialog::ClockTypeDialog(ProjectState& state, const Configuration& config,
+                                 const CVermischtes& texts, QWidget* parent)
+    : QDialog(parent),
+      m_ui(std::make_unique<Ui::ClockTypeDialog>()),
+      m_state(state),
+      m_texts(texts),
+      m_choice(MakeChoice(config, texts)) {
+    m_ui->setupUi(this);
+    setWindowTitle(Text(config.appName));
+    FillBackground(this, config.farben[ColourKey::DLGBG]);
+    ShowPictureFile(m_ui->leftPicture, config.folders.DataFile("PIC/bmp3.bmp"));
+    ShowPictureFile(m_ui->topPicture, config.folders.DataFile("PIC/bmp4.bmp"));
+
+    struct Group {
+        QLabel* picture;
+        const char* pictureFile;
+        QLabel* name;
+        QComboBox* list;
+        QPushButton* button;
+    };
+    const std::array<Group, ClockChoice::kGroups> groups = {
+        Group{m_ui->groupPicture1, "PIC/bmp1.bmp", m_ui->groupLabel1, m_ui->clockList1,
+              m_ui->nextButton1},
+        Group{m_ui->groupPicture2, "PIC/bmp2.bmp", m_ui->groupLabel2, m_ui->clockList2,
+              m_ui->nextButton2}};
+    for (int index = 0; index < ClockChoice::kGroups; ++index) {
+        const Group& group = groups[index];
+        const bool shown = m_choice.IsGroupShown(index);
+        if (shown)
+            ShowPictureFile(group.picture, config.folders.DataFile(group.pictureFile));
+        else
+            group.picture->hide();
+        group.name->setText(Text(m_choice.GroupName(index)));
+        group.list->addItem(Text(texts.GetString("MAIN", "3")));
+        for (const std::string& name : m_choice.Names(index))
+            group.list->addItem(Text(name));
+        group.list->setCurrentIndex(0);
+        group.button->setText(Text(texts.GetString("MAIN", "2")));
+        for (QWidget* control :
+             {static_cast<QWidget*>(group.name), static_cast<QWidget*>(group.list),
+              static_cast<QWidget*>(group.button)})
+            control->setVisible(shown);
+        connect(group.button, &QPushButton::clicked, this,
+                [this, index] { ChooseFromGroup(index); });
+    }
+}
+
+ClockTypeDialog::~ClockTypeDialog() = default;
+
+void ClockTypeDialog::ChooseFromGroup(int group) {
+    QComboBox* list = group == 0 ? m_ui->clockList1 : m_ui->clockList2;
+    if (m_choice.Apply(group, list->currentIndex(), m_state)) {
+        accept();
+        return;
+    }
+    ShowMessageBox(this, m_texts.GetString("MAIN", "1"), MessageIcon::None);
+}
+
+bool ChooseClockType(ProjectState& state, const Configuration& config, const CVermischtes& texts,
+                     QWidget* parent) {
+    ClockTypeDialog dialog(state, config, texts, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace vorlan

@@ -1,0 +1,124 @@
+#include "dialogs/location_dialog.h"
+
+#include <QIntValidator>
+#include <QSignalBlocker>
+
+#include "dialogs/qt_user_port.h"
+#include "ui_location_dialog.h"
+
+namespace vorlan {
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString Direction(char direction) {
+    return direction == 0 ? QString() : QString(QLatin1Char(direction));
+}
+
+}  // namespace
+
+LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, UserProfile& profile,
+                               QWidget* parent)
+    : QDialog(parent),
+      m_ui(std::make_unique<Ui::LocationDialog>()),
+      m_state(state),
+      m_texts(texts),
+      m_profile(profile),
+      m_choice(LoadKoordinaten(texts.FilePath("KOORDINATEN.TXT"))) {
+    m_ui->setupUi(this);
+    const auto ast = [&texts](const char* key) { return Text(texts.GetString("AST", key)); };
+    setWindowTitle(ast("1"));
+    m_ui->countryLabel->setText(ast("2"));
+    m_ui->cityLabel->setText(ast("3"));
+    m_ui->storedLongitudeLabel->setText(ast("4"));
+    m_ui->storedLatitudeLabel->setText(ast("5"));
+    m_ui->timeZoneLabel->setText(ast("6"));
+    m_ui->infoLabel->setText(Text(texts.GetString("PROMPTS", "10")));
+    m_ui->cancelButton->setText(Text(texts.GetString("ALL", "2")));
+    // These two only keep the directions of the profile.
+    m_ui->storedLongitudeLabel->hide();
+    m_ui->storedLatitudeLabel->hide();
+    for (QLineEdit* edit : {m_ui->latitudeDegreesEdit, m_ui->latitudeMinutesEdit,
+                            m_ui->longitudeDegreesEdit, m_ui->longitudeMinutesEdit})
+        edit->setValidator(new QIntValidator(edit));
+
+    for (const std::string& country : m_choice.Countries())
+        m_ui->countryBox->addItem(Text(country));
+    m_choice.ReadProfile(profile);
+    m_ui->storedLatitudeLabel->setText(Direction(m_choice.StoredLatDir()));
+    m_ui->storedLongitudeLabel->setText(Direction(m_choice.StoredLongDir()));
+    {
+        const QSignalBlocker blocker(m_ui->countryBox);
+        m_ui->countryBox->setCurrentIndex(m_choice.Country());
+    }
+    ShowCities();
+    ShowValues();
+
+    connect(m_ui->countryBox, &QComboBox::activated, this, &LocationDialog::ChooseCountry);
+    connect(m_ui->cityBox, &QComboBox::activated, this, &LocationDialog::ChooseCity);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &LocationDialog::Accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_ui->okButton->setDefault(true);
+}
+
+LocationDialog::~LocationDialog() = default;
+
+void LocationDialog::ChooseCountry(int index) {
+    m_choice.SelectCountry(index);
+    ShowCities();
+}
+
+void LocationDialog::ChooseCity(int index) {
+    m_choice.SelectCity(index);
+    ShowValues();
+}
+
+void LocationDialog::ShowCities() {
+    const QSignalBlocker blocker(m_ui->cityBox);
+    m_ui->cityBox->clear();
+    for (const std::string& city : m_choice.Cities())
+        m_ui->cityBox->addItem(Text(city));
+    m_ui->cityBox->setCurrentIndex(m_choice.City());
+}
+
+void LocationDialog::ShowValues() {
+    const Location& values = m_choice.Values();
+    m_ui->latitudeDegreesEdit->setText(QString::number(values.LatHour));
+    m_ui->latitudeMinutesEdit->setText(QString::number(values.LatMin));
+    m_ui->longitudeDegreesEdit->setText(QString::number(values.LongHour));
+    m_ui->longitudeMinutesEdit->setText(QString::number(values.LongMin));
+    m_ui->latitudeDirectionLabel->setText(Direction(values.LatDir));
+    m_ui->longitudeDirectionLabel->setText(Direction(values.LongDir));
+    m_ui->timeZoneValueLabel->setText(Text(TimeZoneText(m_texts.GetString("AST", "7"), values.TZ)));
+}
+
+void LocationDialog::TakeFields() {
+    Location& values = m_choice.Values();
+    values.LatHour = m_ui->latitudeDegreesEdit->text().toInt();
+    values.LatMin = m_ui->latitudeMinutesEdit->text().toInt();
+    values.LongHour = m_ui->longitudeDegreesEdit->text().toInt();
+    values.LongMin = m_ui->longitudeMinutesEdit->text().toInt();
+}
+
+void LocationDialog::Accept() {
+    if (!m_choice.CanAccept()) {
+        ShowMessageBox(this, m_texts.GetString("PROMPTS", "9"), MessageIcon::Warning);
+        return;
+    }
+    TakeFields();
+    std::string error;
+    if (!m_choice.Accept(m_state.location, m_profile, &error))
+        ShowMessageBox(this, error, MessageIcon::Warning);
+    accept();
+}
+
+bool EditLocation(ProjectState& state, const CVermischtes& texts, UserProfile& profile,
+                  QWidget* parent) {
+    LocationDialog dialog(state, texts, profile, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace vorlan

@@ -1,0 +1,57 @@
+#include "dialogs/project_description_dialog.h"
+
+#include <QDialog>
+
+#include "dialogs/limited_edit.h"
+#include "project/settings_copies.h"
+#include "ui_project_description_dialog.h"
+
+namespace vorlan {
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+bool WithinPersonLimit(const std::string& previous, const std::string& next) {
+    return WithinTypingLimit(previous, next, kDescriptionPersonMax);
+}
+
+}  // namespace
+
+bool EditProjectDescription(ProjectState& state, const CVermischtes& texts, QWidget* parent) {
+    QDialog dialog(parent);
+    Ui::ProjectDescriptionDialog ui;
+    ui.setupUi(&dialog);
+    const auto pjd = [&texts](const char* key) { return Text(texts.GetString("PJD", key)); };
+    dialog.setWindowTitle(pjd("1"));
+    ui.nameLabel->setText(pjd("2"));
+    ui.customerLabel->setText(pjd("3"));
+    ui.descriptionLabel->setText(pjd("4"));
+    ui.authorLabel->setText(pjd("5"));
+    ui.okButton->setText(Text(texts.GetString("ALL", "1")));
+    ui.cancelButton->setText(Text(texts.GetString("ALL", "2")));
+
+    ProjectDescription copy = ProjectDescription::FromState(state);
+    ui.nameEdit->setText(Text(copy.projektName));
+    ui.descriptionEdit->setPlainText(Text(copy.projektBeschreibung));
+    ui.customerEdit->setText(Text(copy.kundenName));
+    ui.authorEdit->setText(Text(copy.autor));
+    GuardEdit(ui.customerEdit, WithinPersonLimit);
+    GuardEdit(ui.authorEdit, WithinPersonLimit);
+    ui.descriptionEdit->setFocus();
+
+    QObject::connect(ui.okButton, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(ui.cancelButton, &QPushButton::clicked, &dialog, &QDialog::reject);
+    ui.okButton->setDefault(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    copy.projektBeschreibung = ui.descriptionEdit->toPlainText().toStdString();
+    copy.kundenName = ui.customerEdit->text().toStdString();
+    copy.autor = ui.authorEdit->text().toStdString();
+    copy.ApplyTo(state);
+    return true;
+}
+
+}  // namespace vorlan

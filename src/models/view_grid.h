@@ -1,0 +1,93 @@
+#pragma once
+
+// The grids of the week, day and hour views: what each channel does step by step, sampled from
+// the minute grids of the evaluation, with the texts the views show around their charts.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "project/project_state.h"
+#include "resources/colours.h"
+#include "resources/texts.h"
+#include "timecalc/date_time.h"
+
+namespace vorlan {
+
+inline constexpr int kWeekDays = 7;
+inline constexpr int kWeekStepsPerDay = 144;  // one step per 10 minutes
+inline constexpr int kWeekSteps = kWeekDays * kWeekStepsPerDay;
+inline constexpr int kDaySteps = 1440;  // one step per minute
+inline constexpr int kHourSteps = 60;   // one step per minute
+
+// The steps of one channel. A step takes the values of the minute cell at its first minute;
+// steps outside the reference year stay empty (state 0, kind 0, no text).
+struct TraceChannel {
+    std::uint8_t sichtbar = 1;
+    std::vector<std::int32_t> quelle;   // source kind of the step
+    std::vector<std::uint8_t> zustand;  // output state 0 or 1
+    std::vector<std::string> tipText;   // at most 49 characters
+    std::vector<std::uint8_t> zyklus;   // cycle number
+
+    int Steps() const { return static_cast<int>(zustand.size()); }
+};
+
+using TraceGrid = std::array<TraceChannel, kChannels>;
+
+// Week w (1..52) of the reference year, Monday first, 10 minutes a step.
+void BuildWeekGrid(const ProjectState& state, const CVermischtes& texts, int week,
+                   TraceGrid& grid);
+// The 1440 minutes of one day.
+void BuildDayGrid(const ProjectState& state, const CVermischtes& texts, const DateTime& day,
+                  TraceGrid& grid);
+// The 60 minutes of one hour of a day.
+void BuildHourGrid(const ProjectState& state, const CVermischtes& texts, const DateTime& day,
+                   int hour, TraceGrid& grid);
+
+// Day d (0 = Monday .. 6 = Sunday) of week w of the year, as the day view shows it.
+DateTime DayOfViewWeek(int year, int week, int day);
+
+// Titles: "Kalenderwoche 05", "05.01.", "05.01.2011 - 14 Uhr".
+std::string WeekTitle(const CVermischtes& texts, int week);
+std::string DayTitle(const DateTime& day);
+std::string HourHeading(const CVermischtes& texts, const DateTime& day, int year, int hour);
+// "%s %d": the year view's title.
+std::string YearTitle(const CVermischtes& texts, int year);
+
+// The length of an impulse as the hour view shows it: "(1:30)", "(1:5)".
+std::string ImpulseLengthText(int seconds);
+
+enum class ViewKind { Year, Week, Day, Hour };
+
+// The text over each column of the view's chart: week numbers, weekday names, hours, minutes.
+std::vector<std::string> ColumnHeadings(ViewKind view, const CVermischtes& texts);
+
+// The columns 1..52 a month name of the year view is centred over.
+struct MonthSpan {
+    std::string name;
+    int firstWeek = 0;
+    int lastWeek = 0;
+    friend bool operator==(const MonthSpan&, const MonthSpan&) = default;
+};
+std::array<MonthSpan, 12> MonthSpans(const CVermischtes& texts, int year);
+
+// One box of a view's legend: its colour and its text.
+struct LegendBox {
+    ColourKey colour;
+    std::string text;
+    friend bool operator==(const LegendBox&, const LegendBox&) = default;
+};
+// The year view's two boxes and the four boxes the week, day and hour views share, by family.
+std::vector<LegendBox> Legend(ViewKind view, int familie, const CVermischtes& texts);
+
+// The colour a source kind is drawn in.
+ColourKey KindColour(std::int32_t quelle);
+
+// Whether all four minute grids of the reference year exist: the views act on clicks only then.
+bool MinuteGridsExist(const ProjectState& state);
+// Whether the clock has channel k (0..3): the views' switches of other channels start released
+// and disabled.
+bool ChannelAvailable(const ProjectState& state, int channel);
+
+}  // namespace vorlan

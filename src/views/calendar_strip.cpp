@@ -1,0 +1,183 @@
+#include "views/calendar_strip.h"
+
+#include <QCursor>
+#include <QPainter>
+#include <QPushButton>
+
+#include "controls/chart_tool_tip.h"
+#include "views/view_painting.h"
+
+namespace vorlan {
+
+namespace {
+
+constexpr int kTitleTop = 2;
+constexpr int kTitleHeight = 26;
+constexpr int kTextRow = 14;
+constexpr int kSwitchLeft = 2;
+constexpr int kSwitchWidth = 62;
+constexpr int kLegendGap = 6;
+constexpr int kLegendBox = 14;
+constexpr int kRightMargin = 20;
+constexpr int kBottomMargin = 8;
+constexpr int kYearTitlePoints = 12;
+constexpr int kTitlePoints = 14;
+}  // namespace
+
+CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, const CVermischtes& texts,
+                             QWidget* parent)
+    : QWidget(parent),
+      m_state(state),
+      m_texts(texts),
+      m_chart(new StripChart(this)),
+      m_toolTip(new ChartToolTip(this)) {
+    m_chart->Configure(mode, StripGeometry::ForMode(mode, kChartHeight));
+    m_toolTip->SetColours(state.farben);
+    for (int k = 0; k < kChannels; ++k) {
+        auto* button = new QPushButton(
+            QString::fromStdString(texts.GetString("JAHR", std::to_string(k + 1))), this);
+        button->setObjectName(QString("channelSwitch%1").arg(k + 1));
+        button->setCheckable(true);
+        button->setFont(ViewFont(kLabelPoints));
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::toggled, this, [this, k](bool on) {
+            ApplyChannelShown(k, on);
+            m_chart->RedrawRow(k);
+            Q_EMIT channelSwitched(k, on);
+        });
+        m_switches[static_cast<std::size_t>(k)] = button;
+    }
+    connect(m_chart, &StripChart::hovered, this, &CalendarStrip::ShowHover);
+    connect(m_chart, &StripChart::released, this,
+            [this](int, int column) { ColumnReleased(column); });
+    PlaceControls();
+}
+
+CalendarStrip::~CalendarStrip() = default;
+
+QAbstractButton& CalendarStrip::ChannelSwitch(int channel) {
+    return *m_switches[static_cast<std::size_t>(channel)];
+}
+
+bool CalendarStrip::ChannelShown(int channel) const {
+    return m_switches[static_cast<std::size_t>(channel)]->isChecked();
+}
+
+void CalendarStrip::SetChannelShown(int channel, bool shown) {
+    m_switches[static_cast<std::size_t>(channel)]->setChecked(shown);
+}
+
+void CalendarStrip::ResetChannelSwitches() {
+    for (int k = 0; k < kChannels; ++k) {
+        QPushButton* button = m_switches[static_cast<std::size_t>(k)];
+        const bool available = ChannelAvailable(m_state, k);
+        button->setChecked(available);
+        button->setEnabled(available);
+    }
+}
+
+void CalendarStrip::ApplyAllSwitches() {
+    for (int k = 0; k < kChannels; ++k)
+        ApplyChannelShown(k, ChannelShown(k));
+}
+
+void CalendarStrip::SetHeadings(const std::vector<std::string>& headings, int pointSize) {
+    m_headings.clear();
+    for (const std::string& heading : headings)
+        m_headings.push_back(QString::fromStdString(heading));
+    m_headingPoints = pointSize;
+}
+
+void CalendarStrip::SetMonths(const std::array<MonthSpan, 12>& months) {
+    m_months.assign(months.begin(), months.end());
+    PlaceControls();
+}
+
+void CalendarStrip::SetTitleText(const QString& title) {
+    m_title = title;
+    if (m_titleButton != nullptr)
+        m_titleButton->setText(title);
+    update();
+}
+
+void CalendarStrip::UseTitleButton() {
+    m_titleButton = new QPushButton(this);
+    m_titleButton->setObjectName("titleButton");
+    m_titleButton->setFont(ViewFont(kYearTitlePoints));
+    m_titleButton->setFocusPolicy(Qt::NoFocus);
+    PlaceControls();
+}
+
+QColor CalendarStrip::ColourOf(ColourKey key) const {
+    return ToQColour(m_state.farben, key);
+}
+
+int CalendarStrip::ChartTop() const {
+    return kTitleTop + kTitleHeight + 2 + (m_months.empty() ? 0 : kTextRow) + kTextRow + 2;
+}
+
+void CalendarStrip::PlaceControls() {
+    const StripGeometry& g = m_chart->Geometry();
+    const int chartTop = ChartTop();
+    m_chart->move(kChartLeft, chartTop);
+    for (int k = 0; k < kChannels; ++k) {
+        m_switches[static_cast<std::size_t>(k)]->setGeometry(
+            kSwitchLeft, chartTop + k * g.RowHeight() + 1, kSwitchWidth, g.RowHeight() - 2);
+    }
+    if (m_titleButton != nullptr) {
+        const int width = 260;
+        m_titleButton->setGeometry(kChartLeft + (g.Width() - width) / 2, kTitleTop, width,
+                                   kTitleHeight);
+    }
+    setFixedSize(kChartLeft + g.Width() + kRightMargin,
+                 chartTop + g.Height() + kLegendGap + kLegendBox + kBottomMargin);
+}
+
+void CalendarStrip::ShowHover(int row, int index) {
+    const QString text = row < 0 ? QString() : TipText(row, index);
+    m_toolTip->ShowText(text, QCursor::pos() + kToolTipOffset);
+    Q_EMIT hoverText(text);
+}
+
+void CalendarStrip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ColourOf(ColourKey::VIEWBG));
+    if (m_titleButton == nullptr && !m_title.isEmpty()) {
+        painter.setPen(ColourOf(ColourKey::WEISS));
+        painter.setFont(ViewFont(kTitlePoints));
+        painter.drawText(QRect(kChartLeft, kTitleTop, m_chart->width(), kTitleHeight),
+                         Qt::AlignCenter, m_title);
+    }
+    PaintHeadings(painter);
+    PaintLegend(painter);
+}
+
+void CalendarStrip::PaintHeadings(QPainter& painter) const {
+    const StripGeometry& g = m_chart->Geometry();
+    const int headingTop = ChartTop() - kTextRow - 2;
+    painter.setPen(ColourOf(ColourKey::WEISS));
+    painter.setFont(ViewFont(m_headingPoints));
+    for (std::size_t c = 0; c < m_headings.size(); ++c) {
+        const PixelRect cell = g.CellRect(0, static_cast<int>(c));
+        painter.drawText(QRect(kChartLeft + cell.left, headingTop, cell.Width(), kTextRow),
+                         Qt::AlignCenter, m_headings[c]);
+    }
+    painter.setFont(ViewFont(kLabelPoints));
+    for (const MonthSpan& month : m_months) {
+        const int left = g.CellRect(0, month.firstWeek - 1).left;
+        const int right = g.CellRect(0, month.lastWeek - 1).right;
+        painter.drawText(QRect(kChartLeft + left, headingTop - kTextRow, right - left, kTextRow),
+                         Qt::AlignCenter, QString::fromStdString(month.name));
+    }
+    if (!m_rowLabel.isEmpty()) {
+        painter.drawText(QRect(kSwitchLeft, headingTop, kChartLeft - kSwitchLeft, kTextRow),
+                         Qt::AlignLeft | Qt::AlignVCenter, m_rowLabel);
+    }
+}
+
+void CalendarStrip::PaintLegend(QPainter& painter) const {
+    vorlan::PaintLegend(painter, kChartLeft, ChartTop() + m_chart->height() + kLegendGap, m_legend,
+                        m_state.farben);
+}
+
+}  // namespace vorlan

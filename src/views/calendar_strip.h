@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "controls/strip_chart.h"
+#include "models/view_grid.h"
+#include "project/project_state.h"
+#include "resources/texts.h"
+
+class QAbstractButton;
+class QPushButton;
+
+namespace vorlan {
+
+class ChartToolTip;
+
+// What the year, week and day strips share: the chart on the view's background with the column
+// headings above it, the four channel switches beside its rows, the legend below it, the hover
+// texts and the clicks. The strips differ in their grid and their texts.
+//
+// Public API for the window that places a strip:
+//   - ChannelShown(k) / SetChannelShown(k, on): the channel switches (push-like; those of
+//     channels the clock does not have are released and disabled).
+//   - signal hoverText(text): the text of the cell or step under the pointer, empty when none;
+//     the strip also shows it in its own pop-up.
+//   - signal channelSwitched(k, shown) after a switch has changed its row.
+class CalendarStrip : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Pixels of the layout, in the strip's own coordinates.
+    static constexpr int kChartLeft = 68;
+    static constexpr int kChartHeight = 96;
+    static constexpr int kLabelPoints = 8;
+    static constexpr int kSmallPoints = 6;
+
+    CalendarStrip(ChartMode mode, ProjectState& state, const CVermischtes& texts,
+                  QWidget* parent = nullptr);
+    ~CalendarStrip() override;
+
+    StripChart& Chart() { return *m_chart; }
+    QAbstractButton& ChannelSwitch(int channel);
+    bool ChannelShown(int channel) const;
+    void SetChannelShown(int channel, bool shown);
+    // The switches anew from the clock's channel count: available channels pressed, the others
+    // released and disabled.
+    void ResetChannelSwitches();
+
+  Q_SIGNALS:
+    void hoverText(const QString& text);
+    void channelSwitched(int channel, bool shown);
+
+  protected:
+    // The grid's `sichtbar` of one channel.
+    virtual void ApplyChannelShown(int channel, bool shown) = 0;
+    // The text of a cell (year) or grid step (traces).
+    virtual QString TipText(int row, int index) const = 0;
+    // The left button was released over a column.
+    virtual void ColumnReleased(int column) = 0;
+
+    // Copies every switch into the grid.
+    void ApplyAllSwitches();
+    void SetHeadings(const std::vector<std::string>& headings, int pointSize);
+    void SetMonths(const std::array<MonthSpan, 12>& months);
+    void SetRowLabel(const QString& label) { m_rowLabel = label; }
+    void SetLegend(const std::vector<LegendBox>& legend) { m_legend = legend; }
+    // The title as a static text (week, day) or as the year view's button.
+    void SetTitleText(const QString& title);
+    void UseTitleButton();
+    QColor ColourOf(ColourKey key) const;
+    int ChartTop() const;
+
+    ProjectState& m_state;
+    const CVermischtes& m_texts;
+
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void PlaceControls();
+    void ShowHover(int row, int index);
+    void PaintHeadings(QPainter& painter) const;
+    void PaintLegend(QPainter& painter) const;
+
+    StripChart* m_chart = nullptr;
+    std::array<QPushButton*, kChannels> m_switches{};
+    QPushButton* m_titleButton = nullptr;
+    QString m_title;
+    std::vector<QString> m_headings;
+    int m_headingPoints = 8;
+    std::vector<MonthSpan> m_months;
+    QString m_rowLabel;
+    std::vector<LegendBox> m_legend;
+    ChartToolTip* m_toolTip = nullptr;
+};
+
+}  // namespace vorlan

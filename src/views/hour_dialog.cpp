@@ -1,0 +1,124 @@
+#include "views/hour_dialog.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QPainter>
+
+#include "controls/chart_tool_tip.h"
+#include "controls/strip_chart.h"
+#include "ui_hour_dialog.h"
+#include "views/view_painting.h"
+
+namespace vorlan {
+
+namespace {
+
+constexpr int kHeadingTop = 8;
+constexpr int kHeadingHeight = 24;
+constexpr int kTextRow = 14;
+constexpr int kLegendTop = 216;
+
+}  // namespace
+
+HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const DateTime& day,
+                       int hour, QWidget* parent)
+    : QDialog(parent),
+      m_ui(std::make_unique<Ui::HourDialog>()),
+      m_state(state),
+      m_texts(texts),
+      m_toolTip(new ChartToolTip(this)) {
+    m_ui->setupUi(this);
+    setFont(ViewFont(8));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ColourOf(ColourKey::VIEWBG));
+    colours.setColor(QPalette::WindowText, ColourOf(ColourKey::WEISS));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    m_toolTip->SetColours(state.farben);
+
+    BuildHourGrid(state, texts, day, hour, m_grid);
+    m_heading = QString::fromStdString(HourHeading(texts, day, state.bezugsJahr, hour));
+    m_minuteLabel = QString::fromStdString(texts.GetString("STUNDE", "1"));
+    m_headings = ColumnHeadings(ViewKind::Hour, texts);
+    m_legend = Legend(ViewKind::Hour, state.modellFamilie, texts);
+    setWindowTitle(m_heading);
+    m_ui->okButton->setText(QString::fromStdString(texts.GetString("ALL", "1")));
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    StripChart& chart = Chart();
+    chart.Configure(ChartMode::Hour, StripGeometry::ForMode(ChartMode::Hour, chart.height()));
+    chart.SetContent({ChartMode::Hour, &state.farben, nullptr, 0, &m_grid});
+    connect(&chart, &StripChart::hovered, this, &HourDialog::ShowHover);
+
+    for (int k = 0; k < kChannels; ++k) {
+        QCheckBox* box = ChannelBox(k);
+        box->setText(QString::fromStdString(texts.GetString("JAHR", std::to_string(k + 1))));
+        const bool available = ChannelAvailable(state, k);
+        box->setChecked(available);
+        box->setEnabled(available);
+        m_grid[static_cast<std::size_t>(k)].sichtbar = available ? 1 : 0;
+        connect(box, &QCheckBox::toggled, this, [this, k](bool on) {
+            m_grid[static_cast<std::size_t>(k)].sichtbar = on ? 1 : 0;
+            Chart().RedrawRow(k);
+        });
+    }
+}
+
+HourDialog::~HourDialog() = default;
+
+QCheckBox* HourDialog::ChannelBox(int channel) const {
+    QCheckBox* const boxes[kChannels] = {m_ui->channelBox1, m_ui->channelBox2, m_ui->channelBox3,
+                                         m_ui->channelBox4};
+    return boxes[channel];
+}
+
+void HourDialog::SetChannelShown(int channel, bool shown) {
+    ChannelBox(channel)->setChecked(shown);
+}
+
+StripChart& HourDialog::Chart() {
+    return *m_ui->hourChart;
+}
+
+QColor HourDialog::ColourOf(ColourKey key) const {
+    return ToQColour(m_state.farben, key);
+}
+
+void HourDialog::ShowHover(int row, int index) {
+    QString text;
+    if (row >= 0 && index >= 0 && index < m_grid[static_cast<std::size_t>(row)].Steps()) {
+        text = QString::fromStdString(
+            m_grid[static_cast<std::size_t>(row)].tipText[static_cast<std::size_t>(index)]);
+    }
+    m_toolTip->ShowText(text, QCursor::pos() + kToolTipOffset);
+}
+
+void HourDialog::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    update();
+}
+
+void HourDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ColourOf(ColourKey::VIEWBG));
+    const QWidget& chart = *m_ui->hourChart;
+    painter.setPen(ColourOf(ColourKey::WEISS));
+    painter.setFont(ViewFont(12));
+    painter.drawText(QRect(0, kHeadingTop, width(), kHeadingHeight), Qt::AlignCenter, m_heading);
+
+    painter.setFont(ViewFont(8));
+    const int headingTop = chart.y() - kTextRow - 2;
+    painter.drawText(QRect(chart.x(), headingTop - kTextRow, 200, kTextRow),
+                     Qt::AlignLeft | Qt::AlignVCenter, m_minuteLabel);
+    painter.setFont(ViewFont(6));
+    const StripGeometry& g = m_ui->hourChart->Geometry();
+    for (std::size_t c = 0; c < m_headings.size(); ++c) {
+        const PixelRect cell = g.CellRect(0, static_cast<int>(c));
+        painter.drawText(QRect(chart.x() + cell.left, headingTop, cell.Width(), kTextRow),
+                         Qt::AlignCenter, QString::fromStdString(m_headings[c]));
+    }
+
+    PaintLegend(painter, chart.x(), kLegendTop, m_legend, m_state.farben);
+}
+
+}  // namespace vorlan

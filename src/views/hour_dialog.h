@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "models/view_grid.h"
+#include "project/project_state.h"
+#include "resources/texts.h"
+
+class QCheckBox;
+
+namespace Ui {
+class HourDialog;
+}
+
+namespace vorlan {
+
+class ChartToolTip;
+class StripChart;
+
+// The hour view: the 60 minutes of one hour of a day, minute by minute, with its heading, the
+// channel check boxes, the legend and OK.
+class HourDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    HourDialog(ProjectState& state, const CVermischtes& texts, const DateTime& day, int hour,
+               QWidget* parent = nullptr);
+    ~HourDialog() override;
+
+    const TraceGrid& Grid() const { return m_grid; }
+    StripChart& Chart();
+    // Checks or clears the channel's box, which shows or hides its row.
+    void SetChannelShown(int channel, bool shown);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+  private:
+    QColor ColourOf(ColourKey key) const;
+    void ShowHover(int row, int index);
+
+    QCheckBox* ChannelBox(int channel) const;
+
+    std::unique_ptr<Ui::HourDialog> m_ui;
+    ProjectState& m_state;
+    const CVermischtes& m_texts;
+    TraceGrid m_grid{};
+    QString m_heading;
+    QString m_minuteLabel;
+    std::vector<std::string> m_headings;
+    std::vector<LegendBox> m_legend;
+    ChartToolTip* m_toolTip = nullptr;
+};
+
+}  // namespace vorlan

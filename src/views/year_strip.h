@@ -1,0 +1,37 @@
+#pragma once
+
+#include "models/year_grid.h"
+#include "views/calendar_strip.h"
+
+namespace vorlan {
+
+// The year strip: the 52 weeks of the reference year per channel, with month names, week
+// numbers, the title button and the legend of the clock family.
+//
+//   editor.FillYearGrid(strip.Grid());
+//   strip.Refresh();                 // switches into the grid, title, redraw
+//   connect(&strip, &YearStrip::weekSelected, ...);  // state.gewaehlteWoche already set
+class YearStrip : public CalendarStrip {
+    Q_OBJECT
+
+  public:
+    YearStrip(ProjectState& state, const CVermischtes& texts, QWidget* parent = nullptr);
+
+    YearGrid& Grid() { return m_grid; }
+    // After the grid was filled or the year or selected week changed.
+    void Refresh();
+
+  Q_SIGNALS:
+    // A week was clicked while the minute grids exist; `gewaehlteWoche` is set to it.
+    void weekSelected(int week);
+
+  protected:
+    void ApplyChannelShown(int channel, bool shown) override;
+    QString TipText(int row, int index) const override;
+    void ColumnReleased(int column) override;
+
+  private:
+    YearGrid m_grid{};
+};
+
+}  // namespace vorlan

@@ -1,0 +1,323 @@
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include "dialogs/cycle_dialog.h"
+#include "dialogs/date_time_offset_dialog.h"
+#include "dialogs/qt_editor_port.h"
+#include "dialogs/time_picker_dialog.h"
+#include "modal_answer.h"
+#include "models/clock_editor.h"
+#include "resources/texts.h"
+
+using namespace vorlan;
+
+Q_DECLARE_METATYPE(vorlan::PickerMode)
+
+namespace {
+
+template <class T>
+T* Child(QWidget* dialog, const char* name) {
+    auto* child = dialog->findChild<T*>(name);
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+const CVermischtes& ShippedTexts() {
+    static const CVermischtes texts(VORLAN_DATA_DIR "/INI/");
+    return texts;
+}
+
+// A project file as the load list reads it: the clock type name in its first 100 bytes.
+void WriteProjectFile(const QString& path, const QByteArray& clockType) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray head = clockType;
+    head.resize(100, ' ');
+    file.write(head + QByteArray(400, '\0'));
+}
+
+}  // namespace
+
+class EditorDialogsTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    // The time picker shows each mode in its format and keeps to its range.
+    void timePickerModes_data() {
+        QTest::addColumn<PickerMode>("mode");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QTime>("lowest");  // invalid: no range
+        QTest::addColumn<QTime>("highest");
+        const QDate dayZero(1899, 12, 30);
+        QTest::newRow("time") << PickerMode::Time << QDateTime(dayZero, QTime(6, 30)) << "HH:mm"
+                              << "06:30" << QTime() << QTime();
+        QTest::newRow("day and month")
+            << PickerMode::DayMonth << QDateTime(QDate(2011, 7, 1), QTime(0, 0)) << "dd.MM"
+            << "01.07" << QTime() << QTime();
+        QTest::newRow("minutes and seconds moved to 1970")
+            << PickerMode::MinuteSecond << QDateTime(dayZero, QTime(0, 2, 5)) << "mm:ss"
+            << "02:05" << QTime(0, 0, 1) << QTime(0, 59, 59);
+        QTest::newRow("short time")
+            << PickerMode::ShortTime << QDateTime(dayZero, QTime(1, 0)) << "HH:mm"
+            << "01:00" << QTime(0, 0) << QTime(1, 30);
+    }
+    void timePickerModes() {
+        QFETCH(PickerMode, mode);
+        QFETCH(QDateTime, start);
+        QFETCH(QString, format);
+        QFETCH(QString, shown);
+        QFETCH(QTime, lowest);
+        QFETCH(QTime, highest);
+        DateTimeRequest request;
+        request.mode = mode;
+        request.start = DateTime::FromComponents(start.date().year(), start.date().month(),
+                                                 start.date().day(), start.time().hour(),
+                                                 start.time().minute(), start.time().second());
+        request.text = "Erster Tag";
+        TimePickerDialog dialog(request);
+        auto* picker = Child<QDateTimeEdit>(&dialog, "picker");
+        QCOMPARE(picker->displayFormat(), format);
+        QCOMPARE(picker->text(), shown);
+        QCOMPARE(Child<QLabel>(&dialog, "textLabel")->text(), QString("Erster Tag"));
+        if (mode == PickerMode::MinuteSecond)
+            QCOMPARE(picker->date(), QDate(1970, 1, 1));
+        if (!lowest.isValid())
+            return;
+        picker->setTime(QTime(0, 0, 0));
+        QCOMPARE(picker->time(), lowest);
+        picker->setTime(QTime(23, 59, 59));
+        QCOMPARE(picker->time(), highest);
+    }
+
+    // OK gives the picked value; Cancel (Escape) gives nothing through the port and the
+    // dialog's own null value.
+    void timePickerOkAndCancel() {
+        QtEditorPort port(ShippedTexts());
+        DateTimeRequest request;
+        request.mode = PickerMode::MinuteSecond;
+        request.start = DateTime::TimeOn1970(0, 0, 5);
+        AnswerNextModal([](QWidget* w) {
+            Child<QDateTimeEdit>(w, "picker")->setTime(QTime(0, 3, 7));
+            Child<QPushButton>(w, "okButton")->click();
+        });
+        const std::optional<DateTime> picked = port.AskDateTime(request);
+        QVERIFY(picked);
+        QCOMPARE(picked->Year(), 1970);
+        QCOMPARE(picked->Minute(), 3);
+        QCOMPARE(picked->Second(), 7);
+
+        AnswerNextModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        QVERIFY(!port.AskDateTime(request));
+        TimePickerDialog dialog(request);
+        dialog.reject();
+        QCOMPARE(dialog.Value(), DateTime::TimeOn1970(0, 0, 0));
+    }
+
+    // Typed values above a field's limit are written back clamped; the arrows stop one lower in
+    // time mode.
+    void offsetClamps_data() {
+        QTest::addColumn<bool>("timeMode");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("time within") << true << "24"
+                                     << "60" << 24 << 60;
+        QTest::newRow("time clamped") << true << "25"
+                                      << "75" << 24 << 60;
+        QTest::newRow("date clamped") << false << "40"
+                                      << "13" << 31 << 12;
+        QTest::newRow("date within") << false << "31"
+                                     << "12" << 31 << 12;
+    }
+    void offsetClamps() {
+        QFETCH(bool, timeMode);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, hours);
+        QFETCH(int, minutes);
+        RepeatOffsetRequest request;
+        DateTimeOffsetDialog dialog(request, timeMode);
+        dialog.show();
+        auto* firstEdit = Child<QLineEdit>(&dialog, "firstEdit");
+        auto* secondEdit = Child<QLineEdit>(&dialog, "secondEdit");
+        firstEdit->clear();
+        QTest::keyClicks(firstEdit, first);
+        secondEdit->clear();
+        QTest::keyClicks(secondEdit, second);
+        QCOMPARE(firstEdit->text(), QString::number(hours));
+        QCOMPARE(dialog.Value().hours, hours);
+        QCOMPARE(dialog.Value().minutes, minutes);
+        Child<QToolButton>(&dialog, "firstUpButton")->click();
+        QCOMPARE(firstEdit->text(), QString::number(timeMode ? 23 : 31));
+    }
+
+    // The repeat request through the port: its texts, caption form and the check box state.
+    void repeatOffsetThroughThePort() {
+        QtEditorPort port(ShippedTexts());
+        RepeatOffsetRequest request;
+        request.captionApp = "Vorlan";
+        request.captionMode = "Wiederholen";
+        request.heading = "Versatz";
+        request.firstLabel = "Stunden";
+        request.secondLabel = "Minuten";
+        request.checkText = "Umkehren";
+        request.checked = true;
+        QString caption;
+        AnswerNextModal([&](QWidget* w) {
+            caption = w->windowTitle();
+            Child<QLineEdit>(w, "firstEdit")->setText("2");
+            Child<QLineEdit>(w, "secondEdit")->setText("30");
+            Child<QCheckBox>(w, "optionBox")->setChecked(false);
+            Child<QPushButton>(w, "okButton")->click();
+        });
+        const std::optional<RepeatOffset> offset = port.AskRepeatOffset(request);
+        QCOMPARE(caption, QString("Vorlan <Wiederholen>"));
+        QVERIFY(offset);
+        QCOMPARE(offset->hours, 2);
+        QCOMPARE(offset->minutes, 30);
+        QCOMPARE(offset->checked, false);
+        AnswerNextModal([](QWidget* w) { Child<QPushButton>(w, "cancelButton")->click(); });
+        QVERIFY(!port.AskRepeatOffset(request));
+    }
+
+    // The project name takes at most 64 characters; Cancel gives nothing.
+    void projectNameLength() {
+        QtEditorPort port(ShippedTexts());
+        QString caption;
+        AnswerNextModal([&](QWidget* w) {
+            caption = w->windowTitle();
+            auto* edit = Child<QLineEdit>(w, "nameEdit");
+            QVERIFY(edit->hasFocus());
+            QTest::keyClicks(edit, QString(70, 'a'));
+            Child<QPushButton>(w, "okButton")->click();
+        });
+        const std::optional<std::string> name = port.AskProjectName();
+        QCOMPARE(caption, QString::fromStdString(ShippedTexts().GetString("SLD", "1")));
+        QVERIFY(name);
+        QCOMPARE(name->size(), std::size_t(64));
+        AnswerNextModal([](QWidget* w) { Child<QPushButton>(w, "cancelButton")->click(); });
+        QVERIFY(!port.AskProjectName());
+    }
+
+    // The load dialog lists the project files the clock type may open; OK waits for a choice and
+    // a double click chooses.
+    void loadListOfCompatibleFiles_data() {
+        QTest::addColumn<QStringList>("files");  // name=clock type
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("own, compatible and foreign")
+            << QStringList{"eigen=Tala A2", "alt=Tala A1", "fremd=Tala L1"}
+            << QStringList{"alt", "eigen"};
+        QTest::newRow("empty folder") << QStringList{} << QStringList{};
+    }
+    void loadListOfCompatibleFiles() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, listed);
+        QTemporaryDir folder;
+        for (const QString& file : files) {
+            const QStringList parts = file.split('=');
+            WriteProjectFile(folder.filePath(parts[0] + ".cld"), parts[1].toUtf8());
+        }
+        ProjectState state;
+        state.StartUp(2011);
+        state.modellFamilie = familie::kTalaList;
+        state.uhrTypName = "Tala A2";
+        state.kanalAnzahl = 2;
+        state.maxPlaetze = 20;
+        state.projektOrdner = (folder.path() + "/").toStdString();
+        QtEditorPort port(ShippedTexts());
+        auto editor = MakeEditor(familie::kTalaList, state, ShippedTexts(), port,
+                                 DateTime::FromDate(2011, 6, 1));
+        QStringList shown;
+        bool okEnabledFirst = true;
+        AnswerNextModal([&](QWidget* w) {
+            auto* list = Child<QListWidget>(w, "fileList");
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+            okEnabledFirst = Child<QPushButton>(w, "okButton")->isEnabled();
+            Child<QPushButton>(w, "cancelButton")->click();
+        });
+        YearGrid grid;
+        QVERIFY(!editor->OpenProject(grid, ""));
+        shown.sort();
+        QCOMPARE(shown, listed);
+        QCOMPARE(okEnabledFirst, false);
+    }
+
+    void loadDialogChoosesOnDoubleClick() {
+        QtEditorPort port(ShippedTexts());
+        const std::vector<ProjectFileItem> files = {{"eins", "/p/eins.cld"},
+                                                    {"zwei", "/p/zwei.cld"}};
+        bool okAfterSelection = false;
+        AnswerNextModal([&](QWidget* w) {
+            auto* list = Child<QListWidget>(w, "fileList");
+            list->setCurrentRow(1);
+            okAfterSelection = Child<QPushButton>(w, "okButton")->isEnabled();
+            QApplication::processEvents();
+            const QRect item = list->visualItemRect(list->item(1));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        });
+        const std::optional<ProjectFileItem> chosen =
+            port.ChooseProjectFile("Laden", "Abbrechen", files);
+        QVERIFY(okAfterSelection);
+        QVERIFY(chosen);
+        QCOMPARE(chosen->path, std::string("/p/zwei.cld"));
+    }
+
+    // The cycle dialog reports a change only when something differs; Cancel changes nothing.
+    void cycleDialogChangeDetection_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("unchanged OK") << "" << true << false;
+        QTest::newRow("cycle 2 switched on") << "box2" << true << true;
+        QTest::newRow("pause of cycle 1") << "pause1" << true << true;
+        QTest::newRow("time of a cleared cycle") << "pulse3" << true << true;
+        QTest::newRow("cancel") << "box2" << false << false;
+    }
+    void cycleDialogChangeDetection() {
+        QFETCH(QString, action);
+        QFETCH(bool, accepted);
+        QFETCH(bool, changed);
+        CZyklus table;
+        table.SetActive(0, true);
+        table.SetPulse(0, DateTime::TimeOn1980(0, 0, 30));
+        table.SetPause(0, DateTime::TimeOn1980(0, 1, 30));
+        const CZyklus before = table;
+        CycleDialog dialog(table, ShippedTexts());
+        QVERIFY(Child<QTimeEdit>(&dialog, "pulsePicker1")->isEnabled());
+        QVERIFY(!Child<QTimeEdit>(&dialog, "pulsePicker2")->isEnabled());
+        QCOMPARE(Child<QTimeEdit>(&dialog, "pausePicker1")->time(), QTime(0, 1, 30));
+        if (action == "box2") {
+            Child<QCheckBox>(&dialog, "cycleBox2")->setChecked(true);
+            QVERIFY(Child<QTimeEdit>(&dialog, "pausePicker2")->isEnabled());
+        } else if (action == "pause1") {
+            Child<QTimeEdit>(&dialog, "pausePicker1")->setTime(QTime(0, 2, 0));
+        } else if (action == "pulse3") {
+            Child<QTimeEdit>(&dialog, "pulsePicker3")->setTime(QTime(12, 0, 0));  // beyond range
+            QCOMPARE(Child<QTimeEdit>(&dialog, "pulsePicker3")->time(), QTime(9, 59, 59));
+        }
+        if (accepted)
+            dialog.accept();
+        else
+            dialog.reject();
+        QCOMPARE(dialog.Changed(), changed);
+        QCOMPARE(!(table == before), changed);
+    }
+};
+
+QTEST_MAIN(EditorDialogsTest)
+#include "editor_dialogs_test.moc"

@@ -1,0 +1,175 @@
+// The location dialog and the holiday table.
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "dialog_fixture.h"
+#include "dialogs/holiday_dialog.h"
+#include "dialogs/location_dialog.h"
+#include "page_script.h"
+#include "quiet_offscreen.h"
+#include "timecalc/astro_location.h"
+
+using namespace vorlan;
+using namespace vorlan::testing;
+
+namespace {
+
+void WritePlaces(const ProgramFolder& program) {
+    program.Write("INI/STRINGS.TXT",
+                  "[ALL]\n2=Abbrechen\n[AST]\n1=Standort\n2=Land\n3=Stadt\n6=Zeitzone\n7=UTC\n"
+                  "[PROMPTS]\n9=Bitte w\xE4hlen Sie eine Stadt.\n10=Hinweis\n"
+                  "[PUB]\n0=Feiertage\n1=Neujahr\n3=Karfreitag\n4=Ostersonntag\n5=Ostermontag\n"
+                  "6=Tag der Arbeit\n7=Himmelfahrt\n8=Pfingstmontag\n9=Fronleichnam\n");
+    program.Write("INI/KOORDINATEN.TXT",
+                  "1;Deutschland;DE;Berlin;52;31;N;13;24;E;x;1;\n"
+                  ";DE;Hamburg;53;33;N;9;59;E;x;1;\n"
+                  "2;Vereinigtes$K\xF6nigreich;UK;London;51;30;N;0;7;W;x;0;\n"
+                  "3;USA;US;New$York;40;43;N;74;0;W;x;-5;\n"
+                  "4;Finnland;FI;Helsinki;60;10;N;24;56;E;x;2;\n");
+}
+
+// Chooses the country and city at these list positions with the keyboard.
+void ChoosePlace(QWidget* d, int country, int city) {
+    auto* countries = Child<QComboBox>(d, "countryBox");
+    countries->setCurrentIndex(country);
+    Q_EMIT countries->activated(country);
+    auto* cities = Child<QComboBox>(d, "cityBox");
+    cities->setFocus();
+    QTest::keyClick(cities, Qt::Key_Home);
+    for (int i = 0; i < city; ++i)
+        QTest::keyClick(cities, Qt::Key_Down);
+}
+
+QString Label(QWidget* d, const char* name) {
+    return Child<QLabel>(d, name)->text();
+}
+
+}  // namespace
+
+class PlaceDialogsTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase() { QuietOffscreenPlatform(); }
+
+    void timeZoneOfTheChosenCity_data() {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("plus two") << 3 << "UTC + 02:00"
+                                  << "E";
+        QTest::newRow("zero") << 1 << "UTC"
+                              << "W";
+        QTest::newRow("minus five") << 2 << "UTC - 05:00"
+                                    << "W";
+    }
+    void timeZoneOfTheChosenCity() {
+        QFETCH(int, country);
+        QFETCH(QString, zone);
+        QFETCH(QString, direction);
+        ProgramFolder program;
+        WritePlaces(program);
+        ProjectState state;
+        UserProfile profile(program.folder / "profile.conf");
+        LocationDialog dialog(state, program.texts, profile);
+        dialog.show();
+        ChoosePlace(&dialog, country, 0);
+        QCOMPARE(Label(&dialog, "timeZoneValueLabel"), zone);
+        QCOMPARE(Label(&dialog, "longitudeDirectionLabel"), direction);
+    }
+
+    void okWithoutCityWarnsAndStaysOpen() {
+        ProgramFolder program;
+        WritePlaces(program);
+        ProjectState state;
+        UserProfile profile(program.folder / "profile.conf");
+        QString warning;
+        ScreenScript script(OnScreen({
+            [](QWidget* d) { Click(d, "okButton"); },
+            [&](QWidget* box) { warning = TakeMessage(box); },
+            [](QWidget* d) {
+                ChoosePlace(d, 0, 1);  // Hamburg
+                Child<QLineEdit>(d, "latitudeMinutesEdit")->setText("30");
+                Click(d, "okButton");
+            },
+        }));
+        QVERIFY(EditLocation(state, program.texts, profile));
+        QCOMPARE(warning, QString("Bitte w\u00e4hlen Sie eine Stadt."));
+        QCOMPARE(state.location, (Location{53, 30, 'N', 9, 59, 'E', 1}));
+        QCOMPARE(profile.ReadInt(profile_key::City), 1);
+        QCOMPARE(profile.ReadInt(profile_key::LatMin), 30);
+    }
+
+    void opensWithTheStoredPlace() {
+        ProgramFolder program;
+        WritePlaces(program);
+        ProjectState state;
+        UserProfile profile(program.folder / "profile.conf");
+        QVERIFY(WriteStoredLocation(profile, {40, 0, 'N', 74, 1, 'W', -5}, 2, 0));
+        LocationDialog dialog(state, program.texts, profile);
+        dialog.show();
+        QCOMPARE(Child<QComboBox>(&dialog, "cityBox")->currentText(), QString("New York"));
+        QCOMPARE(Child<QLineEdit>(&dialog, "longitudeMinutesEdit")->text(), QString("1"));
+        QCOMPARE(Label(&dialog, "timeZoneValueLabel"), QString("UTC - 05:00"));
+    }
+
+    void holidayTable_data() {
+        QTest::addColumn<QDate>("picked");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("week");
+        QTest::newRow("2011 New Year") << QDate(2011, 1, 1) << 1 << "Neujahr"
+                                       << "Saturday,01.01.2011"
+                                       << "52.KW";
+        QTest::newRow("2011 Good Friday") << QDate(2011, 6, 1) << 3 << "Karfreitag"
+                                          << "Friday,22.04.2011"
+                                          << "22.KW";
+        QTest::newRow("2011 Ascension") << QDate(2011, 6, 1) << 7 << "Himmelfahrt"
+                                        << "Thursday,02.06.2011"
+                                        << "22.KW";
+        QTest::newRow("2011 Corpus Christi") << QDate(2011, 6, 1) << 9 << "Fronleichnam"
+                                             << "Thursday,23.06.2011"
+                                             << "22.KW";
+        QTest::newRow("2008 Easter Monday") << QDate(2008, 3, 1) << 5 << "Ostermontag"
+                                            << "Monday,24.03.2008"
+                                            << "9.KW";
+        QTest::newRow("2008 Labour Day") << QDate(2008, 3, 1) << 6 << "Tag der Arbeit"
+                                         << "Thursday,01.05.2008"
+                                         << "9.KW";
+        QTest::newRow("2008 Ascension on the same day") << QDate(2008, 3, 1) << 7 << "Himmelfahrt"
+                                                        << "Thursday,01.05.2008"
+                                                        << "9.KW";
+        QTest::newRow("1 January 2010") << QDate(2010, 1, 1) << 1 << "Neujahr"
+                                        << "Friday,01.01.2010"
+                                        << "53.KW";
+        QTest::newRow("4 January 2010") << QDate(2010, 1, 4) << 1 << "Neujahr"
+                                        << "Friday,01.01.2010"
+                                        << "1.KW";
+    }
+    void holidayTable() {
+        QFETCH(QDate, picked);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(QString, date);
+        QFETCH(QString, week);
+        ProgramFolder program;
+        WritePlaces(program);
+        QStringList shown;
+        ScreenScript script(OnScreen({[&](QWidget* d) {
+            Child<QDateEdit>(d, "yearPicker")->setDate(picked);
+            shown << d->windowTitle() << Label(d, qPrintable(QString("nameLabel%1").arg(row)))
+                  << Label(d, qPrintable(QString("dateLabel%1").arg(row))) << Label(d, "weekLabel");
+            Click(d, "okButton");
+        }}));
+        ShowHolidayTable(program.texts, DateTime::FromDate(2020, 7, 15));
+        QCOMPARE(shown, (QStringList{"Feiertage", name, date, week}));
+    }
+};
+
+QTEST_MAIN(PlaceDialogsTest)
+#include "place_dialogs_test.moc"

@@ -1,0 +1,1 @@
+vorlan_fuzz_target(image_file LIBS vorlan_datakey)

@@ -1,0 +1,1 @@
+vorlan_fuzz_target(sim_key LIBS vorlan_datakey_sim)

@@ -1,0 +1,285 @@
+// The week, day and hour grids sampled from the minute grids, and the texts around the charts.
+
+#include "models/view_grid.h"
+
+#include <gtest/gtest.h>
+
+#include "../resources/temp_folder.h"
+#include "evaluation/minute_cell.h"
+#include "resources/cp1252.h"
+#include "timecalc/date_tools.h"
+
+namespace vorlan::testing {
+namespace {
+
+constexpr std::uint32_t kOn = cell::Make(true, cell::kSwitch, 0, 0);
+
+class ViewGridTest : public ::testing::Test {
+  protected:
+    ViewGridTest() {
+        folder.Write("INI/STRINGS.TXT",
+                     Utf8ToCp1252("[WOCHE]\n1=Montag\n7=Sonntag\n8=Kalenderwoche\n9=Schaltzeit\n"
+                                  "10=Ferien\n11=Impuls\n12=Zyklus\n13=Astro\n14=Zeitraum\n"
+                                  "15=Nachtschaltung\n"
+                                  "[TAG]\n1=Schaltzeit am Tag\n5=Astro am Tag\n"
+                                  "[STUNDE]\n1=Minute\n2=Uhr\n3=Schaltzeit\n5=Impuls\n6=Zyklus\n"
+                                  "7=Astro\n"
+                                  "[JAHR]\n7=Wochenprogramm\n8=Ferien\n9=Zeitraum\n"
+                                  "[ALL]\n4=Januar\n5=Februar\n15=Dezember\n17=Jahresübersicht\n")
+                         .value());
+        texts.SetIniFolder(folder / "INI/");
+        SetYear(2011);
+    }
+    // Four grids of the year, all OFF.
+    void SetYear(int year) {
+        state.bezugsJahr = year;
+        state.minutenImJahr = CMyDateTimeTools().MinutesInYear(year);
+        for (auto& grid : state.Minutenraster)
+            grid.assign(static_cast<std::size_t>(state.minutenImJahr), 0);
+    }
+    static int MinuteOf(int month, int day, int hour, int minute, int year) {
+        return (CMyDateTimeTools().DayOfYear(day, month, year) - 1) * 1440 + hour * 60 + minute;
+    }
+    // Channel k is `value` from the minute `from` to the minute before `to`.
+    void Fill(int k, int from, int to, std::uint32_t value) {
+        auto& grid = state.Minutenraster[static_cast<std::size_t>(k)];
+        std::fill(grid.begin() + from, grid.begin() + to, value);
+    }
+    static int OnSteps(const TraceChannel& channel, int from, int to) {
+        int on = 0;
+        for (int i = from; i < to; ++i)
+            on += channel.zustand[static_cast<std::size_t>(i)];
+        return on;
+    }
+
+    TempFolder folder;
+    CVermischtes texts;
+    ProjectState state;
+    TraceGrid grid;
+};
+
+// Week 52 of 2011 runs into 2012 and week 1 of 2009 begins in 2008: the days of another year
+// stay empty in their place in the week.
+TEST_F(ViewGridTest, DaysOutsideTheReferenceYearStayEmpty) {
+    struct Case {
+        int year, week;
+        std::array<bool, 7> filled;
+    };
+    for (const Case& c : {Case{2011, 52, {1, 1, 1, 1, 1, 1, 0}},
+                          Case{2009, 1, {0, 0, 0, 1, 1, 1, 1}}}) {
+        SetYear(c.year);
+        Fill(1, 0, state.minutenImJahr, kOn);
+        BuildWeekGrid(state, texts, c.week, grid);
+        const TraceChannel& channel = grid[1];
+        ASSERT_EQ(channel.Steps(), kWeekSteps);
+        for (int day = 0; day < 7; ++day) {
+            const int first = day * kWeekStepsPerDay;
+            SCOPED_TRACE(::testing::Message() << c.year << " week " << c.week << " day " << day);
+            EXPECT_EQ(OnSteps(channel, first, first + kWeekStepsPerDay),
+                      c.filled[static_cast<std::size_t>(day)] ? kWeekStepsPerDay : 0);
+            EXPECT_EQ(channel.tipText[static_cast<std::size_t>(first)].empty(),
+                      !c.filled[static_cast<std::size_t>(day)]);
+        }
+        EXPECT_EQ(OnSteps(grid[0], 0, kWeekSteps), 0);
+    }
+}
+
+TEST_F(ViewGridTest, MondayOfWeekOneOf2009IsAnEmptyDayOfTheYearBefore) {
+    SetYear(2009);
+    Fill(0, 0, state.minutenImJahr, kOn);
+    const DateTime monday = DayOfViewWeek(2009, 1, 0);
+    EXPECT_EQ(DayTitle(monday), "29.12.");
+    BuildDayGrid(state, texts, monday, grid);
+    EXPECT_EQ(OnSteps(grid[0], 0, kDaySteps), 0);
+    EXPECT_TRUE(grid[0].tipText[0].empty());
+    BuildDayGrid(state, texts, DayOfViewWeek(2009, 1, 3), grid);
+    EXPECT_EQ(OnSteps(grid[0], 0, kDaySteps), kDaySteps);
+}
+
+// A week step takes its first minute: ON at 06:05 shows from the 06:10 step in the week and
+// from 06:05 in the day; the steps before it stay OFF.
+TEST_F(ViewGridTest, StepsTakeTheirFirstMinute) {
+    const int onAt = MinuteOf(1, 5, 6, 5, 2011);  // Wednesday of week 1
+    Fill(2, onAt, MinuteOf(1, 5, 18, 0, 2011), kOn);
+    BuildWeekGrid(state, texts, 1, grid);
+    const int wednesday = 2 * kWeekStepsPerDay;
+    EXPECT_EQ(grid[2].zustand[wednesday + 36], 0);  // 06:00
+    EXPECT_EQ(grid[2].zustand[wednesday + 37], 1);  // 06:10
+    EXPECT_EQ(grid[2].zustand[wednesday + 107], 1);  // 17:50
+    EXPECT_EQ(grid[2].zustand[wednesday + 108], 0);  // 18:00
+    EXPECT_EQ(OnSteps(grid[2], 0, kWeekSteps), 108 - 37);
+
+    BuildDayGrid(state, texts, DayOfViewWeek(2011, 1, 2), grid);
+    EXPECT_EQ(grid[2].zustand[6 * 60 + 4], 0);
+    EXPECT_EQ(grid[2].zustand[6 * 60 + 5], 1);
+    EXPECT_EQ(OnSteps(grid[2], 0, kDaySteps), 18 * 60 - (6 * 60 + 5));
+
+    BuildHourGrid(state, texts, DayOfViewWeek(2011, 1, 2), 6, grid);
+    EXPECT_EQ(grid[2].zustand[4], 0);
+    EXPECT_EQ(OnSteps(grid[2], 0, kHourSteps), 55);
+}
+
+TEST_F(ViewGridTest, StepsCarryKindCycleAndTheViewsTexts) {
+    struct Case {
+        std::uint32_t value;
+        std::int32_t quelle;
+        std::uint8_t zyklus;
+        const char* week;
+        const char* day;
+        const char* hour;
+    };
+    const Case cases[] = {
+        {cell::Make(true, cell::kSwitch, 0, 0), 2, 0, "Schaltzeit", "Schaltzeit am Tag",
+         "Schaltzeit"},
+        {cell::Make(false, cell::kNone, 0, 0), 0, 0, "Schaltzeit", "Schaltzeit am Tag",
+         "Schaltzeit"},
+        {cell::Make(true, cell::kAstro, 0, 0), 6, 0, "Astro", "Astro am Tag", "Astro"},
+        {cell::Make(true, cell::kCycle, 3, 0), 4, 3, "Schaltzeit", "Schaltzeit am Tag", "Zyklus"},
+        // The views keep the low four bits of the cycle number.
+        {cell::Make(true, cell::kCycle, 0x12, 0), 4, 2, "Schaltzeit", "Schaltzeit am Tag",
+         "Zyklus"},
+        {cell::Make(true, cell::kImpulse, 0, 90), 3, 0, "Schaltzeit", "Schaltzeit am Tag",
+         "Impuls(1:30)"},
+        {cell::Make(true, cell::kImpulse, 0, 65), 3, 0, "Schaltzeit", "Schaltzeit am Tag",
+         "Impuls(1:5)"},
+    };
+    const int minute = MinuteOf(1, 5, 14, 0, 2011);
+    const DateTime day = DayOfViewWeek(2011, 1, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hour);
+        Fill(3, minute, minute + 1, c.value);
+        BuildWeekGrid(state, texts, 1, grid);
+        const std::size_t weekStep = 2 * kWeekStepsPerDay + 14 * 6;
+        EXPECT_EQ(grid[3].quelle[weekStep], c.quelle);
+        EXPECT_EQ(grid[3].zyklus[weekStep], c.zyklus);
+        EXPECT_EQ(grid[3].zustand[weekStep], cell::IsOn(c.value) ? 1 : 0);
+        EXPECT_EQ(grid[3].tipText[weekStep], c.week);
+        BuildDayGrid(state, texts, day, grid);
+        EXPECT_EQ(grid[3].tipText[14 * 60], c.day);
+        EXPECT_EQ(grid[3].quelle[14 * 60], c.quelle);
+        BuildHourGrid(state, texts, day, 14, grid);
+        EXPECT_EQ(grid[3].tipText[0], c.hour);
+        EXPECT_EQ(grid[3].zyklus[0], c.zyklus);
+    }
+}
+
+TEST_F(ViewGridTest, MissingMinuteGridsGiveEmptySteps) {
+    state.Minutenraster[1].clear();
+    EXPECT_FALSE(MinuteGridsExist(state));
+    BuildWeekGrid(state, texts, 10, grid);
+    EXPECT_EQ(grid[1].Steps(), kWeekSteps);
+    EXPECT_TRUE(grid[1].tipText[0].empty());
+    EXPECT_EQ(grid[0].tipText[0], "Schaltzeit");
+    SetYear(2011);
+    EXPECT_TRUE(MinuteGridsExist(state));
+}
+
+TEST_F(ViewGridTest, RebuildingKeepsTheChannelSwitchAndClearsOldSteps) {
+    Fill(0, 0, state.minutenImJahr, kOn);
+    grid[0].sichtbar = 0;
+    BuildDayGrid(state, texts, DayOfViewWeek(2011, 10, 0), grid);
+    EXPECT_EQ(OnSteps(grid[0], 0, kDaySteps), kDaySteps);
+    BuildDayGrid(state, texts, DayOfViewWeek(2011, 52, 6), grid);
+    EXPECT_EQ(OnSteps(grid[0], 0, kDaySteps), 0);
+    EXPECT_EQ(grid[0].sichtbar, 0);
+}
+
+TEST_F(ViewGridTest, Titles) {
+    EXPECT_EQ(WeekTitle(texts, 5), "Kalenderwoche 05");
+    EXPECT_EQ(WeekTitle(texts, 52), "Kalenderwoche 52");
+    EXPECT_EQ(DayTitle(DateTime::FromDate(2011, 1, 5)), "05.01.");
+    EXPECT_EQ(HourHeading(texts, DateTime::FromDate(2011, 1, 5), 2011, 14), "05.01.2011 - 14 Uhr");
+    EXPECT_EQ(HourHeading(texts, DateTime::FromDate(2011, 1, 5), 2011, 0), "05.01.2011 - 00 Uhr");
+    EXPECT_EQ(YearTitle(texts, 2011), "Jahresübersicht 2011");
+}
+
+TEST_F(ViewGridTest, ColumnHeadings) {
+    const auto year = ColumnHeadings(ViewKind::Year, texts);
+    ASSERT_EQ(year.size(), 52u);
+    EXPECT_EQ(year.back(), "52");
+    const auto week = ColumnHeadings(ViewKind::Week, texts);
+    ASSERT_EQ(week.size(), 7u);
+    EXPECT_EQ(week.front(), "Montag");
+    EXPECT_EQ(week.back(), "Sonntag");
+    const auto day = ColumnHeadings(ViewKind::Day, texts);
+    ASSERT_EQ(day.size(), 24u);
+    EXPECT_EQ(day[9], "09:00");
+    const auto hour = ColumnHeadings(ViewKind::Hour, texts);
+    ASSERT_EQ(hour.size(), 60u);
+    EXPECT_EQ(hour[5], "05");
+}
+
+// January always begins at column 1 and December ends at column 52, whatever week the turn of
+// the year falls into; February counts to the 28th.
+TEST_F(ViewGridTest, MonthNamesSpanTheirWeeks) {
+    struct Case {
+        int year;
+        MonthSpan january, february, december;
+    };
+    const Case cases[] = {
+        // 1 January 2011 is a Saturday of week 52 of 2010.
+        {2011, {"Januar", 1, 5}, {"Februar", 5, 9}, {"Dezember", 48, 52}},
+        // 2012: 28 February is a Tuesday of week 9; 29 February does not count.
+        {2012, {"Januar", 1, 5}, {"Februar", 5, 9}, {"Dezember", 48, 52}},
+        // 2015 has 53 weeks: 31 December is in week 53.
+        {2015, {"Januar", 1, 5}, {"Februar", 5, 9}, {"Dezember", 49, 52}},
+        // 2008: 1 February is a Friday of week 5, 29 February a Friday of week 9.
+        {2008, {"Januar", 1, 5}, {"Februar", 5, 9}, {"Dezember", 49, 52}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        const auto spans = MonthSpans(texts, c.year);
+        EXPECT_EQ(spans[0], c.january);
+        EXPECT_EQ(spans[1], c.february);
+        EXPECT_EQ(spans[11], c.december);
+    }
+}
+
+TEST_F(ViewGridTest, LegendsByFamily) {
+    using C = ColourKey;
+    const std::vector<LegendBox> talaYear{{C::SCHALTZEIT, "Wochenprogramm"}, {C::FERIEN, "Ferien"}};
+    const std::vector<LegendBox> otherYear{{C::SCHALTZEIT, "Wochenprogramm"},
+                                           {C::FERIEN, "Zeitraum"}};
+    EXPECT_EQ(Legend(ViewKind::Year, familie::kTalaAstro, texts), talaYear);
+    EXPECT_EQ(Legend(ViewKind::Year, familie::kTalaList, texts), talaYear);
+    EXPECT_EQ(Legend(ViewKind::Year, familie::kMero, texts), otherYear);
+    EXPECT_EQ(Legend(ViewKind::Year, familie::kQuin, texts), otherYear);
+
+    const std::vector<LegendBox> astro{{C::SCHALTZEIT, "Schaltzeit"},
+                                       {C::FERIEN, "Ferien"},
+                                       {C::ASTRO, "Astro"},
+                                       {C::IMPULS, "Nachtschaltung"}};
+    const std::vector<LegendBox> list{{C::SCHALTZEIT, "Schaltzeit"},
+                                      {C::FERIEN, "Ferien"},
+                                      {C::IMPULS, "Impuls"},
+                                      {C::ZYKLUS, "Zyklus"}};
+    const std::vector<LegendBox> other{{C::SCHALTZEIT, "Schaltzeit"},
+                                       {C::FERIEN, "Zeitraum"},
+                                       {C::IMPULS, "Impuls"},
+                                       {C::ZYKLUS, "Zyklus"}};
+    for (ViewKind view : {ViewKind::Week, ViewKind::Day, ViewKind::Hour}) {
+        EXPECT_EQ(Legend(view, familie::kTalaAstro, texts), astro);
+        EXPECT_EQ(Legend(view, familie::kTalaList, texts), list);
+        EXPECT_EQ(Legend(view, familie::kMero, texts), other);
+        EXPECT_EQ(Legend(view, familie::kQuin, texts), other);
+    }
+}
+
+TEST_F(ViewGridTest, KindColours) {
+    const std::pair<std::int32_t, ColourKey> cases[] = {
+        {0, ColourKey::SCHALTZEIT}, {1, ColourKey::FERIEN}, {2, ColourKey::SCHALTZEIT},
+        {3, ColourKey::IMPULS},     {4, ColourKey::ZYKLUS}, {5, ColourKey::ZYKLUS},
+        {6, ColourKey::ASTRO},      {9, ColourKey::SCHALTZEIT}};
+    for (const auto& [quelle, colour] : cases)
+        EXPECT_EQ(KindColour(quelle), colour) << quelle;
+}
+
+TEST_F(ViewGridTest, ChannelsBeyondTheClocksCountAreUnavailable) {
+    state.kanalAnzahl = 2;
+    const bool expected[] = {true, true, false, false};
+    for (int k = 0; k < kChannels; ++k)
+        EXPECT_EQ(ChannelAvailable(state, k), expected[k]) << k;
+}
+
+}  // namespace
+}  // namespace vorlan::testing

@@ -1,0 +1,230 @@
+// The year, week and day strips and the hour view as a user meets them: switches, clicks,
+// hover texts, titles, and what the charts show after each.
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "../dialogs/modal_answer.h"
+#include "../resources/temp_folder.h"
+#include "controls/chart_tool_tip.h"
+#include "evaluation/minute_cell.h"
+#include "resources/cp1252.h"
+#include "timecalc/date_tools.h"
+#include "views/day_strip.h"
+#include "views/hour_dialog.h"
+#include "views/week_strip.h"
+#include "views/year_strip.h"
+
+namespace vorlan {
+
+namespace {
+
+// A two-channel Mero clock in 2011 with distinct colours and the views' texts.
+struct StripBench {
+    StripBench() {
+        folder.Write("INI/STRINGS.TXT",
+                     Utf8ToCp1252("[JAHR]\n1=Kanal 1\n2=Kanal 2\n3=Kanal 3\n4=Kanal 4\n"
+                                  "7=Wochenprogramm\n9=Zeitraum\n"
+                                  "[WOCHE]\n1=Montag\n8=Kalenderwoche\n9=Schaltzeit\n"
+                                  "[TAG]\n1=Schaltzeit\n[STUNDE]\n2=Uhr\n3=Schaltzeit\n"
+                                  "[ALL]\n1=OK\n16=KW\n17=Jahresübersicht\n")
+                         .value());
+        texts.SetIniFolder(folder / "INI/");
+        state.StartUp(2011);
+        state.modellFamilie = familie::kMero;
+        state.kanalAnzahl = 2;
+        for (std::size_t i = 0; i < kColourCount; ++i) {
+            state.farben.colours[i] = {static_cast<std::uint8_t>(10 + i * 10),
+                                       static_cast<std::uint8_t>(250 - i * 9),
+                                       static_cast<std::uint8_t>(40 + i * 7)};
+        }
+    }
+    // Every channel ON all year, as after a recalculation.
+    void Evaluate() {
+        state.minutenImJahr = CMyDateTimeTools().MinutesInYear(state.bezugsJahr);
+        for (auto& grid : state.Minutenraster)
+            grid.assign(static_cast<std::size_t>(state.minutenImJahr),
+                        cell::Make(true, cell::kSwitch, 0, 0));
+    }
+    QColor Of(ColourKey key) const {
+        const Colour& c = state.farben[key];
+        return QColor(c.r, c.g, c.b);
+    }
+    // The centre of a cell of a chart, in the chart's coordinates.
+    static QPoint CellCentre(const StripChart& chart, int row, int column) {
+        const PixelRect r = chart.Geometry().CellRect(row, column);
+        return QPoint(r.left + r.Width() / 2, r.top + r.Height() / 4);
+    }
+
+    testing::TempFolder folder;
+    CVermischtes texts;
+    ProjectState state;
+};
+
+}  // namespace
+
+class StripsTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void SwitchesFollowTheChannelCount();
+    void ReleasingASwitchWhitensItsRowAtOnce();
+    void YearClickSelectsAWeekOnlyAfterAnEvaluation();
+    void WeekClickSelectsADay();
+    void HoverShowsTheStepText();
+    void DayClickOpensTheHourView();
+    void TitlesFollowTheSelection();
+};
+
+void StripsTest::SwitchesFollowTheChannelCount() {
+    StripBench bench;
+    YearStrip year(bench.state, bench.texts);
+    WeekStrip week(bench.state, bench.texts);
+    DayStrip day(bench.state, bench.texts);
+    for (CalendarStrip* strip : {static_cast<CalendarStrip*>(&year),
+                                 static_cast<CalendarStrip*>(&week),
+                                 static_cast<CalendarStrip*>(&day)}) {
+        for (int k = 0; k < kChannels; ++k) {
+            QCOMPARE(strip->ChannelSwitch(k).isChecked(), k < 2);
+            QCOMPARE(strip->ChannelSwitch(k).isEnabled(), k < 2);
+            QCOMPARE(strip->ChannelSwitch(k).text(), QString("Kanal %1").arg(k + 1));
+        }
+    }
+    QCOMPARE(year.Grid()[1].sichtbar, 1);
+    QCOMPARE(year.Grid()[2].sichtbar, 0);
+    HourDialog hour(bench.state, bench.texts, DateTime::FromDate(2011, 1, 5), 14);
+    for (int k = 0; k < kChannels; ++k) {
+        auto* box = hour.findChild<QCheckBox*>(QString("channelBox%1").arg(k + 1));
+        QVERIFY(box);
+        QCOMPARE(box->isChecked(), k < 2);
+        QCOMPARE(box->isEnabled(), k < 2);
+    }
+}
+
+void StripsTest::ReleasingASwitchWhitensItsRowAtOnce() {
+    StripBench bench;
+    bench.Evaluate();
+    WeekStrip week(bench.state, bench.texts);
+    QSignalSpy switched(&week, &CalendarStrip::channelSwitched);
+    const QPoint inRow0 = StripBench::CellCentre(week.Chart(), 0, 3);
+    const QPoint inRow1 = StripBench::CellCentre(week.Chart(), 1, 3);
+    QImage before = week.Chart().grab().toImage();
+    QCOMPARE(before.pixelColor(inRow0), bench.Of(ColourKey::BGSIGNAL));
+
+    week.ChannelSwitch(0).click();
+    QCOMPARE(switched.count(), 1);
+    QCOMPARE(week.Grid()[0].sichtbar, 0);
+    const QImage after = week.Chart().grab().toImage();
+    QCOMPARE(after.pixelColor(inRow0), bench.Of(ColourKey::WEISS));
+    QCOMPARE(after.pixelColor(inRow0.x(), 2), bench.Of(ColourKey::WEISS));  // no high line
+    QCOMPARE(after.pixelColor(inRow1.x(), 26), bench.Of(ColourKey::SIGNAL));
+
+    // A rebuild keeps what the switches say.
+    week.Rebuild();
+    QCOMPARE(week.Grid()[0].sichtbar, 0);
+    QCOMPARE(week.Grid()[1].sichtbar, 1);
+}
+
+void StripsTest::YearClickSelectsAWeekOnlyAfterAnEvaluation() {
+    StripBench bench;
+    YearStrip year(bench.state, bench.texts);
+    QSignalSpy selected(&year, &YearStrip::weekSelected);
+    const StripChart& chart = year.Chart();
+    const QPoint week10 = StripBench::CellCentre(chart, 0, 9);
+    const QPoint bar10(week10.x(), chart.Geometry().HalfRow() + 4);
+
+    QTest::mouseClick(&year.Chart(), Qt::LeftButton, {}, week10);
+    QCOMPARE(selected.count(), 0);
+    QCOMPARE(bench.state.gewaehlteWoche, 1);
+
+    bench.Evaluate();
+    QTest::mouseClick(&year.Chart(), Qt::LeftButton, {}, week10);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toInt(), 10);
+    QCOMPARE(bench.state.gewaehlteWoche, 10);
+    const QImage image = year.Chart().grab().toImage();
+    QCOMPARE(image.pixelColor(bar10), bench.Of(ColourKey::KWMARK));
+    QCOMPARE(image.pixelColor(StripBench::CellCentre(chart, 0, 0).x(), bar10.y()),
+             bench.Of(ColourKey::WEISS));
+
+    // The right button does nothing.
+    QTest::mouseClick(&year.Chart(), Qt::RightButton, {}, StripBench::CellCentre(chart, 0, 20));
+    QCOMPARE(selected.count(), 1);
+}
+
+void StripsTest::WeekClickSelectsADay() {
+    StripBench bench;
+    bench.Evaluate();
+    WeekStrip week(bench.state, bench.texts);
+    QSignalSpy selected(&week, &WeekStrip::daySelected);
+    QTest::mouseClick(&week.Chart(), Qt::LeftButton, {}, StripBench::CellCentre(week.Chart(), 2, 4));
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toInt(), 4);
+    QCOMPARE(bench.state.gewaehlterTag, 4);
+}
+
+void StripsTest::HoverShowsTheStepText() {
+    StripBench bench;
+    bench.Evaluate();
+    WeekStrip week(bench.state, bench.texts);
+    week.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&week));
+    QSignalSpy hovered(&week, &CalendarStrip::hoverText);
+    QTest::mouseMove(&week.Chart(), StripBench::CellCentre(week.Chart(), 1, 2));
+    QTRY_COMPARE(hovered.count(), 1);
+    QCOMPARE(hovered.at(0).at(0).toString(), QString("Schaltzeit"));
+    auto* tip = week.findChild<ChartToolTip*>();
+    QVERIFY(tip);
+    QVERIFY(tip->isVisible());
+    QCOMPARE(tip->Text(), QString("Schaltzeit"));
+    const QImage popup = tip->grab().toImage();
+    QCOMPARE(popup.pixelColor(0, 0), bench.Of(ColourKey::TTCOL));
+}
+
+void StripsTest::DayClickOpensTheHourView() {
+    StripBench bench;
+    bench.Evaluate();
+    bench.state.gewaehlteWoche = 1;
+    bench.state.gewaehlterTag = 2;  // Wednesday 5 January 2011
+    DayStrip day(bench.state, bench.texts);
+    QSignalSpy selected(&day, &DayStrip::hourSelected);
+    QString heading;
+    bool shownRow1 = false;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<HourDialog*>(modal);
+        QVERIFY(dialog);
+        heading = dialog->windowTitle();
+        shownRow1 = dialog->Grid()[1].sichtbar == 1 && dialog->Grid()[1].zustand[30] == 1;
+        dialog->findChild<QPushButton*>("okButton")->click();
+    });
+    QTest::mouseClick(&day.Chart(), Qt::LeftButton, {}, StripBench::CellCentre(day.Chart(), 1, 14));
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toInt(), 14);
+    QCOMPARE(heading, QString("05.01.2011 - 14 Uhr"));
+    QVERIFY(shownRow1);
+}
+
+void StripsTest::TitlesFollowTheSelection() {
+    StripBench bench;
+    bench.state.bezugsJahr = 2009;
+    bench.Evaluate();
+    bench.state.gewaehlteWoche = 1;
+    bench.state.gewaehlterTag = 0;
+    YearStrip year(bench.state, bench.texts);
+    QCOMPARE(year.findChild<QPushButton*>("titleButton")->text(), QString("Jahresübersicht 2009"));
+    DayStrip day(bench.state, bench.texts);
+    // Monday of week 1 of 2009 is 29 December 2008: an empty day.
+    QCOMPARE(day.Day().Format("%Y-%m-%d"), std::string("2008-12-29"));
+    for (int minute : {0, 700, 1439})
+        QCOMPARE(day.Grid()[0].zustand[static_cast<std::size_t>(minute)], std::uint8_t{0});
+    bench.state.gewaehlterTag = 3;
+    day.Rebuild();
+    QCOMPARE(day.Grid()[0].zustand[700], std::uint8_t{1});
+}
+
+}  // namespace vorlan
+
+QTEST_MAIN(vorlan::StripsTest)
+#include "strips_test.moc"
