@@ -26,10 +26,9 @@ constexpr int kChartHeight = 96;
 struct StripsFixture {
     StripsFixture() : texts(std::string(VORLAN_SOURCE_DIR) + "/data/INI/Deutsch/") {
         test::RecordingPort port;
-        CSchaltToMin(state, port).Evaluate(bench::InstallerProject(), {true, true, true, true},
-                                           false);
-        state.farben =
-            ReadColourTable(CVermischtes(std::string(VORLAN_SOURCE_DIR) + "/data/INI/"));
+        CSchaltToMin(state, port)
+            .Evaluate(bench::InstallerProject(), {true, true, true, true}, false);
+        state.farben = ReadColourTable(CVermischtes(std::string(VORLAN_SOURCE_DIR) + "/data/INI/"));
         state.gewaehlteWoche = 22;
         state.gewaehlterTag = 1;
         FillYear();
