@@ -1,5 +1,6 @@
 // Whole user flows through the main window's commands, with scripted dialogs.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QtTest>
 
