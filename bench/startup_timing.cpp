@@ -72,7 +72,11 @@ int main(int argc, char** argv) {
     vorlan::CVorlanApp program({});
     vorlan::QtShellDialogs dialogs(program.State(), program.Texts(), program.Config());
     program.SetDialogs(dialogs);
-    if (!program.Start() || watch.mainPainted == 0) {
+    const bool started = program.Start();
+    // The window is painted once the X server has mapped it.
+    for (int wait = 0; started && watch.mainPainted == 0 && wait < 500; ++wait)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    if (!started || watch.mainPainted == 0) {
         std::fprintf(stderr, "the main window was not shown\n");
         return 1;
     }
