@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
 
     vorlan::CMainFrame& frame = program.Frame();
     frame.showNormal();
-    frame.resize(1280, 960);
+    frame.setGeometry(0, 0, 1280, 1000);
+    QApplication::processEvents();
     program.dialogs.editor.fileChoices = {std::string("Tala_A2_Beleuchtung")};
     frame.OnCommand(vorlan::command::kOpen);
     frame.OnCommand(vorlan::command::kRecalculate);
