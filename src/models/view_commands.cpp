@@ -194,8 +194,8 @@ void ViewCommands::BuildEditor() {
     if (CClockEditor* editor = m_dispatcher.CreateEditor(m_referenceDate.value_or(Today())))
         m_host.EditorCreated(*editor);
     m_host.RelabelMenu();
-    m_host.CreateStrips();
     m_tableOnly = false;
+    m_host.CreateStrips();
     if (m_host.ApplyWindowPlacement()) {
         m_host.ScrollToTop();
         ShowTableOnly();
@@ -237,22 +237,6 @@ bool ViewCommands::SelectionAllowed() const {
             return false;
     }
     return true;
-}
-
-void ViewCommands::SelectWeek(int week) {
-    if (!SelectionAllowed() || week < 0 || week >= kYearWeeks)
-        return;
-    m_state.gewaehlteWoche = week + 1;
-    m_host.RebuildWeekAndDayStrips();
-    m_host.RepaintStrips();
-}
-
-void ViewCommands::SelectDay(int day) {
-    if (!SelectionAllowed() || day < 0 || day > 6)
-        return;
-    m_state.gewaehlterTag = day;
-    m_host.RebuildWeekAndDayStrips();
-    m_host.RepaintStrips();
 }
 
 }  // namespace vorlan

@@ -73,11 +73,8 @@ class ViewCommands {
     // The question AskSave shows.
     std::string AskSaveText() const;
 
-    // The strips answer clicks only while every channel's minute grid exists.
+    // Every channel's minute grid exists: the strips answer clicks.
     bool SelectionAllowed() const;
-    // A click into the year strip on week 0..51, or into the week strip on a day.
-    void SelectWeek(int week);
-    void SelectDay(int day);
 
     YearGrid& Grid() { return m_yearGrid; }
     ModelDispatcher& Dispatcher() { return m_dispatcher; }

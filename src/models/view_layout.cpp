@@ -5,7 +5,8 @@
 namespace vorlan {
 
 FormSize ScrollSize(int primaryScreenWidth, int hScrollOffset) {
-    return {std::max(kReferenceWidth, primaryScreenWidth) + hScrollOffset, kReferenceHeight - 120};
+    return {std::max(kReferenceScreenWidth, primaryScreenWidth) + hScrollOffset,
+            kReferenceScreenHeight - 120};
 }
 
 Band TableBand(const ProjectState& state, bool tableOnly, int visibleBottom) {
@@ -25,7 +26,7 @@ int StripLeft(const ProjectState& state) {
 }
 
 bool PlacementApplies(int virtualDesktopWidth, int primaryScreenWidth, int normalLeft) {
-    return virtualDesktopWidth > primaryScreenWidth || normalLeft < kReferenceWidth;
+    return virtualDesktopWidth > primaryScreenWidth || normalLeft < kReferenceScreenWidth;
 }
 
 }  // namespace vorlan

@@ -7,8 +7,8 @@ namespace vorlan {
 // The main view's form: the entry table on top and the year, week and day strips below it,
 // at the pixel rows of the project state's view layout on the 1280 x 1024 reference screen.
 
-inline constexpr int kReferenceWidth = 1280;
-inline constexpr int kReferenceHeight = 1024;
+inline constexpr int kReferenceScreenWidth = 1280;
+inline constexpr int kReferenceScreenHeight = 1024;
 inline constexpr int kStripCount = 3;  // year, week, day
 
 struct FormSize {

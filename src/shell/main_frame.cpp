@@ -86,6 +86,7 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
     connect(m_view, &CVorlanView::documentTitleChanged, this, &CMainFrame::SetDocumentTitle);
     connect(m_view, &CVorlanView::relabelRequested, this, &CMainFrame::RelabelMenu);
     connect(m_view, &CVorlanView::commandStatesChanged, this, &CMainFrame::UpdateCommandStates);
+    connect(m_view, &CVorlanView::hoverText, this, &CMainFrame::ShowHoverText);
 
     BuildMenus();
     BuildToolBar();
@@ -205,6 +206,15 @@ void CMainFrame::UpdateCommandStates() {
     Action(command::kStatusBar)->setChecked(m_statusBar->isVisibleTo(this));
 }
 
+void CMainFrame::ShowHoverText(const QString& text) {
+    if (text.isEmpty()) {
+        m_statusBar->clearMessage();
+        return;
+    }
+    const Colour& fehler = m_state.farben[ColourKey::FEHLER];
+    m_statusBar->ShowHoverText(text, QColor(fehler.r, fehler.g, fehler.b));
+}
+
 void CMainFrame::SetDocumentTitle(const QString& title) {
     setWindowTitle(title + QStringLiteral(" - ") + QString::fromStdString(m_config.appName));
 }
@@ -224,8 +234,8 @@ bool CMainFrame::ApplyWindowPlacement() {
     const QByteArray bytes(reinterpret_cast<const char*>(record->data()),
                            static_cast<qsizetype>(record->size()));
     const QScreen* primary = QGuiApplication::primaryScreen();
-    const int primaryWidth = primary ? primary->geometry().width() : kReferenceWidth;
-    const int desktopWidth = primary ? primary->virtualGeometry().width() : kReferenceWidth;
+    const int primaryWidth = primary ? primary->geometry().width() : kReferenceScreenWidth;
+    const int desktopWidth = primary ? primary->virtualGeometry().width() : kReferenceScreenWidth;
     if (const auto left = NormalLeft(bytes);
         left && PlacementApplies(desktopWidth, primaryWidth, *left))
         restoreGeometry(bytes);

@@ -63,6 +63,8 @@ class CMainFrame : public QMainWindow {
     void BuildKeys();
     QAction* MakeAction(int id);
     void SetDocumentTitle(const QString& title);
+    // A strip's text under the mouse, drawn in the error colour.
+    void ShowHoverText(const QString& text);
     void NewProject();
     void ChooseLocation();
 

@@ -1,7 +1,7 @@
 #include "shell/main_view.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -11,6 +11,9 @@
 #include "models/command_table.h"
 #include "models/view_layout.h"
 #include "models/wizard_new_entries.h"
+#include "views/day_strip.h"
+#include "views/week_strip.h"
+#include "views/year_strip.h"
 
 namespace vorlan {
 
@@ -20,7 +23,7 @@ QColor ToQColor(const Colour& colour) {
     return QColor(colour.r, colour.g, colour.b);
 }
 
-// Object names of the channel boxes by strip: yearChannelBox1 .. dayChannelBox4.
+// Object names of the strips: yearStrip, weekStrip, dayStrip.
 constexpr std::array<const char*, 3> kStripNames = {"year", "week", "day"};
 
 }  // namespace
@@ -52,8 +55,8 @@ void CVorlanView::BuildForm() {
     palette.setColor(QPalette::Window, ToQColor(m_state.farben[ColourKey::VIEWBG]));
     m_form->setPalette(palette);
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const FormSize size =
-        ScrollSize(screen ? screen->geometry().width() : kReferenceWidth, m_state.hScrollOffset);
+    const FormSize size = ScrollSize(screen ? screen->geometry().width() : kReferenceScreenWidth,
+                                     m_state.hScrollOffset);
     m_form->resize(size.width, size.height);
 
     m_panel = new EditorPanel(m_form);
@@ -61,25 +64,28 @@ void CVorlanView::BuildForm() {
     connect(m_panel, &EditorPanel::newEntryRequested, this,
             [this] { OnCommand(command::kNewEntry); });
     m_dialogs.SetEditorTable(m_panel->Table());
-    for (int strip = 0; strip < kStripCount; ++strip) {
-        auto* area = new QWidget(m_form);
-        area->setObjectName(QString::fromLatin1(kStripNames[strip]) + QStringLiteral("Strip"));
-        m_stripAreas[strip] = area;
-        for (int k = 0; k < kChannels; ++k) {
-            auto* box = new QCheckBox(QString::number(k + 1), m_form);
-            box->setObjectName(QString::fromLatin1(kStripNames[strip]) +
-                               QStringLiteral("ChannelBox") + QString::number(k + 1));
-            box->setChecked(true);
-            connect(box, &QCheckBox::toggled, this, [this, strip] { OnChannelBox(strip); });
-            m_channelBoxes[strip][k] = box;
-        }
-    }
+    for (auto& shown : m_shown)
+        shown.fill(true);
     setWidget(m_form);
     PlaceBands();
 }
 
-QCheckBox* CVorlanView::ChannelBox(int strip, int channel) const {
-    return m_channelBoxes.at(static_cast<std::size_t>(strip)).at(static_cast<std::size_t>(channel));
+CalendarStrip* CVorlanView::Strip(int strip) const {
+    switch (strip) {
+        case 0:
+            return m_yearStrip;
+        case 1:
+            return m_weekStrip;
+        case 2:
+            return m_dayStrip;
+        default:
+            return nullptr;
+    }
+}
+
+QAbstractButton* CVorlanView::ChannelBox(int strip, int channel) const {
+    CalendarStrip* calendar = Strip(strip);
+    return calendar == nullptr ? nullptr : &calendar->ChannelSwitch(channel);
 }
 
 void CVorlanView::PlaceBands() {
@@ -88,13 +94,12 @@ void CVorlanView::PlaceBands() {
     const int width = m_form->width();
     m_tableRect = QRect(0, table.top, width, table.Height());
     m_panel->PlaceTable(m_tableRect);
-    const int left = StripLeft(m_state);
+    // The strips draw their charts StripLeft pixels from their own left edge.
     for (int strip = 0; strip < kStripCount; ++strip) {
-        const Band band = StripBand(m_state, strip);
-        m_stripAreas[strip]->setGeometry(left, band.top, width - left, band.Height());
-        const int boxHeight = band.Height() / kChannels;
-        for (int k = 0; k < kChannels; ++k)
-            m_channelBoxes[strip][k]->setGeometry(4, band.top + k * boxHeight, left - 8, boxHeight);
+        if (CalendarStrip* calendar = Strip(strip)) {
+            const Band band = StripBand(m_state, strip);
+            calendar->setGeometry(0, band.top, width, band.Height());
+        }
     }
 }
 
@@ -115,14 +120,6 @@ void CVorlanView::ExportCsv() {
 void CVorlanView::ArrangeControls(const CClockEditor&) {
     PlaceBands();
     m_panel->ArrangeControls();
-}
-
-void CVorlanView::OnChannelBox(int strip) {
-    if (strip == 0) {
-        for (int k = 0; k < kChannels; ++k)
-            m_commands->Grid()[k].sichtbar = m_channelBoxes[0][k]->isChecked() ? 1 : 0;
-    }
-    RepaintStrips();
 }
 
 // --- ViewHost ---------------------------------------------------------------------------
@@ -150,28 +147,79 @@ void CVorlanView::RelabelMenu() {
 }
 
 void CVorlanView::CreateStrips() {
+    m_yearStrip = new YearStrip(m_state, m_texts, m_form);
+    m_weekStrip = new WeekStrip(m_state, m_texts, m_form);
+    m_dayStrip = new DayStrip(m_state, m_texts, m_form);
+    for (int strip = 0; strip < kStripCount; ++strip) {
+        CalendarStrip* calendar = Strip(strip);
+        calendar->setObjectName(QString::fromLatin1(kStripNames[strip]) + QStringLiteral("Strip"));
+        calendar->ResetChannelSwitches();
+        for (int k = 0; k < kChannels; ++k) {
+            if (calendar->ChannelSwitch(k).isEnabled())
+                calendar->SetChannelShown(k, m_shown[strip][k]);
+        }
+        connect(calendar, &CalendarStrip::hoverText, this, &CVorlanView::hoverText);
+        connect(calendar, &CalendarStrip::channelSwitched, this, [this] { RememberSwitches(); });
+        calendar->setVisible(!m_commands->TableOnly());
+    }
+    connect(m_yearStrip, &YearStrip::weekSelected, this, [this] {
+        RebuildWeekAndDayStrips();
+        RepaintStrips();
+    });
+    connect(m_weekStrip, &WeekStrip::daySelected, this, [this] {
+        m_dayStrip->Rebuild();
+        RepaintStrips();
+    });
     ApplyChannelBoxes();
+    PlaceBands();
 }
 
-void CVorlanView::DestroyStrips() {}
+void CVorlanView::RememberSwitches() {
+    for (int strip = 0; strip < kStripCount; ++strip) {
+        CalendarStrip* calendar = Strip(strip);
+        for (int k = 0; k < kChannels; ++k) {
+            if (calendar->ChannelSwitch(k).isEnabled())
+                m_shown[strip][k] = calendar->ChannelShown(k);
+        }
+    }
+}
+
+void CVorlanView::DestroyStrips() {
+    for (int strip = 0; strip < kStripCount; ++strip) {
+        if (CalendarStrip* calendar = Strip(strip)) {
+            calendar->hide();
+            calendar->deleteLater();
+        }
+    }
+    m_yearStrip = nullptr;
+    m_weekStrip = nullptr;
+    m_dayStrip = nullptr;
+}
 
 void CVorlanView::ApplyChannelBoxes() {
-    for (int k = 0; k < kChannels; ++k)
-        m_commands->Grid()[k].sichtbar = m_channelBoxes[0][k]->isChecked() ? 1 : 0;
-    RepaintStrips();
+    RefreshYearStrip();
+    RebuildWeekAndDayStrips();
 }
 
 void CVorlanView::RefreshYearStrip() {
-    RepaintStrips();
+    if (m_yearStrip == nullptr)
+        return;
+    m_yearStrip->Grid() = m_commands->Grid();
+    m_yearStrip->Refresh();
 }
 
 void CVorlanView::RebuildWeekAndDayStrips() {
-    RepaintStrips();
+    if (m_weekStrip == nullptr)
+        return;
+    m_weekStrip->Rebuild();
+    m_dayStrip->Rebuild();
 }
 
 void CVorlanView::RepaintStrips() {
-    for (QWidget* area : m_stripAreas)
-        area->update();
+    for (int strip = 0; strip < kStripCount; ++strip) {
+        if (CalendarStrip* calendar = Strip(strip))
+            calendar->update();
+    }
 }
 
 bool CVorlanView::ApplyWindowPlacement() {
@@ -184,18 +232,16 @@ void CVorlanView::ScrollToTop() {
 
 void CVorlanView::ShowTableOnly() {
     for (int strip = 0; strip < kStripCount; ++strip) {
-        m_stripAreas[strip]->hide();
-        for (QCheckBox* box : m_channelBoxes[strip])
-            box->hide();
+        if (CalendarStrip* calendar = Strip(strip))
+            calendar->hide();
     }
     PlaceBands();
 }
 
 void CVorlanView::NormalLayout() {
     for (int strip = 0; strip < kStripCount; ++strip) {
-        m_stripAreas[strip]->show();
-        for (QCheckBox* box : m_channelBoxes[strip])
-            box->show();
+        if (CalendarStrip* calendar = Strip(strip))
+            calendar->show();
     }
     PlaceBands();
 }

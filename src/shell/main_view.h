@@ -11,11 +11,15 @@
 #include "models/view_commands.h"
 #include "shell/shell_dialogs.h"
 
-class QCheckBox;
+class QAbstractButton;
 
 namespace vorlan {
 
+class CalendarStrip;
+class DayStrip;
 class EditorPanel;
+class WeekStrip;
+class YearStrip;
 
 // The main view: a scrollable form with the entry table on top and the year, week and day
 // strips below it, each with four channel boxes. It is the program's command router: the
@@ -39,7 +43,10 @@ class CVorlanView : public QScrollArea, public ViewHost {
     // The entry table with its labels; its table takes the table band of the layout.
     EditorPanel* Panel() const { return m_panel; }
     QRect TableRect() const { return m_tableRect; }
-    QCheckBox* ChannelBox(int strip, int channel) const;
+    // The channel switch of a strip (0 year, 1 week, 2 day); nullptr while the strips are gone.
+    QAbstractButton* ChannelBox(int strip, int channel) const;
+    // Strip 0 (year), 1 (week) or 2 (day); nullptr while there is no project.
+    CalendarStrip* Strip(int strip) const;
 
     // Set by the frame: applies the stored window placement; false when there is none.
     std::function<bool()> applyWindowPlacement;
@@ -65,6 +72,8 @@ class CVorlanView : public QScrollArea, public ViewHost {
 
   Q_SIGNALS:
     void documentTitleChanged(const QString& title);
+    // The text of the strip cell under the mouse; empty when the mouse left it.
+    void hoverText(const QString& text);
     void relabelRequested();
     // A project command changed what the frame's commands may do.
     void commandStatesChanged();
@@ -78,7 +87,7 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void BuildForm();
     void PlaceBands();
     void ArrangeControls(const CClockEditor& editor);
-    void OnChannelBox(int strip);
+    void RememberSwitches();
 
     ProjectState& m_state;
     const CVermischtes& m_texts;
@@ -89,8 +98,11 @@ class CVorlanView : public QScrollArea, public ViewHost {
     QWidget* m_form = nullptr;
     EditorPanel* m_panel = nullptr;
     QRect m_tableRect;
-    std::array<QWidget*, 3> m_stripAreas{};
-    std::array<std::array<QCheckBox*, kChannels>, 3> m_channelBoxes{};
+    YearStrip* m_yearStrip = nullptr;
+    WeekStrip* m_weekStrip = nullptr;
+    DayStrip* m_dayStrip = nullptr;
+    // The channel switches as the user left them, for the strips of the next project.
+    std::array<std::array<bool, kChannels>, 3> m_shown{};
 };
 
 }  // namespace vorlan

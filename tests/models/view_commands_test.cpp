@@ -253,25 +253,18 @@ TEST_F(ViewCommandsTest, ACancelledKeyReadImportsNothing) {
 }
 
 TEST_F(ViewCommandsTest, StripsAnswerClicksOnlyAfterAnEvaluation) {
-    commands->SelectWeek(9);
-    EXPECT_EQ(state.gewaehlteWoche, 1);
-    EXPECT_FALSE(host.Called("week+day"));
+    EXPECT_FALSE(commands->SelectionAllowed());
 
     commands->ShowTableOnly();
     commands->Execute(command::kRecalculate);
     EXPECT_FALSE(commands->TableOnly());
     EXPECT_TRUE(host.Called("normal"));
     EXPECT_TRUE(host.Called("year"));
+    EXPECT_TRUE(host.Called("week+day"));
     EXPECT_TRUE(commands->SelectionAllowed());
 
-    commands->SelectWeek(9);
-    commands->SelectDay(3);
-    EXPECT_EQ(state.gewaehlteWoche, 10);
-    EXPECT_EQ(state.gewaehlterTag, 3);
-    commands->SelectWeek(52);  // outside the strip
-    commands->SelectDay(7);
-    EXPECT_EQ(state.gewaehlteWoche, 10);
-    EXPECT_EQ(state.gewaehlterTag, 3);
+    commands->Execute(command::kCloseAndRestart);  // the grids go with the project
+    EXPECT_FALSE(commands->SelectionAllowed());
 }
 
 TEST_F(ViewCommandsTest, ANewEditorStartsTableOnlyWhenAPlacementIsStored) {

@@ -11,6 +11,7 @@
 #include "resources/window_placement.h"
 #include "shell/status_bar.h"
 #include "shell_fixture.h"
+#include "views/calendar_strip.h"
 
 namespace vorlan::testing {
 
@@ -199,7 +200,6 @@ void MainFrameTest::tableOnlyLastsUntilTheNextRecalculation() {
 
     program.Frame().OnCommand(command::kTableOnly);
     QVERIFY(!year->isVisibleTo(view.Form()));
-    QVERIFY(!view.ChannelBox(0, 0)->isVisibleTo(view.Form()));
     QVERIFY(view.TableRect().bottom() + 1 >= view.viewport()->height());
     program.NewEntry();
     QVERIFY(!year->isVisibleTo(view.Form()));
@@ -207,8 +207,8 @@ void MainFrameTest::tableOnlyLastsUntilTheNextRecalculation() {
     program.Frame().OnCommand(command::kRecalculate);
     QVERIFY(year->isVisibleTo(view.Form()));
     QCOMPARE(view.TableRect().bottom() + 1, 260);
-    QCOMPARE(year->geometry().left(), 68);
     QCOMPARE(year->geometry().top(), 320);
+    QCOMPARE(static_cast<CalendarStrip*>(year)->Chart().mapTo(view.Form(), QPoint()).x(), 68);
     QVERIFY(view.Commands().SelectionAllowed());
 }
 

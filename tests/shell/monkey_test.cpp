@@ -3,8 +3,9 @@
 // After every action the program must still agree with itself, and Qt must not have warned.
 //   VORLAN_MONKEY_SEED=n  another seed;   VORLAN_MONKEY_ACTIONS=n  another length
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <random>
@@ -13,6 +14,7 @@
 #include "controls/editor_panel.h"
 #include "controls/in_place_combo.h"
 #include "shell_fixture.h"
+#include "views/calendar_strip.h"
 
 namespace vorlan::testing {
 
@@ -21,9 +23,10 @@ namespace {
 std::vector<QString> g_warnings;
 
 void RecordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    // The offscreen platform cannot resize windows to their hints; that is no fault of ours.
+    // What the offscreen platform cannot do (raise a pop-up, resize to hints) is no fault of
+    // the program.
     if (type != QtDebugMsg && type != QtInfoMsg &&
-        !message.contains(QStringLiteral("propagateSizeHints")))
+        !message.startsWith(QStringLiteral("This plugin does not support")))
         g_warnings.push_back(message);
 }
 
@@ -83,15 +86,21 @@ class Monkey {
         if (kind < 45)
             return ClickCell(*table);
         if (kind < 52)
-            return ClickBox(m_program.View().Panel()->findChildren<QCheckBox*>(), "write box");
+            return ClickBox(m_program.View().Panel()->findChildren<QAbstractButton*>(
+                                QRegularExpression(QStringLiteral("^writeBox"))),
+                            "write box");
         if (kind < 58) {
-            std::vector<QCheckBox*> boxes;
+            QList<QAbstractButton*> boxes;
             for (int strip = 0; strip < 3; ++strip) {
-                for (int k = 0; k < kChannels; ++k)
-                    boxes.push_back(m_program.View().ChannelBox(strip, k));
+                for (int k = 0; k < kChannels; ++k) {
+                    if (QAbstractButton* box = m_program.View().ChannelBox(strip, k))
+                        boxes.push_back(box);
+                }
             }
-            return ClickBox(QList<QCheckBox*>(boxes.begin(), boxes.end()), "channel box");
+            return ClickBox(boxes, "channel box");
         }
+        if (kind < 64)
+            return ClickStrip();
         static constexpr int kCommands[] = {
             command::kNewEntry, command::kNewEntry,    command::kDeleteKey, command::kDeleteEntry,
             command::kRepeat,   command::kRecalculate, command::kTableOnly, command::kCycles,
@@ -127,15 +136,27 @@ class Monkey {
         return QStringLiteral("cell %1,%2").arg(row).arg(column);
     }
 
-    QString ClickBox(const QList<QCheckBox*>& boxes, const char* what) {
-        std::vector<QCheckBox*> shown;
-        for (QCheckBox* box : boxes) {
+    // A click into the year or the week strip; the day strip's hour view is left alone.
+    QString ClickStrip() {
+        const int strip = Pick(0, 1);
+        CalendarStrip* calendar = m_program.View().Strip(strip);
+        if (calendar == nullptr || !calendar->isVisible())
+            return QStringLiteral("no strip");
+        QWidget& chart = calendar->Chart();
+        const QPoint point(Pick(0, chart.width() - 1), Pick(0, chart.height() - 1));
+        QTest::mouseClick(&chart, Qt::LeftButton, {}, point);
+        return QStringLiteral("strip %1 at %2,%3").arg(strip).arg(point.x()).arg(point.y());
+    }
+
+    QString ClickBox(const QList<QAbstractButton*>& boxes, const char* what) {
+        std::vector<QAbstractButton*> shown;
+        for (QAbstractButton* box : boxes) {
             if (box->isVisible() && box->isEnabled())
                 shown.push_back(box);
         }
         if (shown.empty())
             return QStringLiteral("no %1").arg(QLatin1String(what));
-        QCheckBox* box = shown[static_cast<std::size_t>(Pick(0, int(shown.size()) - 1))];
+        QAbstractButton* box = shown[static_cast<std::size_t>(Pick(0, int(shown.size()) - 1))];
         box->click();
         return QLatin1String(what) + QStringLiteral(" ") + box->objectName();
     }
@@ -197,8 +218,10 @@ void MonkeyTest::randomActionsKeepTheProgramConsistent() {
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(RecordWarnings);
     QString failure;
+    int mostRows = 0;
     for (int i = 0; i < actions && failure.isEmpty(); ++i) {
         const QString action = monkey.Act();
+        mostRows = std::max(mostRows, program.Editor().RowCount());
         if (const QString broken = Broken(program); !broken.isEmpty())
             failure = QStringLiteral("after action %1 (%2): %3").arg(i).arg(action, broken);
         else if (!g_warnings.empty())
@@ -208,6 +231,8 @@ void MonkeyTest::randomActionsKeepTheProgramConsistent() {
     }
     qInstallMessageHandler(previous);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // The monkey got somewhere: it built a table of several entries.
+    QVERIFY(mostRows >= 3);
 }
 
 }  // namespace vorlan::testing

@@ -1,9 +1,11 @@
 // Whole user flows through the main window's commands, with scripted dialogs.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QtTest>
 
 #include "shell_fixture.h"
+#include "views/year_strip.h"
 
 namespace vorlan::testing {
 
@@ -49,6 +51,22 @@ void ProjectFlowTest::entriesSurviveSaveCloseAndOpenLast() {
     // The entry switches channel 1 somewhere in the year.
     const auto& grid = program.State().Minutenraster[0];
     QVERIFY(std::any_of(grid.begin(), grid.end(), [](std::uint32_t cell) { return cell != 0; }));
+    // The year strip shows it: a week of channel 1 in the colour its cell was given, until the
+    // channel is switched off.
+    auto* year = static_cast<YearStrip*>(program.View().Strip(0));
+    QVERIFY(year != nullptr && year->isVisible());
+    const std::int32_t packed = year->Grid()[0].farbe[10];
+    QVERIFY(packed != 0);
+    const Colour colour = UnpackColour(packed);
+    const auto probe = [&] {
+        const PixelRect cell = year->Chart().Geometry().CellRect(0, 10);
+        return year->Chart().grab().toImage().pixelColor((cell.left + cell.right) / 2,
+                                                         (cell.top + cell.bottom) / 2);
+    };
+    QCOMPARE(probe(), QColor(colour.r, colour.g, colour.b));
+    year->ChannelSwitch(0).click();
+    QVERIFY(probe() != QColor(colour.r, colour.g, colour.b));
+    year->ChannelSwitch(0).click();
 
     program.dialogs.editor.names = {std::string("flow")};
     frame.OnCommand(command::kSave);

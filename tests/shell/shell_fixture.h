@@ -245,6 +245,11 @@ struct ProgramSandbox {
         fs::create_directories(home / "program");
         fs::copy(VORLAN_DATA_DIR "/INI", home / "program/INI", fs::copy_options::recursive);
         fs::copy(VORLAN_DATA_DIR "/CKG", home / "program/CKG", fs::copy_options::recursive);
+        for (const char* pictures : {"PIC", "ICO"}) {
+            if (fs::exists(std::string(VORLAN_DATA_DIR "/") + pictures))
+                fs::copy(std::string(VORLAN_DATA_DIR "/") + pictures, home / "program/" + pictures,
+                         fs::copy_options::recursive);
+        }
         programmOrdner = home / "program/";
         projects = home / "projects/";
         fs::create_directories(projects);

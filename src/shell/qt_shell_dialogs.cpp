@@ -1,0 +1,112 @@
+#include "shell/qt_shell_dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QUrl>
+
+#include "dialogs/about_dialog.h"
+#include "dialogs/channel_names_dialog.h"
+#include "dialogs/clock_type_dialog.h"
+#include "dialogs/cycle_dialog.h"
+#include "dialogs/language_dialog.h"
+#include "dialogs/location_dialog.h"
+#include "dialogs/project_description_dialog.h"
+#include "dialogs/project_folder_choice.h"
+#include "dialogs/splash_dialog.h"
+#include "shell/active_language.h"
+
+namespace vorlan {
+
+QtShellDialogs::QtShellDialogs(ProjectState& state, const CVermischtes& texts,
+                               const Configuration& config)
+    : m_texts(texts),
+      m_config(config),
+      m_editor(texts),
+      m_transfer(state, texts, config, nullptr) {}
+
+QtShellDialogs::~QtShellDialogs() {
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
+void QtShellDialogs::SetParentWindow(QWidget* parent) {
+    m_parent = parent;
+    m_user.setParentWidget(parent);
+    m_editor.setParentWidget(parent);
+    m_wizard.setParentWidget(parent);
+    m_transfer.setParentWidget(parent);
+}
+
+bool QtShellDialogs::ChooseClockType(ProjectState& state) {
+    return vorlan::ChooseClockType(state, m_config, m_texts, m_parent);
+}
+
+void QtShellDialogs::ShowSplash() {
+    vorlan::ShowSplash(m_config.folders, m_parent);
+}
+
+std::optional<bool> QtShellDialogs::EditCycles(CZyklus& zyklen) {
+    CycleDialog dialog(zyklen, m_texts, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Changed();
+}
+
+bool QtShellDialogs::EditLocation(ProjectState& state) {
+    return vorlan::EditLocation(state, m_texts, m_profile, m_parent);
+}
+
+bool QtShellDialogs::EditChannelNames(ProjectState& state) {
+    return vorlan::EditChannelNames(state, m_texts, m_parent);
+}
+
+bool QtShellDialogs::EditDescription(ProjectState& state) {
+    return EditProjectDescription(state, m_texts, m_parent);
+}
+
+bool QtShellDialogs::ChooseLanguage() {
+    return vorlan::ChooseLanguage(m_config.folders, m_texts, m_config.appName, m_parent);
+}
+
+void QtShellDialogs::TextsLoaded() {
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator.get());
+        m_translator.reset();
+    }
+    const std::string locale = LanguageLocale(ActiveLanguage(m_config.iniFolder));
+    if (locale.empty())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_") + QString::fromStdString(locale),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        m_translator = std::move(translator);
+    }
+}
+
+bool QtShellDialogs::ChooseProjectFolder(std::string& projektOrdner) {
+    return vorlan::ChooseProjectFolder(m_texts, m_config.configIniPath, projektOrdner, m_parent);
+}
+
+std::optional<std::string> QtShellDialogs::ChooseCsvFile(const std::string& folder) {
+    QFileDialog dialog(m_parent, QString(), QString::fromStdString(folder),
+                       QStringLiteral("CVS Datei (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QStringLiteral("*.csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void QtShellDialogs::ShowAbout() {
+    vorlan::ShowAbout(m_config, m_texts, m_parent);
+}
+
+void QtShellDialogs::OpenDocument(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+}  // namespace vorlan

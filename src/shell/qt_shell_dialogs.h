@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QTranslator>
+
+#include <memory>
+
+#include "dialogs/key_transfer.h"
+#include "dialogs/qt_editor_port.h"
+#include "dialogs/qt_user_port.h"
+#include "dialogs/qt_wizard_port.h"
+#include "resources/configuration.h"
+#include "resources/user_profile.h"
+#include "shell/shell_dialogs.h"
+
+namespace vorlan {
+
+// The program's dialogs on screen: every port of the core and every dialog of the frame and
+// the view, in one place. Message boxes carry the application name as caption; Qt's own
+// button texts follow the language of the program's texts.
+class QtShellDialogs : public ShellDialogs {
+  public:
+    // The state, texts and configuration of the running program; the configuration is read
+    // before any dialog opens.
+    QtShellDialogs(ProjectState& state, const CVermischtes& texts, const Configuration& config);
+    ~QtShellDialogs() override;
+
+    UserPort& User() override { return m_user; }
+    EditorPort& Editor() override { return m_editor; }
+    WizardPort& Wizard() override { return m_wizard; }
+    TransferDialogPort& Transfer() override { return m_transfer; }
+    void SetParentWindow(QWidget* parent) override;
+    void SetEditorTable(ComboListCtrl* table) override { m_editor.SetTable(table); }
+
+    bool ChooseClockType(ProjectState& state) override;
+    void ShowSplash() override;
+    std::optional<bool> EditCycles(CZyklus& zyklen) override;
+    bool EditLocation(ProjectState& state) override;
+    bool EditChannelNames(ProjectState& state) override;
+    bool EditDescription(ProjectState& state) override;
+    bool ChooseLanguage() override;
+    void TextsLoaded() override;
+    bool ChooseProjectFolder(std::string& projektOrdner) override;
+    std::optional<std::string> ChooseCsvFile(const std::string& folder) override;
+    void ShowAbout() override;
+    void OpenDocument(const std::string& path) override;
+
+  private:
+    const CVermischtes& m_texts;
+    const Configuration& m_config;
+    QWidget* m_parent = nullptr;
+    QtUserPort m_user;
+    QtEditorPort m_editor;
+    QtWizardPort m_wizard;
+    QtTransferDialogPort m_transfer;
+    UserProfile m_profile;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+}  // namespace vorlan
