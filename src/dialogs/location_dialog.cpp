@@ -13,6 +13,22 @@ namespace vorlan {
 
 namespace {
 
+// Qt's own validator lets a number past the top stand as "intermediate"; here such a digit is
+// simply not taken.
+class CoordinateValidator : public QIntValidator {
+  public:
+    CoordinateValidator(int top, QObject* parent) : QIntValidator(0, top, parent) {}
+
+    State validate(QString& input, int& pos) const override {
+        const State state = QIntValidator::validate(input, pos);
+        bool number = false;
+        const int value = input.toInt(&number);
+        if (state == Intermediate && number && value > top())
+            return Invalid;
+        return state;
+    }
+};
+
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -54,7 +70,7 @@ LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, U
         {m_ui->longitudeDegreesEdit, kMaxLongitudeDegrees},
         {m_ui->longitudeMinutesEdit, kMaxMinutes}};
     for (const auto& [edit, top] : limits)
-        edit->setValidator(new QIntValidator(0, top, edit));
+        edit->setValidator(new CoordinateValidator(top, edit));
 
     for (const std::string& country : m_choice.Countries())
         m_ui->countryBox->addItem(Text(country));
