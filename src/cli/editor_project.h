@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "cli/project_session.h"
+#include "models/cancelling_editor_port.h"
 #include "models/clock_editor.h"
 
 namespace vorlan::cli {
 
-// The editor's dialogs have no one to answer them here: every one is cancelled. Messages go
-// to the commands' shared port.
-class CliEditorPort : public EditorPort {
+// Messages of the editor go to the commands' shared port.
+class CliEditorPort : public CancellingEditorPort {
   public:
     CliPort messages;
 
@@ -23,16 +23,6 @@ class CliEditorPort : public EditorPort {
         return messages.AskYesNo(text, icon);
     }
     void Beep() override {}
-    std::optional<std::string> AskProjectName() override { return std::nullopt; }
-    std::optional<DateTime> AskDateTime(const DateTimeRequest&) override { return std::nullopt; }
-    std::optional<int> AskAstroOffset(const AstroOffsetRequest&) override { return std::nullopt; }
-    std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<ProjectFileItem> ChooseProjectFile(const std::string&, const std::string&,
-                                                     const std::vector<ProjectFileItem>&) override {
-        return std::nullopt;
-    }
 };
 
 // An editor of the clock's family with the project opened in it, exactly as the program

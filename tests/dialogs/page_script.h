@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "dialogs/picker_values.h"
+#include "models/cancelling_editor_port.h"
 #include "models/clock_editor.h"
 #include "models/wizard_flow.h"
 #include "models/wizard_new_entries.h"
@@ -309,21 +310,11 @@ class PageObjectPort : public WizardPort {
 };
 
 // The editor asks nothing of the user while the wizard runs.
-class SilentEditorPort : public EditorPort {
+class SilentEditorPort : public CancellingEditorPort {
   public:
     void ShowMessage(const std::string&, MessageIcon) override {}
     bool AskYesNo(const std::string&, MessageIcon) override { return false; }
     void Beep() override {}
-    std::optional<std::string> AskProjectName() override { return std::nullopt; }
-    std::optional<DateTime> AskDateTime(const DateTimeRequest&) override { return std::nullopt; }
-    std::optional<int> AskAstroOffset(const AstroOffsetRequest&) override { return std::nullopt; }
-    std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<ProjectFileItem> ChooseProjectFile(const std::string&, const std::string&,
-                                                     const std::vector<ProjectFileItem>&) override {
-        return std::nullopt;
-    }
 };
 
 // An editor of one family on the installed texts, with cycles 1 and 2, at 50 N 8 E.
