@@ -1,13 +1,15 @@
 #include "controls/editor_panel.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
 
 #include "controls/combo_list_ctrl.h"
 #include "controls/entry_table_model.h"
@@ -23,6 +25,7 @@ constexpr int kWriteBoxSide = 11;
 constexpr int kWriteBoxTop = 16;  // pixels above the table
 constexpr int kCaptionExtra = 4;
 constexpr int kLabelPointSize = 8;
+constexpr int kSmallestLabelPointSize = 6;
 constexpr int kReferenceDateId = 1131;
 constexpr int kCaptionId = 1112;
 constexpr int kAstroLabelId = 1012;
@@ -31,6 +34,28 @@ QFont FontOf(int pointSize) {
     QFont font("Liberation Sans");
     font.setPointSize(std::max(1, pointSize));
     return font;
+}
+
+// A framed label in the label font whose text wraps at spaces when its columns are narrower.
+QLabel* FramedLabel(QWidget* parent, const char* objectName, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(FontOf(kLabelPointSize));
+    return label;
+}
+
+// Gives the label the largest font, from the label size down to the smallest, in which its text
+// fits `height` pixels at `width`.
+void ShrinkToFit(QLabel& label, int width, int height) {
+    for (int points = kLabelPointSize; points >= kSmallestLabelPointSize; --points) {
+        label.setFont(FontOf(points));
+        if (label.heightForWidth(width) <= height)
+            return;
+    }
 }
 
 const char* LabelName(int controlId) {
@@ -52,12 +77,11 @@ EditorPanel::EditorPanel(QWidget* parent)
     : QWidget(parent),
       m_table(new ComboListCtrl(this)),
       m_model(new EntryTableModel(this)),
-      m_writeCaption(new QGroupBox(this)),
+      m_writeCaption(FramedLabel(this, "writeCaption", Qt::AlignHCenter | Qt::AlignTop)),
       m_referenceDate(new QDateEdit(this)) {
     setObjectName("editorPanel");
     m_table->setModel(m_model);
-    m_writeCaption->setObjectName("writeCaption");
-    m_writeCaption->setFont(FontOf(kLabelPointSize));
+    m_writeCaption->setProperty("controlId", kCaptionId);
     m_writeCaption->hide();
     for (int k = 0; k < static_cast<int>(m_writeBoxes.size()); ++k) {
         auto* box = new QCheckBox(this);
@@ -82,6 +106,10 @@ EditorPanel::EditorPanel(QWidget* parent)
     connect(m_table, &ComboListCtrl::comboSelected, this, &EditorPanel::OnComboSelected);
     connect(m_table, &ComboListCtrl::checkBoxClicked, this, &EditorPanel::OnCheckBoxClicked);
     connect(m_table, &ComboListCtrl::emptyAreaDoubleClicked, this, &EditorPanel::newEntryRequested);
+    // Where the columns are wider than the table, the labels and write boxes follow the columns
+    // when it scrolls sideways.
+    connect(m_table->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &EditorPanel::ArrangeControls);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (m_editor)
@@ -116,17 +144,14 @@ void EditorPanel::SetEditor(CClockEditor* editor) {
 void EditorPanel::BuildLabels() {
     for (const TableLabel& text : m_editor->Labels()) {
         if (text.controlId == kCaptionId) {
-            m_writeCaption->setTitle(QString::fromStdString(text.text));
+            m_writeCaption->setText(QString::fromStdString(text.text));
             m_writeCaption->show();
+            m_writeCaption->lower();
             continue;
         }
-        auto* label = new QLabel(QString::fromStdString(text.text), this);
-        label->setObjectName(LabelName(text.controlId));
+        QLabel* label = FramedLabel(this, LabelName(text.controlId), Qt::AlignCenter);
+        label->setText(QString::fromStdString(text.text));
         label->setProperty("controlId", text.controlId);
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setAlignment(Qt::AlignCenter);
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(FontOf(kLabelPointSize));
         label->show();
         m_labels[text.controlId] = label;
     }
@@ -148,7 +173,8 @@ void EditorPanel::BuildLabels() {
 void EditorPanel::SetupColumns() {
     const QRect area(0, kLabelSpace, width(), std::max(0, height() - kLabelSpace));
     const FittedColumns columns =
-        MeasureColumns(*m_editor, QFontMetrics(QApplication::font()), area.width());
+        MeasureColumns(*m_editor, QFontMetrics(QApplication::font()),
+                       QFontMetrics(m_table->font()), area.width());
     // Columns wider than the table together leave it its full width (it scrolls sideways).
     m_tableNarrowing = std::max(0, columns.tableNarrowing);
     m_table->setGeometry(area.adjusted(0, 0, -m_tableNarrowing, 0));
@@ -182,13 +208,16 @@ void EditorPanel::ArrangeControls() {
     for (const TableLabel& text : m_editor->Labels()) {
         const QRect span = ColumnSpan(text.firstColumn, text.lastColumn);
         if (text.controlId == kCaptionId) {
-            m_writeCaption->setGeometry(span.left(), top - kLabelSpace,
-                                        span.width() + kCaptionExtra, kLabelSpace);
+            PlaceCaption(span);
             continue;
         }
-        if (QLabel* label = m_labels.count(text.controlId) ? m_labels.at(text.controlId) : nullptr)
-            label->setGeometry(span.left(), top - kLabelHeight - text.raise, span.width(),
-                               kLabelHeight);
+        if (QLabel* label = m_labels.count(text.controlId) ? m_labels.at(text.controlId) : nullptr) {
+            // A text that wraps makes the label taller, upwards, as far as the panel goes.
+            const int room = kLabelSpace - text.raise;
+            ShrinkToFit(*label, span.width(), room);
+            const int height = std::clamp(label->heightForWidth(span.width()), kLabelHeight, room);
+            label->setGeometry(span.left(), top - text.raise - height, span.width(), height);
+        }
         if (text.controlId == kAstroLabelId && m_editor->Family().astro)
             m_referenceDate->setGeometry(span.left(), top - text.raise, span.width(), text.raise);
     }
@@ -199,6 +228,27 @@ void EditorPanel::ArrangeControls() {
             span.center().x() - kWriteBoxSide / 2, top - kWriteBoxTop, kWriteBoxSide,
             kWriteBoxSide);
     }
+}
+
+void EditorPanel::PlaceCaption(const QRect& span) {
+    const int top = m_table->y();
+    const int right = span.right() + kCaptionExtra;
+    // Grows to the left, over columns without a label above them, until the text fits above
+    // the write boxes; where it still does not, the text gets smaller.
+    m_writeCaption->setFont(FontOf(kLabelPointSize));
+    int leftmost = m_table->x();
+    for (const TableLabel& text : m_editor->Labels()) {
+        const QRect other = ColumnSpan(text.firstColumn, text.lastColumn);
+        if (text.controlId != kCaptionId && other.right() < span.left())
+            leftmost = std::max(leftmost, other.right() + 1);
+    }
+    // The text and the upper frame line lie above the boxes; the lower line runs along the table.
+    const int textSpace = kLabelSpace - kWriteBoxTop + m_writeCaption->frameWidth();
+    int left = span.left();
+    while (left > leftmost && m_writeCaption->heightForWidth(right - left + 1) > textSpace)
+        --left;
+    ShrinkToFit(*m_writeCaption, right - left + 1, textSpace);
+    m_writeCaption->setGeometry(left, top - kLabelSpace, right - left + 1, kLabelSpace);
 }
 
 void EditorPanel::RefreshRows() {

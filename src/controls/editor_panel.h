@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QDateEdit;
-class QGroupBox;
 class QLabel;
 
 namespace vorlan {
@@ -73,12 +72,13 @@ class EditorPanel : public QWidget {
     void OnReferenceDate();
     void RowEdited(int row);
     QRect ColumnSpan(int first, int last) const;
+    void PlaceCaption(const QRect& span);
 
     CClockEditor* m_editor = nullptr;
     ComboListCtrl* m_table;
     EntryTableModel* m_model;
     std::map<int, QLabel*> m_labels;  // by control id
-    QGroupBox* m_writeCaption;
+    QLabel* m_writeCaption;
     std::array<QCheckBox*, 4> m_writeBoxes{};
     QDateEdit* m_referenceDate;
     int m_tableNarrowing = 0;

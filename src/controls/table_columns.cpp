@@ -18,18 +18,23 @@ int TextWidth(const QFontMetrics& metrics, const std::string& text) {
 }
 
 FittedColumns MeasureColumns(const CClockEditor& editor, const QFontMetrics& metrics,
-                             int tableWidth) {
+                             const QFontMetrics& tableMetrics, int tableWidth) {
     std::vector<int> widths;
+    std::vector<int> textWidths;
     for (int column = 0; column < editor.ColumnCount(); ++column) {
         const ColumnWidthSamples samples = editor.WidthSamples(column);
         MeasuredColumn measured;
         measured.headerWidth = TextWidth(metrics, editor.HeaderText(column));
-        for (const std::string& sample : samples.texts)
+        int cellTextWidth = 0;
+        for (const std::string& sample : samples.texts) {
             measured.sampleWidth = std::max(measured.sampleWidth, TextWidth(metrics, sample));
+            cellTextWidth = std::max(cellTextWidth, TextWidth(tableMetrics, sample));
+        }
         measured.adjust = samples.adjust;
         widths.push_back(ColumnWidth(measured, editor.State().schriftQuotient));
+        textWidths.push_back(ColumnTextWidth(measured.headerWidth, cellTextWidth));
     }
-    return FitColumnWidths(widths, tableWidth);
+    return FitColumnWidths(widths, textWidths, tableWidth);
 }
 
 void ApplyColumns(ComboListCtrl& table, const CClockEditor& editor, const FittedColumns& columns) {

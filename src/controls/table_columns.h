@@ -15,10 +15,11 @@ class ComboListCtrl;
 int TextWidth(const QFontMetrics& metrics, const std::string& text);
 
 // The column widths of the editor's table in a table window `tableWidth` pixels wide: every
-// column measured by its header and samples in `metrics` (the default interface font), then
-// the space left shared out (column_widths.h).
+// column measured by its header and samples in `metrics` (the default interface font, which
+// the header shows), then the space left shared out without cutting a header or a sample as
+// the table's font `tableMetrics` shows it (column_widths.h).
 FittedColumns MeasureColumns(const CClockEditor& editor, const QFontMetrics& metrics,
-                             int tableWidth);
+                             const QFontMetrics& tableMetrics, int tableWidth);
 
 // Registers the column roles of the editor's columns with the table (every column read-only;
 // kind and mode are combo columns; the check-box columns) and sets the widths.

@@ -2,30 +2,68 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numeric>
 
 namespace vorlan {
 
-int ColumnWidth(const MeasuredColumn& column, int schriftQuotient) {
-    int width = column.headerWidth;
-    if (column.sampleWidth > 0 && schriftQuotient > 0) {
-        const auto scaled =
-            static_cast<int>(std::lround(column.sampleWidth * 190.0 / schriftQuotient));
-        width = std::max(width, scaled);
+namespace {
+
+int ScaledSample(const MeasuredColumn& column, int schriftQuotient) {
+    if (column.sampleWidth <= 0 || schriftQuotient <= 0)
+        return 0;
+    return static_cast<int>(std::lround(column.sampleWidth * 190.0 / schriftQuotient));
+}
+
+// Widens the columns below their text width, one pixel at a time taken from the column with
+// the most room to spare (the leftmost of equals); stops taking when no column has room.
+void KeepTextsWhole(std::vector<int>& widths, const std::vector<int>& textWidths) {
+    int missing = 0;
+    for (std::size_t c = 0; c < widths.size() && c < textWidths.size(); ++c) {
+        if (widths[c] < textWidths[c]) {
+            missing += textWidths[c] - widths[c];
+            widths[c] = textWidths[c];
+        }
     }
+    for (; missing > 0; --missing) {
+        std::size_t roomiest = widths.size();
+        int mostRoom = 0;
+        for (std::size_t c = 0; c < widths.size() && c < textWidths.size(); ++c) {
+            if (widths[c] - textWidths[c] > mostRoom) {
+                mostRoom = widths[c] - textWidths[c];
+                roomiest = c;
+            }
+        }
+        if (roomiest == widths.size())
+            return;
+        --widths[roomiest];
+    }
+}
+
+}  // namespace
+
+int ColumnWidth(const MeasuredColumn& column, int schriftQuotient) {
+    const int width = std::max(column.headerWidth, ScaledSample(column, schriftQuotient));
     return std::max(30, width + column.adjust);
 }
 
-FittedColumns FitColumnWidths(const std::vector<int>& widths, int tableWidth) {
+int ColumnTextWidth(int headerWidth, int cellTextWidth) {
+    return std::max(headerWidth, cellTextWidth) + kColumnTextMargin;
+}
+
+FittedColumns FitColumnWidths(const std::vector<int>& widths, const std::vector<int>& textWidths,
+                              int tableWidth) {
     FittedColumns fitted{widths, 0};
     if (widths.empty())
         return fitted;
     const int used = std::accumulate(widths.begin(), widths.end(), 0);
     const double share = static_cast<double>(tableWidth - used - 20) / widths.size();
-    const double whole = std::trunc(share);
+    const auto whole = static_cast<int>(std::trunc(share));
     for (int& width : fitted.widths)
-        width += static_cast<int>(whole);
-    fitted.tableNarrowing = static_cast<int>(std::lround(widths.size() * (share - whole)));
+        width += whole;
+    KeepTextsWhole(fitted.widths, textWidths);
+    fitted.tableNarrowing =
+        tableWidth - 20 - std::accumulate(fitted.widths.begin(), fitted.widths.end(), 0);
     return fitted;
 }
 

@@ -450,6 +450,38 @@ class EntryTableTest : public QObject {
         QCOMPARE(closed.at(0).at(3).toBool(), false);
         QCOMPARE(bench.editor->Entries()[1].modus, modus::kImpulse);
     }
+
+    // The group labels and the write caption show their whole text (wrapped where their columns
+    // are narrow); the caption's text stays above the write boxes. One and two channels leave
+    // the caption the least room.
+    void labelsShowTheirWholeText_data() {
+        QTest::addColumn<int>("familie");
+        QTest::addColumn<int>("channels");
+        for (int channels : {1, 2, 4}) {
+            QTest::addRow("Tala astro, %d", channels) << int(familie::kTalaAstro) << channels;
+            QTest::addRow("Tala list, %d", channels) << int(familie::kTalaList) << channels;
+            QTest::addRow("Mero, %d", channels) << int(familie::kMero) << channels;
+            QTest::addRow("Quin, %d", channels) << int(familie::kQuin) << channels;
+        }
+    }
+    void labelsShowTheirWholeText() {
+        QFETCH(int, familie);
+        QFETCH(int, channels);
+        TableBench bench(familie, channels);
+        const QList<QLabel*> labels = bench.panel.findChildren<QLabel*>(
+            QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(labels.size() >= 4);
+        for (const QLabel* label : labels) {
+            if (!label->isVisible())
+                continue;
+            const bool caption = label->objectName() == "writeCaption";
+            // The caption's lower frame line runs along the table, below the boxes.
+            const int room =
+                caption ? EditorPanel::kLabelSpace - 16 + label->frameWidth() : label->height();
+            QVERIFY2(label->heightForWidth(label->width()) <= room,
+                     qPrintable(label->text() + " in " + QString::number(label->width())));
+        }
+    }
 };
 
 QTEST_MAIN(EntryTableTest)

@@ -3,12 +3,27 @@
 //   vorlan_readme_screenshots OUTPUT_FOLDER
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "dialogs/clock_type_dialog.h"
 #include "shell_fixture.h"
+
+namespace {
+
+// Without a window manager the X server applies a new size a little later; waits up to a second.
+void ResizeAndSettle(QWidget& window, const QSize& size) {
+    window.resize(size);
+    QElapsedTimer timer;
+    timer.start();
+    while (window.size() != size && timer.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    QApplication::processEvents();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -30,13 +45,13 @@ int main(int argc, char** argv) {
     choice.hide();
 
     vorlan::CMainFrame& frame = program.Frame();
-    frame.showNormal();
-    frame.setGeometry(0, 0, 1280, 1000);
-    QApplication::processEvents();
     program.dialogs.editor.fileChoices = {std::string("Tala_A2_Beleuchtung")};
     frame.OnCommand(vorlan::command::kOpen);
     frame.OnCommand(vorlan::command::kRecalculate);
-    QApplication::processEvents();
+    // The commands maximise the window; without a window manager that leaves it at its
+    // smallest, so the screenshot sets the reference size itself.
+    frame.showNormal();
+    ResizeAndSettle(frame, QSize(1280, 1000));
     const bool mainSaved = frame.grab().save(output + QStringLiteral("/main_window.png"));
     return choiceSaved && mainSaved ? 0 : 1;
 }
