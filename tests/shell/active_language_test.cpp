@@ -3,7 +3,10 @@
 #include <QtTest>
 
 #include "../resources/temp_folder.h"
+#include "project/project_state.h"
+#include "resources/texts.h"
 #include "shell/active_language.h"
+#include "shell/qt_shell_dialogs.h"
 
 namespace vorlan::testing {
 
@@ -12,6 +15,7 @@ class ActiveLanguageTest : public QObject {
   private Q_SLOTS:
     void theLanguageWhoseTextsAreActiveIsFound();
     void onlyGermanNeedsTheToolkitTranslation();
+    void toolkitButtonsFollowTheActiveTexts();
 };
 
 void ActiveLanguageTest::theLanguageWhoseTextsAreActiveIsFound() {
@@ -37,6 +41,33 @@ void ActiveLanguageTest::onlyGermanNeedsTheToolkitTranslation() {
     QCOMPARE(LanguageLocale("Deutsch"), std::string("de"));
     QCOMPARE(LanguageLocale("English"), std::string());
     QCOMPARE(LanguageLocale(""), std::string());
+}
+
+// Qt's own button texts (Cancel, Yes, No) in German while the German texts are active, and back
+// in English when the English texts are loaded again.
+void ActiveLanguageTest::toolkitButtonsFollowTheActiveTexts() {
+    TempFolder folder;
+    folder.Write("INI/LANG.TXT", "Deutsch\r\nEnglish\r\n");
+    folder.Write("INI/Deutsch/STRINGS.TXT", "[ALL]\r\n2=Abbrechen\r\n");
+    folder.Write("INI/English/STRINGS.TXT", "[ALL]\r\n2=Cancel\r\n");
+    Configuration config;
+    config.iniFolder = folder / "INI/";
+    ProjectState state;
+    const CVermischtes texts(config.iniFolder);
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    {
+        QtShellDialogs dialogs(state, texts, config);
+        folder.Write("INI/STRINGS.TXT", "[ALL]\r\n2=Abbrechen\r\n");
+        dialogs.TextsLoaded();
+        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+        folder.Write("INI/STRINGS.TXT", "[ALL]\r\n2=Cancel\r\n");
+        dialogs.TextsLoaded();
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+        folder.Write("INI/STRINGS.TXT", "[ALL]\r\n2=Abbrechen\r\n");
+        dialogs.TextsLoaded();
+    }
+    // The program's end takes the translation with it.
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
 }
 
 }  // namespace vorlan::testing
