@@ -3,43 +3,26 @@
 # Its figures are the calendar views of the example projects, drawn by `vorlan-cli render`.
 # Included from data/CMakeLists.txt after examples.cmake (uses ${stage}).
 
-# The figures need the command line's render command; a build without it makes the manuals
-# without figures.
-file(GLOB cli_sources ${CMAKE_SOURCE_DIR}/src/cli/*.cpp)
-set(cli_renders OFF)
-foreach(source ${cli_sources})
-    file(STRINGS ${source} render_lines REGEX "add_subcommand\\(\"render\"")
-    if(render_lines)
-        set(cli_renders ON)
-    endif()
-endforeach()
-option(VORLAN_MANUAL_FIGURES "Draw the manual's figures with vorlan-cli render" ${cli_renders})
-
 set(figures ${CMAKE_CURRENT_BINARY_DIR}/figures)
 set(figure_files)
-if(VORLAN_MANUAL_FIGURES)
-    set(table ${CMAKE_CURRENT_SOURCE_DIR}/hlp/figures.txt)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
-    file(STRINGS ${table} lines ENCODING UTF-8 REGEX "^[^#].*\\|")
-    foreach(line IN LISTS lines)
-        string(REPLACE "|" ";" fields "${line}")
-        list(GET fields 0 picture)
-        list(GET fields 1 view)
-        list(GET fields 2 example)
-        list(SUBLIST fields 3 -1 arguments)
-        add_custom_command(OUTPUT ${figures}/${picture}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${figures}
-            COMMAND vorlan-cli --data ${VORLAN_DATA_DIR} render ${view}
-                    ${stage}/examples/${example}.cld -o ${figures}/${picture} --whole ${arguments}
-            DEPENDS ${stage}/examples/${example}.cld vorlan-cli vorlan_data vorlan_pictures
-            COMMENT "Manual figure ${picture}"
-            VERBATIM)
-        list(APPEND figure_files ${figures}/${picture})
-    endforeach()
-    set(figure_argument ${figures})
-else()
-    set(figure_argument --no-figures)
-endif()
+set(table ${CMAKE_CURRENT_SOURCE_DIR}/hlp/figures.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
+file(STRINGS ${table} lines ENCODING UTF-8 REGEX "^[^#].*\\|")
+foreach(line IN LISTS lines)
+    string(REPLACE "|" ";" fields "${line}")
+    list(GET fields 0 picture)
+    list(GET fields 1 view)
+    list(GET fields 2 example)
+    list(SUBLIST fields 3 -1 arguments)
+    add_custom_command(OUTPUT ${figures}/${picture}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${figures}
+        COMMAND vorlan-cli --data ${VORLAN_DATA_DIR} render ${view}
+                ${stage}/examples/${example}.cld -o ${figures}/${picture} --whole ${arguments}
+        DEPENDS ${stage}/examples/${example}.cld vorlan-cli vorlan_data vorlan_pictures
+        COMMENT "Manual figure ${picture}"
+        VERBATIM)
+    list(APPEND figure_files ${figures}/${picture})
+endforeach()
 
 file(GLOB manual_sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/hlp CONFIGURE_DEPENDS
      ${CMAKE_CURRENT_SOURCE_DIR}/hlp/*/Benutzerhandbuch.md)
@@ -50,7 +33,7 @@ foreach(source ${manual_sources})
     add_custom_command(OUTPUT ${pdf}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/hlp/${language}
         COMMAND vorlan-make-manual ${CMAKE_CURRENT_SOURCE_DIR}/hlp/${source} ${pdf}
-                ${figure_argument}
+                ${figures}
         DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/hlp/${source} vorlan-make-manual ${figure_files}
         COMMENT "Manual ${language}"
         VERBATIM)

@@ -1,8 +1,7 @@
 // Turns the Markdown manual of data/hlp into the PDF the program opens.
-//   vorlan-make-manual MARKDOWN PDF FIGURES|--no-figures
+//   vorlan-make-manual MARKDOWN PDF FIGURES
 // Pictures are named relative to the FIGURES folder (the build renders them from the example
-// projects); a missing picture stops the build. With --no-figures the picture lines are left
-// out, for builds whose command line cannot draw the views. The first heading is the title.
+// projects); a missing picture stops the build. The first heading is the title.
 
 #include <QColor>
 #include <QFile>
@@ -12,6 +11,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -30,18 +30,14 @@
 
 namespace {
 
-// The width of the text column of an A4 page with 20 mm margins, in the document's pixels.
-constexpr double kColumnWidth = 620.0;
+// The manual is laid out at this resolution, so that a document pixel is a pixel of the PDF.
+constexpr int kResolution = 96;
+// Room under the text for the page number.
+constexpr int kFooterHeight = 30;
 
 int Fail(const QString& message) {
     std::fprintf(stderr, "vorlan-make-manual: %s\n", qPrintable(message));
     return 1;
-}
-
-QString WithoutPictures(const QString& markdown) {
-    static const QRegularExpression picture("^!\\[[^\\]]*\\]\\([^)]*\\)[ \t]*$",
-                                            QRegularExpression::MultilineOption);
-    return QString(markdown).remove(picture);
 }
 
 QString Title(const QString& markdown) {
@@ -50,7 +46,8 @@ QString Title(const QString& markdown) {
 }
 
 // Loads every picture from the figures folder and scales those wider than the text column.
-bool PlacePictures(QTextDocument& document, const QString& figures, QString& missing) {
+bool PlacePictures(QTextDocument& document, const QString& figures, double columnWidth,
+                   QString& missing) {
     std::vector<std::pair<QTextFragment, QTextImageFormat>> pictures;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -66,7 +63,7 @@ bool PlacePictures(QTextDocument& document, const QString& figures, QString& mis
             return false;
         }
         document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-        const double scale = std::min(1.0, kColumnWidth / image.width());
+        const double scale = std::min(1.0, columnWidth / image.width());
         format.setWidth(image.width() * scale);
         format.setHeight(image.height() * scale);
         QTextCursor cursor(&document);
@@ -104,6 +101,24 @@ void SpaceOut(QTextDocument& document) {
     }
 }
 
+// Prints the laid-out pages one by one, each with its number at the bottom right.
+void PrintPages(QTextDocument& document, QPdfWriter& pdf) {
+    const QSizeF page = document.pageSize();
+    QPainter painter(&pdf);
+    for (int index = 0; index < document.pageCount(); ++index) {
+        if (index > 0)
+            pdf.newPage();
+        const QRectF shown(0, index * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -shown.top());
+        document.drawContents(&painter, shown);
+        painter.restore();
+        painter.setFont(document.defaultFont());
+        painter.drawText(QRectF(0, page.height(), page.width(), kFooterHeight),
+                         Qt::AlignRight | Qt::AlignBottom, QString::number(index + 1));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,31 +127,32 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4) {
-        std::fprintf(stderr, "usage: vorlan-make-manual MARKDOWN PDF FIGURES|--no-figures\n");
+        std::fprintf(stderr, "usage: vorlan-make-manual MARKDOWN PDF FIGURES\n");
         return 2;
     }
     QFile source(args[1]);
     if (!source.open(QIODevice::ReadOnly))
         return Fail("cannot read " + args[1]);
-    QString markdown = QString::fromUtf8(source.readAll());
-    const bool figures = args[3] != "--no-figures";
-    if (!figures)
-        markdown = WithoutPictures(markdown);
-
-    QTextDocument document;
-    document.setDefaultFont(QFont("Liberation Sans", 10));
-    document.setMarkdown(markdown);
-    SpaceOut(document);
-    QString missing;
-    if (figures && !PlacePictures(document, args[3], missing))
-        return Fail(args[1] + ": picture " + missing + " not found in " + args[3]);
+    const QString markdown = QString::fromUtf8(source.readAll());
 
     QPdfWriter pdf(args[2]);
     pdf.setTitle(Title(markdown));
     pdf.setCreator("Vorlan");
+    pdf.setResolution(kResolution);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(20, 20, 20, 15), QPageLayout::Millimeter));
-    document.print(&pdf);
+    const QRect body = pdf.pageLayout().paintRectPixels(kResolution);
+
+    QTextDocument document;
+    document.setDefaultFont(QFont("Liberation Sans", 10));
+    document.setMarkdown(markdown);
+    document.setPageSize(QSizeF(body.width(), body.height() - kFooterHeight));
+    SpaceOut(document);
+    QString missing;
+    const double column = body.width() - 2 * document.documentMargin();
+    if (!PlacePictures(document, args[3], column, missing))
+        return Fail(args[1] + ": picture " + missing + " not found in " + args[3]);
+    PrintPages(document, pdf);
     if (!QFileInfo(args[2]).size())
         return Fail("cannot write " + args[2]);
     return 0;

@@ -111,20 +111,16 @@ class GeneratorsTest : public QObject {
         QVERIFY(!QFile::exists(Path("refused.png")));
     }
 
-    // Pictures come from the figures folder; a missing one stops the build unless the manual
-    // is made without figures.
+    // Pictures come from the figures folder; a missing one stops the build.
     void manualPictures_data() {
         QTest::addColumn<QString>("figures");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<bool>("withImage");
-        QTest::newRow("picture present") << "figures" << 0 << true;
-        QTest::newRow("picture missing") << "empty" << 1 << false;
-        QTest::newRow("without figures") << "--no-figures" << 0 << false;
+        QTest::newRow("picture present") << "figures" << 0;
+        QTest::newRow("picture missing") << "empty" << 1;
     }
     void manualPictures() {
         QFETCH(QString, figures);
         QFETCH(int, exitCode);
-        QFETCH(bool, withImage);
         QVERIFY(QDir(m_dir.path()).mkpath("figures") && QDir(m_dir.path()).mkpath("empty"));
         QImage wide(1200, 300, QImage::Format_RGB32);
         wide.fill(Qt::blue);
@@ -133,15 +129,14 @@ class GeneratorsTest : public QObject {
               "# Handbuch\n\nText vor dem Bild.\n\n![Jahr](year.png)\n\n| a | b |\n|---|---|\n"
               "| 1 | 2 |\n");
         const QString pdf = Path("manual-" + figures.mid(2, 4) + ".pdf");
-        const QString folder = figures.startsWith("--") ? figures : Path(figures);
-        const Run run = RunTool("vorlan-make-manual", {Path("manual.md"), pdf, folder});
+        const Run run = RunTool("vorlan-make-manual", {Path("manual.md"), pdf, Path(figures)});
         QCOMPARE(run.exitCode, exitCode);
         if (exitCode == 0) {
             QFile file(pdf);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
             QVERIFY(bytes.startsWith("%PDF-"));
-            QCOMPARE(bytes.contains("/Subtype /Image"), withImage);
+            QVERIFY(bytes.contains("/Subtype /Image"));
         } else {
             QVERIFY2(run.err.contains("year.png"), qPrintable(run.err));
         }
