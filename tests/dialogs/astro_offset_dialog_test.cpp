@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "dialogs/astro_offset_dialog.h"
+#include "find_child.h"
 #include "modal_answer.h"
 #include "models/wizard_page.h"
 
@@ -26,14 +27,6 @@ AstroOffsetRequest Request(int start, bool showBack) {
     request.backText = "Zurück";
     request.showBack = showBack;
     return request;
-}
-
-template <class T>
-T* Child(QWidget* dialog, const char* name) {
-    auto* child = dialog->findChild<T*>(name);
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
 }
 
 }  // namespace

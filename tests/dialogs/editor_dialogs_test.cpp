@@ -14,6 +14,7 @@
 #include "dialogs/date_time_offset_dialog.h"
 #include "dialogs/qt_editor_port.h"
 #include "dialogs/time_picker_dialog.h"
+#include "find_child.h"
 #include "modal_answer.h"
 #include "models/clock_editor.h"
 #include "resources/texts.h"
@@ -23,14 +24,6 @@ using namespace vorlan;
 Q_DECLARE_METATYPE(vorlan::PickerMode)
 
 namespace {
-
-template <class T>
-T* Child(QWidget* dialog, const char* name) {
-    auto* child = dialog->findChild<T*>(name);
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
-}
 
 const CVermischtes& ShippedTexts() {
     static const CVermischtes texts(VORLAN_DATA_DIR "/INI/");

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "dialogs/picker_values.h"
+#include "find_child.h"
 #include "models/cancelling_editor_port.h"
 #include "models/clock_editor.h"
 #include "models/wizard_flow.h"
@@ -62,20 +63,12 @@ struct PageStep {
     std::function<int(PageContent&)> onPage;
 };
 
-template <class T>
-T* Child(QWidget* dialog, const char* name) {
-    T* child = dialog->findChild<T*>(name);
-    if (child == nullptr)
-        qWarning("no control %s on %s", name, qPrintable(dialog->objectName()));
-    return child;
-}
-
 // A click near the left edge, where a check box has its indicator (a wide check box does not
 // react beyond its text).
 inline void Click(QWidget* dialog, const char* name) {
-    if (auto* button = Child<QAbstractButton>(dialog, name))
-        QTest::mouseClick(button, Qt::LeftButton, {},
-                          QPoint(std::min(8, button->width() / 2), button->height() / 2));
+    auto* button = Child<QAbstractButton>(dialog, name);
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      QPoint(std::min(8, button->width() / 2), button->height() / 2));
 }
 
 // The button that goes on: next, or OK on the additional-options page.
