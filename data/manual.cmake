@@ -33,7 +33,7 @@ function(manual_figures language figures_variable)
         list(SUBLIST fields 3 -1 arguments)
         add_custom_command(OUTPUT ${figures}/${picture}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${figures}
-            COMMAND vorlan-cli --data ${data} render ${view}
+            COMMAND ${VORLAN_BUILD_RUN} $<TARGET_FILE:vorlan-cli> --data ${data} render ${view}
                     ${stage}/examples/${example}.cld -o ${figures}/${picture} --whole ${arguments}
             DEPENDS ${stage}/examples/${example}.cld ${data}/stamp vorlan-cli vorlan_pictures
             COMMENT "Manual figure ${language}/${picture}"
@@ -50,7 +50,8 @@ foreach(source ${manual_sources})
     set(pdf ${stage}/hlp/${language}/Benutzerhandbuch.pdf)
     add_custom_command(OUTPUT ${pdf}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/hlp/${language}
-        COMMAND vorlan-make-manual ${CMAKE_CURRENT_SOURCE_DIR}/hlp/${source} ${pdf}
+        COMMAND ${VORLAN_BUILD_RUN} $<TARGET_FILE:vorlan-make-manual>
+                ${CMAKE_CURRENT_SOURCE_DIR}/hlp/${source} ${pdf}
                 ${figures}
         DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/hlp/${source} vorlan-make-manual ${figure_files}
         COMMENT "Manual ${language}"

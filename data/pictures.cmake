@@ -10,7 +10,8 @@ function(vorlan_draw relative drawing size)
     get_filename_component(folder "${relative}" DIRECTORY)
     add_custom_command(OUTPUT "${stage}/${relative}"
         COMMAND ${CMAKE_COMMAND} -E make_directory "${stage}/${folder}"
-        COMMAND vorlan-render-art "${drawing}" "${stage}/${relative}" ${size} ${ARGN}
+        COMMAND ${VORLAN_BUILD_RUN} $<TARGET_FILE:vorlan-render-art>
+                "${drawing}" "${stage}/${relative}" ${size} ${ARGN}
         DEPENDS "${drawing}" vorlan-render-art ${art_depends}
         COMMENT "Drawing ${relative}"
         VERBATIM)
@@ -71,8 +72,8 @@ foreach(size 16 22 24 32 48 64 128 256)
     set(png ${hicolor}/${size}x${size}/apps/vorlan.png)
     add_custom_command(OUTPUT ${png}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${hicolor}/${size}x${size}/apps
-        COMMAND vorlan-render-art ${CMAKE_CURRENT_SOURCE_DIR}/ICO/application.svg ${png}
-                ${size}x${size}
+        COMMAND ${VORLAN_BUILD_RUN} $<TARGET_FILE:vorlan-render-art>
+                ${CMAKE_CURRENT_SOURCE_DIR}/ICO/application.svg ${png} ${size}x${size}
         DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ICO/application.svg vorlan-render-art
         COMMENT "Desktop icon ${size}x${size}"
         VERBATIM)
