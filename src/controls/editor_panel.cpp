@@ -205,10 +205,11 @@ void EditorPanel::ArrangeControls() {
     if (!m_editor)
         return;
     const int top = m_table->y();
-    for (const TableLabel& text : m_editor->Labels()) {
+    const std::vector<TableLabel> labels = m_editor->Labels();
+    for (const TableLabel& text : labels) {
         const QRect span = ColumnSpan(text.firstColumn, text.lastColumn);
         if (text.controlId == kCaptionId) {
-            PlaceCaption(span);
+            PlaceCaption(span, labels);
             continue;
         }
         if (QLabel* label = m_labels.count(text.controlId) ? m_labels.at(text.controlId) : nullptr) {
@@ -230,14 +231,14 @@ void EditorPanel::ArrangeControls() {
     }
 }
 
-void EditorPanel::PlaceCaption(const QRect& span) {
+void EditorPanel::PlaceCaption(const QRect& span, const std::vector<TableLabel>& labels) {
     const int top = m_table->y();
     const int right = span.right() + kCaptionExtra;
     // Grows to the left, over columns without a label above them, until the text fits above
     // the write boxes; where it still does not, the text gets smaller.
     m_writeCaption->setFont(FontOf(kLabelPointSize));
     int leftmost = m_table->x();
-    for (const TableLabel& text : m_editor->Labels()) {
+    for (const TableLabel& text : labels) {
         const QRect other = ColumnSpan(text.firstColumn, text.lastColumn);
         if (text.controlId != kCaptionId && other.right() < span.left())
             leftmost = std::max(leftmost, other.right() + 1);

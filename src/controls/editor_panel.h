@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 class QCheckBox;
 class QDateEdit;
@@ -12,6 +13,7 @@ class QLabel;
 namespace vorlan {
 
 class CClockEditor;
+struct TableLabel;
 class ComboListCtrl;
 class EntryTableModel;
 
@@ -72,7 +74,8 @@ class EditorPanel : public QWidget {
     void OnReferenceDate();
     void RowEdited(int row);
     QRect ColumnSpan(int first, int last) const;
-    void PlaceCaption(const QRect& span);
+    // The write caption over the channel columns `span`; `labels` are the editor's labels.
+    void PlaceCaption(const QRect& span, const std::vector<TableLabel>& labels);
 
     CClockEditor* m_editor = nullptr;
     ComboListCtrl* m_table;
