@@ -21,7 +21,8 @@ void ShowAbout(const Configuration& config, const CVermischtes& texts, QWidget* 
     for (auto [label, text] : {std::pair{ui.productVersionLabel, &about.productVersion},
                                std::pair{ui.fileVersionLabel, &about.fileVersion},
                                std::pair{ui.copyrightLabel, &about.copyright},
-                               std::pair{ui.companyLabel, &about.companyName}}) {
+                               std::pair{ui.companyLabel, &about.companyName},
+                               std::pair{ui.licenceLabel, &about.licence}}) {
         label->setTextFormat(Qt::PlainText);
         label->setText(QString::fromStdString(*text));
     }

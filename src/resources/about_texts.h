@@ -6,13 +6,14 @@
 
 namespace vorlan {
 
-// The texts of the About box: the product texts of CONFIG.INI (shown even when empty) and the
-// program's own file version.
+// The texts of the About box: the product texts of CONFIG.INI (shown even when empty), the
+// program's own file version and the licence notice in the active language.
 struct AboutTexts {
     std::string productVersion;  // PRODUCT/VERS
     std::string fileVersion;     // "File-Version: " and the version, commas turned into points
     std::string copyright;       // PRODUCT/COPYRIGHT
     std::string companyName;     // PRODUCT/COMPNAME
+    std::string licence;         // STRINGS.TXT ABOUT/1: free software under the GPL, version 3+
 };
 
 // `programVersion` is the program's version as its build states it ("0.1.0" or "0, 1, 0, 0").

@@ -167,19 +167,20 @@ class SettingsDialogsTest : public QObject {
     void aboutShowsVersionsAndEmptyProductTexts() {
         ProgramFolder program;
         program.Write("INI/CONFIG.INI", "[PRODUCT]\nVERS=Vorlan 7\nCOMPNAME=Firma & Co\n");
+        program.Write("INI/STRINGS.TXT", "[ABOUT]\n1=GPL <3+>\n");
         QStringList texts;
         QString caption;
         ScreenScript script(OnScreen({[&](QWidget* d) {
             caption = d->windowTitle();
-            for (const char* name :
-                 {"productVersionLabel", "fileVersionLabel", "copyrightLabel", "companyLabel"})
+            for (const char* name : {"productVersionLabel", "fileVersionLabel", "copyrightLabel",
+                                     "companyLabel", "licenceLabel"})
                 texts << Child<QLabel>(d, name)->text();
             Click(d, "okButton");
         }}));
         ShowAbout(program.config, program.texts);
         QCOMPARE(caption, QString("Vorlan Test"));
-        QCOMPARE(texts,
-                 (QStringList{"Vorlan 7", "File-Version: " VORLAN_VERSION, "", "Firma & Co"}));
+        QCOMPARE(texts, (QStringList{"Vorlan 7", "File-Version: " VORLAN_VERSION, "", "Firma & Co",
+                                     "GPL <3+>"}));
     }
 };
 

@@ -11,12 +11,14 @@ TEST(AboutTexts, ProductTextsAndFileVersionWithPoints) {
     testing::TempFolder folder;
     const std::string config =
         folder.Write("INI/CONFIG.INI", "[PRODUCT]\nVERS=Vorlan 2\nCOMPNAME=Firma\n");
+    folder.Write("INI/STRINGS.TXT", "[ABOUT]\n1=GPL-3.0-or-later\n");
     const CVermischtes texts(folder / "INI/");
     const AboutTexts about = LoadAboutTexts(texts, config, "1, 2, 3, 4");
     EXPECT_EQ(about.productVersion, "Vorlan 2");
     EXPECT_EQ(about.fileVersion, "File-Version: 1. 2. 3. 4");
     EXPECT_EQ(about.copyright, "");  // missing, shown empty
     EXPECT_EQ(about.companyName, "Firma");
+    EXPECT_EQ(about.licence, "GPL-3.0-or-later");  // from the active language's texts
 }
 
 }  // namespace
