@@ -295,13 +295,15 @@ TEST_F(CloseDecisionTest, EveryClosingCommandGoesOnOnlyWhenSavedOrAnsweredNo) {
             } else {
                 EXPECT_EQ(kept, !c.goesOn);
             }
-            if (kept && c.answer != Answer::Unchanged && c.answer != Answer::YesSaved)
-                EXPECT_TRUE(state.geaendert);
-            if (kept)
+            if (kept) {
+                EXPECT_EQ(state.geaendert, c.answer != Answer::Unchanged);
                 continue;
+            }
             EXPECT_FALSE(state.geaendert);
-            if (editor != nullptr)
-                EXPECT_EQ(editor->Entries(), command.opens ? otherEntries : std::vector<m_felder>{});
+            if (editor != nullptr) {
+                EXPECT_EQ(editor->Entries(),
+                          command.opens ? otherEntries : std::vector<m_felder>{});
+            }
         }
     }
 }

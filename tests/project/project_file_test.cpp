@@ -160,8 +160,9 @@ TEST(ProjectFile, ACutFileIsRefusedAndNothingHalfIsRead) {
     for (const Cut& cut : cuts) {
         const auto read = DecodeProjectFile(std::string_view(*file).substr(0, cut.size), 4);
         ASSERT_EQ(read.has_value(), cut.entries.has_value()) << cut.where;
-        if (read)
+        if (read) {
             EXPECT_EQ(read->entries.size(), *cut.entries) << cut.where;
+        }
     }
     // Every other length is refused too.
     for (std::size_t size = 0; size <= file->size(); ++size) {
