@@ -1,6 +1,7 @@
 #include "dialogs/channel_names_dialog.h"
 
 #include <QDialog>
+#include <QToolTip>
 #include <array>
 
 #include "dialogs/limited_edit.h"
@@ -40,7 +41,12 @@ bool EditChannelNames(ProjectState& state, const CVermischtes& texts, QWidget* p
     for (int channel = 0; channel < kChannels; ++channel) {
         labels[channel]->setText(chd(3 + channel));
         edits[channel]->setText(Text(copy.kanalName[channel]));
-        GuardEdit(edits[channel], AcceptChannelNameEdit, BeepSound);
+        QLineEdit* edit = edits[channel];
+        edit->setToolTip(chd(7));
+        GuardEdit(edit, AcceptChannelNameEdit, [edit, hint = chd(7)] {
+            BeepSound();
+            QToolTip::showText(edit->mapToGlobal(edit->rect().bottomLeft()), hint, edit);
+        });
         boxes[channel]->setChecked(copy.kanalNameGesetzt[channel]);
     }
     edits[0]->setFocus();

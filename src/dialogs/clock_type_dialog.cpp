@@ -80,6 +80,8 @@ ClockTypeDialog::ClockTypeDialog(ProjectState& state, const Configuration& confi
         connect(group.button, &QPushButton::clicked, this,
                 [this, index] { ChooseFromGroup(index); });
     }
+    m_ui->cancelButton->setText(Text(texts.GetString("ALL", "2")));
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 ClockTypeDialog::~ClockTypeDialog() = default;

@@ -15,7 +15,8 @@ namespace vorlan {
 // The clock type choice: one list per clock group, each with its own button, the clock names
 // read from the descriptions in CKG/, and the pictures of PIC/. Pressing a group's button with
 // a clock chosen makes it the project's clock type and closes the dialog with OK; with the
-// placeholder chosen it shows the message of key 1 of MAIN and stays open.
+// placeholder chosen it shows the message of key 1 of MAIN and stays open. Abbrechen, Escape
+// and the close box leave it without a choice.
 class ClockTypeDialog : public QDialog {
     Q_OBJECT
 

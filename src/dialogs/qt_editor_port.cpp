@@ -30,6 +30,10 @@ bool QtEditorPort::AskYesNo(const std::string& text, MessageIcon icon) {
     return yes;
 }
 
+SaveAnswer QtEditorPort::AskSaveChanges(const std::string& text) {
+    return AskSaveChangesBox(DialogParent(), text, m_texts.GetString("ALL", "2"));
+}
+
 std::optional<std::string> QtEditorPort::AskProjectName() {
     ProjectNameDialog dialog(m_texts, DialogParent());
     dialog.exec();

@@ -24,6 +24,7 @@ class QtEditorPort : public QtUserPort, public EditorPort {
 
     bool AskYesNo(const std::string& text, MessageIcon icon) override;
     std::optional<std::string> AskProjectName() override;
+    SaveAnswer AskSaveChanges(const std::string& text) override;
     std::optional<DateTime> AskDateTime(const DateTimeRequest& request) override;
     std::optional<int> AskAstroOffset(const AstroOffsetRequest& request) override;
     std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest& request) override;

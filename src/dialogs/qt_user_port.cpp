@@ -1,5 +1,6 @@
 #include "dialogs/qt_user_port.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -21,11 +22,14 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 }
 
 int RunBox(QWidget* parent, const std::string& text, MessageIcon icon,
-           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+           const std::string& cancelText = {}) {
     QMessageBox box(BoxIcon(icon), QGuiApplication::applicationDisplayName(),
                     QString::fromStdString(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel); cancel && !cancelText.empty())
+        cancel->setText(QString::fromStdString(cancelText));
     return box.exec();
 }
 
@@ -38,6 +42,20 @@ void ShowMessageBox(QWidget* parent, const std::string& text, MessageIcon icon) 
 bool AskYesNoBox(QWidget* parent, const std::string& text, MessageIcon icon) {
     return RunBox(parent, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
            QMessageBox::Yes;
+}
+
+SaveAnswer AskSaveChangesBox(QWidget* parent, const std::string& text,
+                             const std::string& cancelText) {
+    switch (RunBox(parent, text, MessageIcon::Warning,
+                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                   cancelText)) {
+        case QMessageBox::Yes:
+            return SaveAnswer::Save;
+        case QMessageBox::No:
+            return SaveAnswer::Discard;
+        default:
+            return SaveAnswer::Cancel;
+    }
 }
 
 void BeepSound() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "project/project_file_save.h"
 #include "resources/user_port.h"
 
 class QWidget;
@@ -14,6 +15,9 @@ namespace vorlan {
 void ShowMessageBox(QWidget* parent, const std::string& text, MessageIcon icon);
 // Yes and No buttons; true for Yes.
 bool AskYesNoBox(QWidget* parent, const std::string& text, MessageIcon icon);
+// Yes, No and a Cancel button with `cancelText`, as a warning; Escape and the close box cancel.
+SaveAnswer AskSaveChangesBox(QWidget* parent, const std::string& text,
+                             const std::string& cancelText);
 void BeepSound();
 
 // The user port on the user-interface thread. Dialog ports of the other folders derive from it

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "models/family.h"
 #include "models/year_grid.h"
 #include "project/entry.h"
+#include "project/project_file_open.h"
 #include "project/project_state.h"
 #include "resources/colours.h"
 #include "resources/texts.h"
@@ -190,10 +192,15 @@ class CClockEditor {
     // Saves the project file with the name dialog and the overwrite question as needed. The
     // window title afterwards is DocumentTitle(state) (project/project_file_open.h).
     bool SaveProject();
-    // Opens a project file into this editor (an empty path brings up the load dialog with the
-    // files the clock type may open): the project state takes the file's texts, names, code,
-    // family and cycles, the entries become rows counted against the place limit, the cycle
-    // items are rebuilt and `yearGrid` is filled. The project then counts as unchanged.
+    // Reads and checks a project file with this editor's family and clock type (an empty path
+    // brings up the load dialog with the files the clock type may open); nothing changes yet.
+    // Nothing when the user cancelled or the file was refused (the reason shown).
+    std::optional<LoadedProject> ReadProject(const std::string& path);
+    // Makes a read project this editor's: the project state takes the file's texts, names,
+    // code, family and cycles, the entries become rows counted against the place limit, the
+    // cycle items are rebuilt and `yearGrid` is filled. The project then counts as unchanged.
+    void TakeProject(const LoadedProject& loaded, YearGrid& yearGrid);
+    // ReadProject, then TakeProject into this editor.
     bool OpenProject(YearGrid& yearGrid, const std::string& path);
 
   private:

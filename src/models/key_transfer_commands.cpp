@@ -6,7 +6,9 @@ bool ReadKeyCommand(ModelDispatcher& dispatcher, TransferDialogPort& port) {
     const CClockEditor* editor = dispatcher.Editor();
     if (editor == nullptr)
         return false;
-    if (editor->State().belegtePlaetze > 0) {
+    // Entries count, not places: the places of a channel whose write box is cleared are not
+    // counted, but its entries are there all the same.
+    if (editor->RowCount() > 0) {
         port.ShowMessage(editor->Texts().GetString("DBS", "11"), MessageIcon::Warning);
         return false;
     }

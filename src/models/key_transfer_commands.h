@@ -25,7 +25,7 @@ class TransferDialogPort : public virtual UserPort {
 };
 
 // Command 32789, reading the key into the project. A key is read only into a project without
-// entries: while places are used the user is told so (key 11 of DBS) and no dialog opens.
+// entries: while the table has any the user is told so (key 11 of DBS) and no dialog opens.
 // After a successful read the image goes to the editor's import. True when the import took it.
 bool ReadKeyCommand(ModelDispatcher& dispatcher, TransferDialogPort& port);
 

@@ -21,9 +21,22 @@ bool ModelDispatcher::Evaluate(bool clearOnly) {
         .Evaluate(m_editor->Entries(), m_editor->WriteBoxes(), clearOnly);
 }
 
-bool ModelDispatcher::Open(const DispatchArgument& argument, const std::string& path) {
-    if (argument.yearGrid == nullptr || !m_editor->OpenProject(*argument.yearGrid, path))
+std::optional<LoadedProject> ModelDispatcher::ReadProject(ModelOp op,
+                                                          const DispatchArgument& argument) {
+    if (!m_editor)
+        return std::nullopt;
+    if (op == ModelOp::OpenLastProject) {
+        return m_editor->ReadProject(FindLastProject(m_settings.recentProjectsFile,
+                                                     m_texts.FilePath("CLOCKTYPEMAP.INI"),
+                                                     m_state.uhrTypName));
+    }
+    return m_editor->ReadProject(argument.path);
+}
+
+bool ModelDispatcher::TakeProject(const LoadedProject& loaded, const DispatchArgument& argument) {
+    if (!m_editor || argument.yearGrid == nullptr)
         return false;
+    m_editor->TakeProject(loaded, *argument.yearGrid);
     Evaluate(true);
     return true;
 }
@@ -57,7 +70,12 @@ bool ModelDispatcher::Dispatch(ModelOp op, const DispatchArgument& argument) {
         case ModelOp::SaveProject:
             return editor.SaveProject();
         case ModelOp::OpenProject:
-            return Open(argument, argument.path);
+        case ModelOp::OpenLastProject: {
+            if (argument.yearGrid == nullptr)
+                return false;
+            const std::optional<LoadedProject> loaded = ReadProject(op, argument);
+            return loaded && TakeProject(*loaded, argument);
+        }
         case ModelOp::NewEntries:
             return m_settings.newEntries && m_settings.newEntries(editor) > 0;
         case ModelOp::DeleteEntry:
@@ -86,10 +104,6 @@ bool ModelDispatcher::Dispatch(ModelOp op, const DispatchArgument& argument) {
         case ModelOp::ClearRows:
             editor.ClearRows();
             return true;
-        case ModelOp::OpenLastProject:
-            return Open(argument,
-                        FindLastProject(m_settings.recentProjectsFile,
-                                        m_texts.FilePath("CLOCKTYPEMAP.INI"), m_state.uhrTypName));
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "datakey/datakey_image.h"
@@ -65,8 +66,16 @@ class ModelDispatcher {
     // operation, an argument it needs is missing, or the operation reports failure.
     bool Dispatch(ModelOp op, const DispatchArgument& argument = {});
 
+    // The first half of ops 8 and 17, which leaves the open project as it is: the file the
+    // argument's path names (op 8; empty: the load dialog) or the last project of the clock
+    // type (op 17), read and checked by the current editor. Nothing when the user cancelled or
+    // the file was refused (the reason shown).
+    std::optional<LoadedProject> ReadProject(ModelOp op, const DispatchArgument& argument = {});
+    // The second half: the read project becomes the current editor's, the year grid is filled
+    // and the program evaluated without entries. False without an editor or a year grid.
+    bool TakeProject(const LoadedProject& loaded, const DispatchArgument& argument);
+
   private:
-    bool Open(const DispatchArgument& argument, const std::string& path);
     bool Evaluate(bool clearOnly);
 
     ProjectState& m_state;

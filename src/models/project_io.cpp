@@ -26,7 +26,7 @@ bool CClockEditor::SaveProject() {
     return SaveProjectFile(m_state, m_entries, m_texts, m_port);
 }
 
-bool CClockEditor::OpenProject(YearGrid& yearGrid, const std::string& path) {
+std::optional<LoadedProject> CClockEditor::ReadProject(const std::string& path) {
     const std::string clockTypeMap = m_texts.FilePath("CLOCKTYPEMAP.INI");
     std::string file = path;
     if (file.empty()) {
@@ -38,20 +38,28 @@ bool CClockEditor::OpenProject(YearGrid& yearGrid, const std::string& path) {
         const std::optional<ProjectFileItem> chosen = m_port.ChooseProjectFile(
             m_texts.GetString("SLD", "5"), m_texts.GetString("ALL", "2"), items);
         if (!chosen)
-            return false;
+            return std::nullopt;
         file = chosen->path;
     }
     const OpenSettings settings{m_state.uhrTypName, m_family.familie, m_state.kanalAnzahl,
                                 clockTypeMap,       m_state.location, m_astroReferenceDate};
-    const std::optional<LoadedProject> loaded = OpenProjectFile(file, settings, m_texts, m_port);
-    if (!loaded)
-        return false;
+    return OpenProjectFile(file, settings, m_texts, m_port);
+}
+
+void CClockEditor::TakeProject(const LoadedProject& loaded, YearGrid& yearGrid) {
     ClearRows();
-    ApplyLoadedProject(*loaded, m_state, m_entries, WriteBoxes(), m_texts, m_port);
+    ApplyLoadedProject(loaded, m_state, m_entries, WriteBoxes(), m_texts, m_port);
     RebuildRows();
     RebuildCycleItems();
     m_state.geaendert = false;
     FillYearGrid(yearGrid);
+}
+
+bool CClockEditor::OpenProject(YearGrid& yearGrid, const std::string& path) {
+    const std::optional<LoadedProject> loaded = ReadProject(path);
+    if (!loaded)
+        return false;
+    TakeProject(*loaded, yearGrid);
     return true;
 }
 

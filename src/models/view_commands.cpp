@@ -2,6 +2,7 @@
 
 #include "models/command_table.h"
 #include "project/project_file_open.h"
+#include "project/project_file_save.h"
 #include "resources/recent_projects.h"
 #include "resources/user_profile.h"
 #include "timecalc/astro_location.h"
@@ -10,7 +11,8 @@
 namespace vorlan {
 
 ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts,
-                           ModelDispatcher& dispatcher, UserPort& port, ViewHost& host, Files files)
+                           ModelDispatcher& dispatcher, ProjectFilePort& port, ViewHost& host,
+                           Files files)
     : m_state(state),
       m_texts(texts),
       m_dispatcher(dispatcher),
@@ -72,28 +74,47 @@ bool ViewCommands::Execute(int id) {
     }
 }
 
-std::string ViewCommands::AskSaveText() const {
-    return m_state.projektOrdner + m_state.projektName + ".cld " + m_texts.GetString("SLD", "8") +
-           "\n" + m_texts.GetString("SLD", "9");
+std::string ViewCommands::SaveQuestionText() const {
+    // A project that was never saved has no file to name.
+    const std::string name = m_state.projektName.empty()
+                                 ? m_texts.GetString("SLD", "11")
+                                 : ProjectFilePath(m_state, m_state.projektName);
+    return name + " " + m_texts.GetString("SLD", "8") + "\n" + m_texts.GetString("SLD", "9");
 }
 
-void ViewCommands::AskSave() {
+bool ViewCommands::MayCloseProject() {
     if (!m_state.geaendert)
-        return;
-    if (m_port.AskYesNo(AskSaveText(), MessageIcon::Warning))
-        Save();
-    else
-        m_state.geaendert = false;
+        return true;
+    switch (m_port.AskSaveChanges(SaveQuestionText())) {
+        case SaveAnswer::Save:
+            return Save();
+        case SaveAnswer::Discard:
+            return true;
+        case SaveAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+bool ViewCommands::NewProject() {
+    if (!MayCloseProject() || !m_host.ChooseClockType())
+        return false;
+    DropProject();
+    BuildEditor();
+    return true;
 }
 
 void ViewCommands::Open(ModelOp op) {
-    AskSave();
+    // The file is chosen and checked before anything of the open project is given up.
+    const std::optional<LoadedProject> loaded = m_dispatcher.ReadProject(op);
+    if (!loaded || !MayCloseProject())
+        return;
     const int familie = m_state.modellFamilie;
-    CloseAndRestart();
+    Restart();
     m_state.modellFamilie = familie;
     DispatchArgument argument;
     argument.yearGrid = &m_yearGrid;
-    if (!m_dispatcher.Dispatch(op, argument))
+    if (!m_dispatcher.TakeProject(*loaded, argument))
         return;
     m_host.EditorRowsChanged();
     m_host.SetDocumentTitle(DocumentTitle(m_state));
@@ -102,12 +123,13 @@ void ViewCommands::Open(ModelOp op) {
     m_state.geaendert = false;
 }
 
-void ViewCommands::Save() {
+bool ViewCommands::Save() {
     if (!m_dispatcher.Dispatch(ModelOp::SaveProject))
-        return;
+        return false;
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
     m_state.geaendert = false;
     m_host.SetDocumentTitle(DocumentTitle(m_state));
+    return true;
 }
 
 void ViewCommands::SaveAs() {
@@ -137,7 +159,8 @@ void ViewCommands::Cycles() {
     CZyklus zyklen;
     zyklen.CopyFrom(m_state.zyklen);
     const std::optional<bool> changed = m_host.EditCycles(zyklen);
-    if (!changed)
+    // OK on the table as it was changes nothing, and the project stays unchanged.
+    if (!changed || zyklen == m_state.zyklen)
         return;
     m_state.zyklen.CopyFrom(zyklen);
     m_dispatcher.Dispatch(ModelOp::CyclesChanged);
@@ -176,7 +199,11 @@ void ViewCommands::RefreshYearGrid() {
 }
 
 void ViewCommands::CloseProject() {
-    AskSave();
+    if (MayCloseProject())
+        DropProject();
+}
+
+void ViewCommands::DropProject() {
     if (m_dispatcher.Editor() != nullptr)
         m_host.EditorDestroying();
     m_dispatcher.Dispatch(ModelOp::DestroyEditor);
@@ -212,9 +239,13 @@ void ViewCommands::Recalculate() {
 }
 
 void ViewCommands::CloseAndRestart() {
-    AskSave();
+    if (MayCloseProject())
+        Restart();
+}
+
+void ViewCommands::Restart() {
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
-    CloseProject();
+    DropProject();
     BuildEditor();
     m_dispatcher.Dispatch(ModelOp::ArrangeControls);
 }

@@ -47,6 +47,9 @@ class ViewHost {
 
     // The transfer dialog of the key commands.
     virtual TransferDialogPort& TransferPort() = 0;
+    // The clock type choice of "Neu": true after OK with the choice in the project state;
+    // false after Abbrechen, Escape or its close box, with nothing changed.
+    virtual bool ChooseClockType() = 0;
     // The cycle dialog on `zyklen`: nothing on Cancel, else whether a time was changed.
     virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
 };
@@ -61,17 +64,23 @@ class ViewCommands {
     };
 
     ViewCommands(ProjectState& state, const CVermischtes& texts, ModelDispatcher& dispatcher,
-                 UserPort& port, ViewHost& host, Files files);
+                 ProjectFilePort& port, ViewHost& host, Files files);
 
     // Handles a view command; false for a number the view does not handle.
     bool Execute(int command);
 
     // The editor of `modellFamilie` with its table, the strips and the placement.
     void BuildEditor();
-    // When the project has unsaved changes: asks whether to save; Yes saves, No drops them.
-    void AskSave();
-    // The question AskSave shows.
-    std::string AskSaveText() const;
+    // The one decision before the project is closed, replaced or the program ends: true when
+    // that may happen now. An unchanged project may go; for a changed one the user is asked
+    // Ja / Nein / Abbrechen: Nein lets it go unsaved, Ja saves it and lets it go only when the
+    // save succeeded; Abbrechen, a cancelled name dialog or a failed save keep it as it is.
+    bool MayCloseProject();
+    // The question MayCloseProject asks.
+    std::string SaveQuestionText() const;
+    // "Neu": after MayCloseProject and the clock type choice, an empty project of the chosen
+    // clock type. False when the user stayed with the current project.
+    bool NewProject();
 
     // Every channel's minute grid exists: the strips answer clicks.
     bool SelectionAllowed() const;
@@ -87,22 +96,26 @@ class ViewCommands {
 
   private:
     void Open(ModelOp op);
-    void Save();
+    bool Save();
     void SaveAs();
     void ReadKey();
     void WriteKey();
     void Cycles();
     void NewEntry();
     void CloseProject();
+    // The project given up without a question: the editor, strips and project data gone.
+    void DropProject();
     void Recalculate();
     void CloseAndRestart();
+    // An empty project of the same clock type in place of the current one, without a question.
+    void Restart();
     void RefreshYearGrid();
     void AfterRowsChanged();
 
     ProjectState& m_state;
     const CVermischtes& m_texts;
     ModelDispatcher& m_dispatcher;
-    UserPort& m_port;
+    ProjectFilePort& m_port;
     ViewHost& m_host;
     Files m_files;
     YearGrid m_yearGrid{};

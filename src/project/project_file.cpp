@@ -174,6 +174,10 @@ std::optional<ProjectFileContent> DecodeProjectFile(std::string_view bytes, int 
             content.zyklen.SetSlot(slot, slotBytes);
         }
     }
+    // The entries run to the end of the file: a rest that is no whole entry means the file was
+    // cut, and a cut file is not opened half.
+    if (in.Remaining() % kFelderBytes != 0)
+        return std::nullopt;
     content.entries.reserve(in.Remaining() / kFelderBytes);
     while (const auto raw = in.Take(kFelderBytes)) {
         FelderBytes entryBytes;

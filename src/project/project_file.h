@@ -53,9 +53,9 @@ std::optional<std::string> EncodeProjectFile(const ProjectFileContent& content, 
 std::optional<std::string> DecodeProjectClockType(std::string_view bytes);
 
 // The whole file, read with the layout of `family` (not the family stored in the file): every
-// text has its zero bytes skipped and trailing white space removed; entries are read while
-// 104 bytes remain, a trailing partial entry is ignored. Nothing when the file ends inside the
-// fields before the entries.
+// text has its zero bytes skipped and trailing white space removed; the entries fill the rest
+// of the file in whole 104-byte records. Nothing when the file ends inside the fields before
+// the entries or inside an entry (a file cut short).
 std::optional<ProjectFileContent> DecodeProjectFile(std::string_view bytes, int family);
 
 }  // namespace vorlan

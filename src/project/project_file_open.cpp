@@ -100,19 +100,20 @@ std::optional<LoadedProject> OpenProjectFile(const std::string& path, const Open
         Warn(port, Utf8Prefix(error, kSystemErrorMaxChars));
         return std::nullopt;
     }
+    const std::string damaged = texts.GetString("SLD", "7") + "\n" + path;
     const auto clockType = DecodeProjectClockType(bytes);
     if (!clockType) {
-        Warn(port, texts.GetString("SLD", "7"));
+        Warn(port, damaged);
         return std::nullopt;
     }
     if (!AcceptsClockType(settings.clockTypeMapPath, settings.uhrTypName, *clockType)) {
         const std::string refused = texts.GetString("SLD", "10");
-        Warn(port, refused.empty() ? texts.GetString("SLD", "7") : refused);
+        Warn(port, refused.empty() ? damaged : refused);
         return std::nullopt;
     }
     auto content = DecodeProjectFile(bytes, settings.modellFamilie);
     if (!content) {
-        Warn(port, texts.GetString("SLD", "7"));
+        Warn(port, damaged);
         return std::nullopt;
     }
     ApplyFamilyRules(content->entries, settings);

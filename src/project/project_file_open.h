@@ -36,8 +36,9 @@ struct LoadedProject {
 
 // Reads a project file as the program opens one: the file must exist and be readable, the
 // clock type in its header must be the running one or one the clock type map lets it open,
-// and no field before the entries may be cut short. Every refusal is shown as a warning
-// (keys 6, 7 and 10 of section SLD, or the system's text of a failed read). The entries come
+// and the file may not be cut short (inside a field or an entry). Every refusal is shown as a
+// warning (keys 6 and 10 of section SLD, key 7 with the path for a damaged file, or the
+// system's text of a failed read). The entries come
 // back after the family rules (ApplyFamilyRules).
 std::optional<LoadedProject> OpenProjectFile(const std::string& path, const OpenSettings& settings,
                                              const CVermischtes& texts, UserPort& port);

@@ -7,10 +7,11 @@ namespace vorlan {
 
 namespace {
 
-// The overwrite question; existence counts anything at the path, so that a file the user
-// cannot read is never replaced without asking.
-bool MayWrite(const std::string& path, const CVermischtes& texts, UserPort& port) {
-    if (!PathExists(path))
+// The overwrite question for a file other than the project's own; existence counts anything
+// at the path, so that a file the user cannot read is never replaced without asking.
+bool MayWrite(const std::string& path, const ProjectState& state, const CVermischtes& texts,
+              UserPort& port) {
+    if (path == state.projektPfad || !PathExists(path))
         return true;
     return port.AskYesNo(
         texts.GetString("SLD", "3") + " " + path + "\n" + texts.GetString("SLD", "4"),
@@ -19,15 +20,15 @@ bool MayWrite(const std::string& path, const CVermischtes& texts, UserPort& port
 
 // A name the file system can hold as one file name in the project folder.
 bool UsableName(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
 // The name to save under, asking for one when the project has none.
 std::optional<std::string> ChooseName(const ProjectState& state, const CVermischtes& texts,
                                       ProjectFilePort& port) {
     if (!state.projektName.empty()) {
-        if (!MayWrite(ProjectFilePath(state, state.projektName), texts, port))
+        if (!MayWrite(ProjectFilePath(state, state.projektName), state, texts, port))
             return std::nullopt;
         return state.projektName;
     }
@@ -36,10 +37,10 @@ std::optional<std::string> ChooseName(const ProjectState& state, const CVermisch
         if (!name)
             return std::nullopt;
         if (!UsableName(*name)) {
-            port.Beep();
+            port.ShowMessage(texts.GetString("SLD", "13"), MessageIcon::Warning);
             continue;
         }
-        if (MayWrite(ProjectFilePath(state, *name), texts, port))
+        if (MayWrite(ProjectFilePath(state, *name), state, texts, port))
             return name;
     }
 }
@@ -59,6 +60,21 @@ ProjectFileContent ContentOf(const ProjectState& state, const std::vector<m_feld
     return content;
 }
 
+// Writes the file; why it could not be written, nothing on success.
+std::optional<std::string> FailureOfWrite(const std::string& path, const ProjectState& state,
+                                          const std::vector<m_felder>& entries) {
+    std::string unstorable;
+    const auto bytes =
+        EncodeProjectFile(ContentOf(state, entries), state.modellFamilie, &unstorable);
+    if (!bytes)
+        return "Der Text \"" + unstorable +
+               "\" enthält Zeichen, die die Projektdatei nicht speichern kann.";
+    std::string error;
+    if (!WriteFileReplacing(path, *bytes, &error))
+        return error;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string ProjectFilePath(const ProjectState& state, const std::string& projektName) {
@@ -67,18 +83,8 @@ std::string ProjectFilePath(const ProjectState& state, const std::string& projek
 
 bool WriteProjectFile(const std::string& path, const ProjectState& state,
                       const std::vector<m_felder>& entries, UserPort& port) {
-    std::string unstorable;
-    const auto bytes =
-        EncodeProjectFile(ContentOf(state, entries), state.modellFamilie, &unstorable);
-    if (!bytes) {
-        port.ShowMessage("Der Text \"" + unstorable +
-                             "\" enthält Zeichen, die die Projektdatei nicht speichern kann.",
-                         MessageIcon::Warning);
-        return false;
-    }
-    std::string error;
-    if (!WriteFileReplacing(path, *bytes, &error)) {
-        port.ShowMessage(error, MessageIcon::Warning);
+    if (const auto failure = FailureOfWrite(path, state, entries)) {
+        port.ShowMessage(*failure, MessageIcon::Warning);
         return false;
     }
     return true;
@@ -90,8 +96,11 @@ bool SaveProjectFile(ProjectState& state, const std::vector<m_felder>& entries,
     if (!name)
         return false;
     const std::string path = ProjectFilePath(state, *name);
-    if (!WriteProjectFile(path, state, entries, port))
+    if (const auto failure = FailureOfWrite(path, state, entries)) {
+        port.ShowMessage(texts.GetString("SLD", "12") + "\n" + path + "\n(" + *failure + ")",
+                         MessageIcon::Warning);
         return false;
+    }
     state.projektPfad = path;
     state.projektName = *name;
     return true;

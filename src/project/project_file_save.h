@@ -11,11 +11,17 @@
 
 namespace vorlan {
 
+// The answers to the question whether to save a changed project before it is closed.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 // What saving asks of the user besides messages and questions.
 class ProjectFilePort : public virtual UserPort {
   public:
     // The project-name dialog: the name entered, or nothing when the user cancels.
     virtual std::optional<std::string> AskProjectName() = 0;
+    // A warning box with Yes (Save), No (Discard) and Cancel; Escape and closing the box are
+    // Cancel.
+    virtual SaveAnswer AskSaveChanges(const std::string& text) = 0;
 };
 
 // The file of a project: project folder, name and extension.
@@ -29,10 +35,12 @@ bool WriteProjectFile(const std::string& path, const ProjectState& state,
 
 // Saves the project with its entries as the program saves it. Without a project name the
 // name dialog is shown until the user cancels or gives a name whose file does not exist or may
-// be overwritten; with a name, an existing file is overwritten only after the user agrees
-// (key 3 of SLD, the path, a line break, key 4). The file is replaced safely: a failure leaves
-// any old file as it was and shows the system's text of the failure. On success `projektPfad`
-// and `projektName` are set; on any failure the state is unchanged.
+// be overwritten; a name that cannot be a file name is refused with key 13 of SLD. A file
+// other than the project's own (`projektPfad`) is overwritten only after the user agrees (key 3
+// of SLD, the path, a line break, key 4). The file is replaced safely: a failure leaves any old
+// file as it was and says that nothing was saved (key 12 of SLD, the path and the system's
+// reason). On success `projektPfad` and `projektName` are set; on any failure the state is
+// unchanged.
 bool SaveProjectFile(ProjectState& state, const std::vector<m_felder>& entries,
                      const CVermischtes& texts, ProjectFilePort& port);
 

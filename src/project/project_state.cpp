@@ -46,6 +46,7 @@ void ProjectState::CloseProject() {
         kanalName[k].clear();
         kanalNameGesetzt[k] = 0;
     }
+    geaendert = false;
 }
 
 bool ProjectState::TestClockTypeBit(int bit) const {

@@ -109,7 +109,7 @@ struct ProjectState {
     // belegtePlaetze 0, the project texts emptied, four disabled cycles.
     void ResetProject();
     // The data part of closing a project: ResetProject, the grids released, name, path and
-    // channel names emptied.
+    // channel names emptied; the next project starts unchanged.
     void CloseProject();
     // Bit `bit` (0 = least significant) of the low 16 bits of `uhrTypCode`.
     bool TestClockTypeBit(int bit) const;

@@ -43,6 +43,9 @@ ProjectDescription ProjectDescription::FromState(const ProjectState& state) {
 }
 
 void ProjectDescription::ApplyTo(ProjectState& state) const {
+    if (projektBeschreibung != state.projektBeschreibung || kundenName != state.kundenName ||
+        autor != state.autor)
+        state.geaendert = true;
     state.projektBeschreibung = projektBeschreibung;
     state.kundenName = kundenName;
     state.autor = autor;
@@ -65,6 +68,9 @@ std::optional<std::string> ChannelNameSettings::Check() const {
 }
 
 void ChannelNameSettings::ApplyTo(ProjectState& state) const {
+    const ChannelNameSettings before = FromState(state);
+    if (kanalName != before.kanalName || kanalNameGesetzt != before.kanalNameGesetzt)
+        state.geaendert = true;
     state.kanalName = kanalName;
     std::ranges::transform(kanalNameGesetzt, state.kanalNameGesetzt.begin(),
                            [](bool flag) { return flag ? 1 : 0; });

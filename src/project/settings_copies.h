@@ -31,7 +31,7 @@ struct ProjectDescription {
     std::string autor;
 
     static ProjectDescription FromState(const ProjectState& state);
-    // Writes the three edited texts back; the project does not count as changed by it.
+    // Writes the three edited texts back; the project counts as changed when one differs.
     void ApplyTo(ProjectState& state) const;
 };
 
@@ -44,7 +44,7 @@ struct ChannelNameSettings {
     // The message that refuses OK while a name is longer than the limit (a name read from a
     // data key may be), else nothing.
     std::optional<std::string> Check() const;
-    // Writes names and flags back; the project does not count as changed by it.
+    // Writes names and flags back; the project counts as changed when one differs.
     void ApplyTo(ProjectState& state) const;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QGuiApplication>
 #include <QIcon>
@@ -68,8 +67,7 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
         {command::kDescription, [this] { m_dialogs.EditDescription(m_state); }},
         {command::kChannelNames, [this] { m_dialogs.EditChannelNames(m_state); }},
         {command::kLocation, [this] { ChooseLocation(); }},
-        {command::kManual,
-         [this] { m_dialogs.OpenDocument(m_config.folders.DataFile("hlp/Benutzerhandbuch.pdf")); }},
+        {command::kManual, [this] { OpenManual(); }},
         {command::kProjectFolder, [this] { m_dialogs.ChooseProjectFolder(m_state.projektOrdner); }},
         {command::kTableOnly, [this] { m_view->Commands().ShowTableOnly(); }},
         {command::kAbout, [this] { m_dialogs.ShowAbout(); }},
@@ -244,23 +242,26 @@ bool CMainFrame::ApplyWindowPlacement() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     SaveWindowPlacement();
-    m_view->Commands().AskSave();
-    event->accept();
+    if (m_view->Commands().MayCloseProject())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void CMainFrame::NewProject() {
-    hide();
-    m_view->OnCommand(command::kCloseProject);
-    if (!m_dialogs.ChooseClockType(m_state)) {
-        close();
-        QCoreApplication::exit(0);
+    if (!m_view->Commands().NewProject())
         return;
-    }
-    show();
-    m_view->OnCommand(command::kBuildEditor);
     showMaximized();
     if (m_services.resetAdapter)
         m_services.resetAdapter();
+}
+
+void CMainFrame::OpenManual() {
+    const std::string path = m_config.folders.DataFile("hlp/Benutzerhandbuch.pdf");
+    if (!m_dialogs.OpenDocument(path)) {
+        m_dialogs.User().ShowMessage(m_texts.GetString("MAIN", "4") + "\n" + path,
+                                     MessageIcon::Warning);
+    }
 }
 
 void CMainFrame::ChooseLocation() {

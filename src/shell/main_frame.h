@@ -66,6 +66,8 @@ class CMainFrame : public QMainWindow {
     // A strip's text under the mouse, drawn in the error colour.
     void ShowHoverText(const QString& text);
     void NewProject();
+    // "Bedienungsanleitung": the manual in the desktop's PDF viewer, or a message naming it.
+    void OpenManual();
     void ChooseLocation();
 
     ProjectState& m_state;

@@ -39,8 +39,8 @@ CVorlanView::CVorlanView(ProjectState& state, const CVermischtes& texts, ShellDi
         return NewEntries(editor, m_dialogs.Wizard());
     };
     m_dispatcher = std::make_unique<ModelDispatcher>(state, texts, dialogs.Editor(), settings);
-    m_commands = std::make_unique<ViewCommands>(state, texts, *m_dispatcher, dialogs.User(), *this,
-                                                std::move(files));
+    m_commands = std::make_unique<ViewCommands>(state, texts, *m_dispatcher, dialogs.Editor(),
+                                                *this, std::move(files));
     BuildForm();
 }
 
@@ -252,6 +252,10 @@ TransferDialogPort& CVorlanView::TransferPort() {
 
 std::optional<bool> CVorlanView::EditCycles(CZyklus& zyklen) {
     return m_dialogs.EditCycles(zyklen);
+}
+
+bool CVorlanView::ChooseClockType() {
+    return m_dialogs.ChooseClockType(m_state);
 }
 
 // --- Events -----------------------------------------------------------------------------

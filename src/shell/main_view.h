@@ -69,6 +69,7 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void NormalLayout() override;
     TransferDialogPort& TransferPort() override;
     std::optional<bool> EditCycles(CZyklus& zyklen) override;
+    bool ChooseClockType() override;
 
   Q_SIGNALS:
     void documentTitleChanged(const QString& title);

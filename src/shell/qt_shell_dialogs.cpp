@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QUrl>
 
@@ -105,8 +106,9 @@ void QtShellDialogs::ShowAbout() {
     vorlan::ShowAbout(m_config, m_texts, m_parent);
 }
 
-void QtShellDialogs::OpenDocument(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+bool QtShellDialogs::OpenDocument(const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    return QFileInfo(file).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 }  // namespace vorlan

@@ -42,7 +42,7 @@ class QtShellDialogs : public ShellDialogs {
     bool ChooseProjectFolder(std::string& projektOrdner) override;
     std::optional<std::string> ChooseCsvFile(const std::string& folder) override;
     void ShowAbout() override;
-    void OpenDocument(const std::string& path) override;
+    bool OpenDocument(const std::string& path) override;
 
   private:
     const CVermischtes& m_texts;

@@ -54,8 +54,9 @@ class ShellDialogs {
     // A CSV file name chosen in the save dialog.
     virtual std::optional<std::string> ChooseCsvFile(const std::string& folder) = 0;
     virtual void ShowAbout() = 0;
-    // Opens a file with the desktop's program for it.
-    virtual void OpenDocument(const std::string& path) = 0;
+    // Opens a file with the desktop's program for it; false when the file is missing or no
+    // program could be started for it.
+    virtual bool OpenDocument(const std::string& path) = 0;
 };
 
 }  // namespace vorlan

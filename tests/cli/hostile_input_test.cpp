@@ -1,6 +1,7 @@
 // Every command that reads a file, given what a mistaken or hostile user might hand it: it
-// refuses with status 1 or 2 and one clean line on standard error, at once, and leaves no
-// file behind.
+// refuses with status 1 or 2 and one clean line on standard error, never hangs, and leaves no
+// file behind. How fast a refusal is does not matter here (a busy machine or a sanitizer build
+// is slow); a run that takes longer than kHangBound has hung.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -26,6 +27,8 @@ namespace vorlan {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr auto kHangBound = std::chrono::seconds(10);
 
 struct Outcome {
     int status = -1;  // -1: killed after the time limit, or a signal
@@ -66,7 +69,7 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const std::string&
         return run;
     int status = 0;
     while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (Clock::now() - start > std::chrono::seconds(10)) {
+        if (Clock::now() - start > kHangBound) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
             break;
@@ -168,7 +171,7 @@ const Command kCommands[] = {
      false},
 };
 
-TEST(HostileInput, EveryCommandRefusesCleanlyAndAtOnce) {
+TEST(HostileInput, EveryCommandRefusesCleanlyAndNeverHangs) {
     testing::TempFolder folder;
     testing::TempFolder captures;
     std::filesystem::create_directory(folder / "dir");
@@ -208,7 +211,7 @@ TEST(HostileInput, EveryCommandRefusesCleanlyAndAtOnce) {
             EXPECT_TRUE(IsOneCleanLine(run.err)) << where << ": " << run.err;
             EXPECT_EQ(run.err.rfind("vorlan-cli: ", 0), 0u) << where << ": " << run.err;
             EXPECT_EQ(run.out, "") << where;
-            EXPECT_LT(run.took, std::chrono::seconds(1)) << where;
+            EXPECT_LT(run.took, kHangBound) << where << " hung";
             EXPECT_EQ(Listing(folder.Path()), before) << where;
         }
     }

@@ -2,7 +2,11 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
+
+#include <functional>
+#include <vector>
 
 #include "dialog_fixture.h"
 #include "dialogs/clock_type_dialog.h"
@@ -37,7 +41,8 @@ void WriteClock(const ProgramFolder& program, const std::string& file, const _uh
 void WriteCatalogue(const ProgramFolder& program, const std::string& groups) {
     program.Write("INI/CONFIG.INI", "[MAIN]\nCUST=" + groups + "\nMAN1=Standard\nMAN2=Profi\n");
     program.Write("INI/STRINGS.TXT",
-                  "[MAIN]\n1=Bitte einen Uhrentyp w\xE4hlen\n2=weiter\n3=<Uhrentyp>\n");
+                  "[MAIN]\n1=Bitte einen Uhrentyp w\xE4hlen\n2=weiter\n3=<Uhrentyp>\n"
+                  "[ALL]\n2=Abbrechen\n");
     WriteClock(program, "a.ckg", Clock("Tala A", 1, 1));
     WriteClock(program, "b.CKG", Clock("Quin P", 2, 4));
     WriteClock(program, "c.ckg", Clock("Mero S", 1, 3));
@@ -114,6 +119,31 @@ class ClockTypeDialogTest : public QObject {
         QCOMPARE(message, QString("Bitte einen Uhrentyp w\u00e4hlen"));
         QVERIFY(stillOpen);
         QCOMPARE(state.uhrTypName, std::string());
+    }
+
+    // Abbrechen, Escape and the close box all leave without a clock; nothing changes.
+    void everyWayOutWithoutAChoiceChangesNothing() {
+        ProgramFolder program;
+        WriteCatalogue(program, "2");
+        const std::vector<std::function<void(QWidget*)>> ways = {
+            [](QWidget* d) {
+                QCOMPARE(Child<QPushButton>(d, "cancelButton")->text(), QString("Abbrechen"));
+                QTest::keyClick(Child<QComboBox>(d, "clockList1"), Qt::Key_Down);
+                Click(d, "cancelButton");
+            },
+            [](QWidget* d) {
+                QTest::keyClick(Child<QComboBox>(d, "clockList1"), Qt::Key_Down);
+                QTest::keyClick(d, Qt::Key_Escape);
+            },
+            [](QWidget* d) { d->close(); },
+        };
+        for (const auto& way : ways) {
+            ProjectState state;
+            state.uhrTypName = "Mero S";
+            ScreenScript script(OnScreen({way}));
+            QVERIFY(!ChooseClockType(state, program.config, program.texts));
+            QCOMPARE(state.uhrTypName, std::string("Mero S"));
+        }
     }
 
     void chosenClockBecomesTheProjectsClock() {

@@ -27,6 +27,9 @@ class RecordingEditorPort : public vorlan::EditorPort {
     }
     void Beep() override {}
     std::optional<std::string> AskProjectName() override { return std::nullopt; }
+    vorlan::SaveAnswer AskSaveChanges(const std::string&) override {
+        return vorlan::SaveAnswer::Cancel;
+    }
     std::optional<DateTime> AskDateTime(const vorlan::DateTimeRequest&) override {
         return std::nullopt;
     }

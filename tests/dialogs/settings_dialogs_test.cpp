@@ -26,7 +26,7 @@ void WriteSettingsTexts(const ProgramFolder& program) {
                   "[PJD]\n1=Projektbeschreibung\n2=Projektname:\n3=Kunde:\n4=Beschreibung:\n"
                   "5=Bearbeiter:\n"
                   "[CHD]\n1=Kanalbezeichnung\n2=Schreiben\n3=Kanal 1:\n4=Kanal 2:\n5=Kanal 3:\n"
-                  "6=Kanal 4:\n");
+                  "6=Kanal 4:\n7=Nur A-Z, a-z, 0-9\n");
 }
 
 ProjectState NamedProject() {
@@ -67,9 +67,14 @@ class SettingsDialogsTest : public QObject {
         QStringList seen;
         ScreenScript script(OnScreen({[&](QWidget* d) {
             QCOMPARE(d->focusWidget(), NameEdit(d, 1));
-            TypeCharacter(NameEdit(d, 1), QChar(0xe4));
+            QCOMPARE(NameEdit(d, 1)->toolTip(), QString("Nur A-Z, a-z, 0-9"));
+            // One refused character after another: each is checked, none gets through.
+            for (const QChar refused : {QChar(0xe4), QChar(0xdf), QChar(0xc4), QChar('_')})
+                TypeCharacter(NameEdit(d, 1), refused);
             seen << NameEdit(d, 1)->text();
             QTest::keyClicks(NameEdit(d, 1), " 2-a");
+            TypeCharacter(NameEdit(d, 1), QChar(0xf6));
+            QTest::keyClicks(NameEdit(d, 1), "b");
             seen << NameEdit(d, 1)->text();
             QGuiApplication::clipboard()->setText("ab-\u00f63");
             NameEdit(d, 2)->paste();
@@ -81,7 +86,7 @@ class SettingsDialogsTest : public QObject {
             Click(d, "cancelButton");
         }}));
         QVERIFY(!EditChannelNames(state, program.texts));
-        QCOMPARE(seen, (QStringList{"Licht", "Licht 2-a", "", "12345678901234567890"}));
+        QCOMPARE(seen, (QStringList{"Licht", "Licht 2-ab", "", "12345678901234567890"}));
         // The same key reaches an edit that does not filter.
         QLineEdit probe;
         TypeCharacter(&probe, QChar(0xe4));
@@ -113,7 +118,7 @@ class SettingsDialogsTest : public QObject {
         QCOMPARE(message, QString("Geben Sie nicht mehr als 20 Zeichen ein."));
         QCOMPARE(state.kanalName[3], kTwentyOne.substr(0, 20));
         QCOMPARE(state.kanalNameGesetzt, (std::array<std::int32_t, 4>{1, 1, 0, 1}));
-        QVERIFY(!state.geaendert);
+        QVERIFY(state.geaendert);
     }
 
     void cancelKeepsNamesAndFlags() {
@@ -149,7 +154,7 @@ class SettingsDialogsTest : public QObject {
         QCOMPARE(state.kundenName, std::string(45, 'k'));
         QCOMPARE(state.autor, std::string(40, 'a'));
         QCOMPARE(state.projektBeschreibung, std::string("Zeile 1\nZeile 2\nZeile 3"));
-        QVERIFY(!state.geaendert);
+        QVERIFY(state.geaendert);
     }
 
     void descriptionCancelChangesNothing() {

@@ -33,6 +33,7 @@ class ScriptedEditorPort : public EditorPort {
     std::deque<std::optional<RepeatOffset>> repeats;
     std::deque<std::optional<std::string>> names;
     std::deque<std::optional<std::string>> fileChoices;  // by item name
+    std::deque<SaveAnswer> saveAnswers;
 
     std::vector<Shown> shown;
     int beeps = 0;
@@ -65,6 +66,10 @@ class ScriptedEditorPort : public EditorPort {
     std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest& request) override {
         repeatRequests.push_back(request);
         return Next(repeats, "repeat offset").value_or(std::nullopt);
+    }
+    SaveAnswer AskSaveChanges(const std::string& text) override {
+        shown.push_back({text, MessageIcon::Warning, true});
+        return Next(saveAnswers, "save question: " + text).value_or(SaveAnswer::Cancel);
     }
     std::optional<std::string> AskProjectName() override {
         ++nameDialogs;
@@ -135,7 +140,7 @@ inline void WriteTextFolder(const TempFolder& folder) {
           "[JAHR]\n7=Wochenprogramm\n8=Ferienzeit\n"
           "[SLD]\n1=Projektname\n2=Name:\n3=Die Datei\n4=existiert. Ersetzen?\n5=Laden\n"
           "6=Nicht gefunden:\n7=Datei defekt\n8=wurde geaendert.\n9=Speichern?\n"
-          "10=Falscher Uhrentyp\n"
+          "10=Falscher Uhrentyp\n11=Unbenannt\n12=Nichts gespeichert:\n13=Kein Dateiname\n"
           "[PROMPTS]\n12=Astrozeiten gelten am Bezugsdatum\n");
     write("CONFIG.INI", "[MAIN]\nCAP=Vorlan\n");
     write("CLOCKTYPEMAP.INI", "[Uhr A]\n1=Uhr B\n");

@@ -68,16 +68,23 @@ struct KeyCommandBench : EditorBench {
 };
 
 TEST(KeyTransferCommandsTest, ReadIntoAProjectWithEntriesOnlyTellsWhy) {
-    KeyCommandBench bench;
-    ASSERT_TRUE(bench.Editor().AddEntryRow(Weekly(modus::kSwitch, {0}, {0})));
-    bench.dialog.answer = bench.KeyOf({Weekly(modus::kSwitch, {1}, {2})});
+    // With every write box cleared the entry uses no places, but it is there all the same.
+    for (const bool boxesCleared : {false, true}) {
+        SCOPED_TRACE(boxesCleared ? "write boxes cleared" : "write boxes set");
+        KeyCommandBench bench;
+        ASSERT_TRUE(bench.Editor().AddEntryRow(Weekly(modus::kSwitch, {0}, {0})));
+        for (int k = 0; k < kChannels && boxesCleared; ++k)
+            bench.Editor().SetWriteBox(k, false);
+        EXPECT_EQ(bench.state.belegtePlaetze, boxesCleared ? 0 : 1);
+        bench.dialog.answer = bench.KeyOf({Weekly(modus::kSwitch, {1}, {2})});
 
-    EXPECT_FALSE(ReadKeyCommand(bench.dispatcher, bench.dialog));
-    EXPECT_TRUE(bench.dialog.requests.empty());
-    ASSERT_EQ(bench.dialog.shown.size(), 1u);
-    EXPECT_EQ(bench.dialog.shown[0].text, "Nur in ein leeres Projekt");
-    EXPECT_EQ(bench.dialog.shown[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(bench.Editor().RowCount(), 1);
+        EXPECT_FALSE(ReadKeyCommand(bench.dispatcher, bench.dialog));
+        EXPECT_TRUE(bench.dialog.requests.empty());
+        ASSERT_EQ(bench.dialog.shown.size(), 1u);
+        EXPECT_EQ(bench.dialog.shown[0].text, "Nur in ein leeres Projekt");
+        EXPECT_EQ(bench.dialog.shown[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(bench.Editor().RowCount(), 1);
+    }
 }
 
 TEST(KeyTransferCommandsTest, ReadImportsOnlyWhatTheDialogEndedWithOk) {

@@ -39,9 +39,9 @@ TEST(ProjectIoTest, SaveAsksForANameUntilOneMayBeWritten) {
     EXPECT_EQ(bench.state.projektPfad, bench.folder / "projects/neu.cld");
     EXPECT_EQ(TempFolder::Read(bench.folder / "projects/alt.cld"), "old");
 
-    // Saved again under its name: the overwrite question, No writes nothing.
-    bench.port.answers = {false};
-    EXPECT_FALSE(editor.SaveProject());
+    // Saved again into its own file: no question.
+    ASSERT_TRUE(editor.SaveProject());
+    EXPECT_EQ(bench.port.shown.size(), 1u);
     bench.port.names = {std::nullopt};
     bench.state.projektName.clear();
     EXPECT_FALSE(editor.SaveProject());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -27,6 +28,7 @@ class RecordingHost : public ViewHost, public TransferDialogPort {
     bool placementStored = false;
     std::optional<DataKeyImage> keyImage;
     std::optional<bool> cycleAnswer;
+    std::string clockChoice;  // the clock type "Neu" chooses; empty: the choice is cancelled
     std::function<void(CZyklus&)> cycleEdit;
     std::array<bool, kChannels> channelBoxes{true, false, true, false};
     YearGrid* grid = nullptr;
@@ -73,6 +75,15 @@ class RecordingHost : public ViewHost, public TransferDialogPort {
         return cycleAnswer;
     }
 
+    bool ChooseClockType() override {
+        calls.push_back("clock type");
+        if (clockChoice.empty())
+            return false;
+        state->uhrTypName = clockChoice;
+        return true;
+    }
+    ProjectState* state = nullptr;
+
     bool Called(const std::string& what) const {
         return std::find(calls.begin(), calls.end(), what) != calls.end();
     }
@@ -105,6 +116,7 @@ class ViewCommandsTest : public ::testing::Test {
             ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
         commands->SetAstroReferenceDate(DateTime::FromDate(2011, 6, 21));
         host.grid = &commands->Grid();
+        host.state = &state;
         commands->BuildEditor();
         host.calls.clear();
     }
@@ -128,25 +140,217 @@ class ViewCommandsTest : public ::testing::Test {
     int wizardResult = 0;
 };
 
-TEST_F(ViewCommandsTest, AskSaveShowsTheProjectPathAndSavesOnYesOrForgetsOnNo) {
-    for (const bool yes : {true, false}) {
-        state.projektName = yes ? "ja" : "nein";
-        state.geaendert = true;
-        port.answers = {yes};
-        commands->AskSave();
-        ASSERT_FALSE(port.shown.empty());
-        EXPECT_EQ(port.shown.back().text, state.projektOrdner + (yes ? "ja" : "nein") +
-                                              ".cld wurde geaendert.\nSpeichern?");
-        EXPECT_TRUE(port.shown.back().question);
-        EXPECT_FALSE(state.geaendert);
-        EXPECT_EQ(std::filesystem::exists(state.projektOrdner + (yes ? "ja" : "nein") + ".cld"),
-                  yes);
-    }
-    EXPECT_EQ(GetRecentProject(folder / "recent.ini", state.uhrTypName),
-              state.projektOrdner + "ja.cld");
+TEST_F(ViewCommandsTest, TheSaveQuestionNamesTheFileOrAnUntitledProject) {
+    state.geaendert = true;
+    port.saveAnswers = {SaveAnswer::Cancel, SaveAnswer::Cancel};
+    EXPECT_FALSE(commands->MayCloseProject());
+    EXPECT_EQ(port.shown.back().text, "Unbenannt wurde geaendert.\nSpeichern?");
+    state.projektName = "halle";
+    EXPECT_FALSE(commands->MayCloseProject());
+    EXPECT_EQ(port.shown.back().text,
+              state.projektOrdner + "halle.cld wurde geaendert.\nSpeichern?");
+    EXPECT_TRUE(port.shown.back().question);
+
     const std::size_t shown = port.shown.size();
-    commands->AskSave();  // nothing changed: no question
+    state.geaendert = false;
+    EXPECT_TRUE(commands->MayCloseProject());  // nothing changed: no question
     EXPECT_EQ(port.shown.size(), shown);
+}
+
+// What the user does when a changed project is about to be closed or replaced.
+enum class Answer { Unchanged, No, Cancel, YesSaved, YesNameCancelled, YesSaveFails };
+
+struct AnswerCase {
+    const char* name;
+    Answer answer;
+    bool goesOn;  // the command closes or replaces the project
+    bool saved;
+};
+
+constexpr AnswerCase kAnswerCases[] = {
+    {"unchanged", Answer::Unchanged, true, false},
+    {"Nein", Answer::No, true, false},
+    {"Abbrechen", Answer::Cancel, false, false},
+    {"Ja, saved", Answer::YesSaved, true, true},
+    {"Ja, name dialog cancelled", Answer::YesNameCancelled, false, false},
+    {"Ja, save fails", Answer::YesSaveFails, false, false},
+};
+
+// A command that closes, replaces or ends the project, as the program runs it.
+struct CloseCommand {
+    const char* name;
+    std::function<void()> run;
+    bool opens = false;     // replaces the project by the saved one
+    bool answers = false;   // says itself whether it went on (the program ends afterwards)
+};
+
+class CloseDecisionTest : public ViewCommandsTest {
+  protected:
+    // A saved project of two entries that Öffnen and Letztes Projekt öffnen bring in.
+    void SaveOtherProject() {
+        AddEntry(Weekly(0, {0}, {0}, 7));
+        AddEntry(Weekly(0, {1}, {1}, 8));
+        port.names = {std::string("other")};
+        commands->Execute(command::kSave);
+        otherEntries = Editor().Entries();
+        otherPath = state.projektPfad;
+    }
+
+    // Scripts the answer; a save that succeeds goes to `name`.
+    void Script(Answer answer, const std::string& name) {
+        switch (answer) {
+            case Answer::Unchanged:
+                state.geaendert = false;
+                break;
+            case Answer::No:
+                port.saveAnswers = {SaveAnswer::Discard};
+                break;
+            case Answer::Cancel:
+                port.saveAnswers = {SaveAnswer::Cancel};
+                break;
+            case Answer::YesSaved:
+                port.saveAnswers = {SaveAnswer::Save};
+                port.names = {name};
+                break;
+            case Answer::YesNameCancelled:
+                port.saveAnswers = {SaveAnswer::Save};
+                port.names = {std::nullopt};
+                break;
+            case Answer::YesSaveFails:
+                // A folder where the file would go: the write fails after Yes to replace it.
+                std::filesystem::create_directories(state.projektOrdner + "voll.cld");
+                port.saveAnswers = {SaveAnswer::Save};
+                port.names = {std::string("voll")};
+                port.answers = {true};
+                break;
+        }
+    }
+
+    bool Showed(const std::string& start) const {
+        return std::ranges::any_of(port.shown,
+                                   [&](const auto& shown) { return shown.text.starts_with(start); });
+    }
+
+    std::vector<m_felder> otherEntries;
+    std::string otherPath;
+};
+
+TEST_F(CloseDecisionTest, EveryClosingCommandGoesOnOnlyWhenSavedOrAnsweredNo) {
+    SaveOtherProject();
+    bool wentOn = false;
+    const std::vector<CloseCommand> closing = {
+        {"Beenden and the close box", [&] { wentOn = commands->MayCloseProject(); }, false, true},
+        {"Neu",
+         [&] {
+             host.clockChoice = "Uhr A";
+             wentOn = commands->NewProject();
+         },
+         false, true},
+        {"Schliessen", [&] { commands->Execute(command::kCloseAndRestart); }},
+        {"close project", [&] { commands->Execute(command::kCloseProject); }},
+        {"Oeffnen",
+         [&] {
+             port.fileChoices = {std::string("other")};
+             commands->Execute(command::kOpen);
+         },
+         true},
+        {"Letztes Projekt oeffnen",
+         [&] {
+             AddRecentProject(folder / "recent.ini", state.uhrTypName, otherPath);
+             commands->Execute(command::kOpenLast);
+         },
+         true},
+    };
+    const m_felder entry = Weekly(0, {2}, {3}, 9, 45);
+    int run = 0;
+    for (const CloseCommand& command : closing) {
+        for (const AnswerCase& c : kAnswerCases) {
+            SCOPED_TRACE(std::string(command.name) + " x " + c.name);
+            Start(familie::kMero);
+            AddEntry(entry);
+            ASSERT_TRUE(state.geaendert);
+            const std::string name = "run" + std::to_string(++run);
+            Script(c.answer, name);
+            port.shown.clear();
+            wentOn = false;
+
+            command.run();
+
+            EXPECT_TRUE(port.saveAnswers.empty() && port.names.empty() && port.answers.empty() &&
+                        port.fileChoices.empty());
+            const long questions = std::ranges::count_if(port.shown, [](const auto& shown) {
+                return shown.question && shown.text.ends_with("Speichern?");
+            });
+            EXPECT_EQ(questions, c.answer == Answer::Unchanged ? 0 : 1);
+            EXPECT_EQ(std::filesystem::exists(state.projektOrdner + name + ".cld"), c.saved);
+            EXPECT_EQ(Showed("Nichts gespeichert:"), c.answer == Answer::YesSaveFails);
+            const CClockEditor* editor = dispatcher->Editor();
+            const bool kept = editor != nullptr && editor->Entries() == std::vector<m_felder>{entry};
+            if (command.answers) {
+                EXPECT_EQ(wentOn, c.goesOn);
+                if (std::string(command.name) != "Neu")
+                    EXPECT_TRUE(kept);  // the program ends after the answer, not the command
+                else
+                    EXPECT_EQ(kept, !c.goesOn);
+            } else {
+                EXPECT_EQ(kept, !c.goesOn);
+            }
+            if (kept) {
+                EXPECT_EQ(state.geaendert, c.answer != Answer::Unchanged);
+                continue;
+            }
+            EXPECT_FALSE(state.geaendert);
+            if (editor != nullptr) {
+                EXPECT_EQ(editor->Entries(),
+                          command.opens ? otherEntries : std::vector<m_felder>{});
+            }
+        }
+    }
+}
+
+TEST_F(CloseDecisionTest, OpenKeepsTheProjectUntilAFileIsChosenAndRead) {
+    SaveOtherProject();
+    const std::string damaged = folder / "projects/kaputt.cld";
+    {
+        std::string bytes = testing::TempFolder::Read(otherPath);
+        bytes.pop_back();
+        folder.Write("projects/kaputt.cld", bytes);
+    }
+    const m_felder entry = Weekly(0, {2}, {3}, 9, 45);
+    struct Case {
+        const char* name;
+        std::optional<std::string> choice;
+        const char* message;  // the start of the message shown; empty: none
+    };
+    for (const Case& c : {Case{"load dialog cancelled", std::nullopt, ""},
+                          Case{"damaged file", std::string("kaputt"), "Datei defekt\n"}}) {
+        SCOPED_TRACE(c.name);
+        Start(familie::kMero);
+        AddEntry(entry);
+        port.shown.clear();
+        port.fileChoices = {c.choice};
+        commands->Execute(command::kOpen);
+        EXPECT_EQ(Editor().Entries(), std::vector<m_felder>{entry});
+        EXPECT_TRUE(state.geaendert);
+        EXPECT_FALSE(host.Called("editor gone"));
+        if (*c.message == '\0') {
+            EXPECT_TRUE(port.shown.empty());
+        } else {
+            ASSERT_EQ(port.shown.size(), 1u);  // no save question for a file that is refused
+            EXPECT_EQ(port.shown[0].text, std::string(c.message) + damaged);
+        }
+    }
+}
+
+TEST_F(CloseDecisionTest, NewWithTheClockTypeChoiceCancelledKeepsTheProject) {
+    const m_felder entry = Weekly(0, {2}, {3}, 9, 45);
+    AddEntry(entry);
+    port.saveAnswers = {SaveAnswer::Discard};
+    host.clockChoice.clear();
+    EXPECT_FALSE(commands->NewProject());
+    EXPECT_TRUE(host.Called("clock type"));
+    EXPECT_EQ(Editor().Entries(), std::vector<m_felder>{entry});
+    EXPECT_TRUE(state.geaendert);  // nothing was closed, so the change is still to be saved
 }
 
 TEST_F(ViewCommandsTest, NewEntryRefreshesTheYearStripKeepingItsChannelVisibility) {
@@ -217,20 +421,6 @@ TEST_F(ViewCommandsTest, OpenLastProjectKeepsTheFamilyAndBringsBackTheEntries) {
     EXPECT_EQ(commands->Grid()[1].sichtbar, 0);
     // Opening evaluates without entries: the grids exist, so the strips answer clicks.
     EXPECT_TRUE(commands->SelectionAllowed());
-}
-
-TEST_F(ViewCommandsTest, OpenAsksToSaveOnceBeforeClosing) {
-    AddEntry(Weekly(0, {0}, {0}));
-    port.answers = {false};
-    port.fileChoices = {std::nullopt};
-    commands->Execute(command::kOpen);
-    int questions = 0;
-    for (const auto& shown : port.shown)
-        questions += shown.question;
-    EXPECT_EQ(questions, 1);
-    EXPECT_EQ(Editor().RowCount(), 0);
-    EXPECT_TRUE(host.Called("editor gone"));
-    EXPECT_TRUE(host.Called("editor"));
 }
 
 TEST_F(ViewCommandsTest, ReadingAKeyIntoAProjectWithEntriesIsRefused) {

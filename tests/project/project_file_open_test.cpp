@@ -72,14 +72,15 @@ TEST_F(OpenTest, RefusalsShowTheirMessage) {
     EXPECT_FALSE(OpenProjectFile(folder / "p", settings, texts, port));
     EXPECT_EQ(Warnings(),
               (std::vector<std::string>{"Nicht gefunden:\n" + missing, "Fremder Uhrentyp",
-                                        "Beschädigt", "Beschädigt", strerror(EISDIR)}));
+                                        "Beschädigt\n" + header, "Beschädigt\n" + cut,
+                                        strerror(EISDIR)}));
 
     folder.Write("INI/STRINGS.TXT",
                  "[SLD]\n7=Besch\xE4"
                  "digt\n");
     port.shown.clear();
     EXPECT_FALSE(OpenProjectFile(foreign, settings, texts, port));
-    EXPECT_EQ(Warnings(), std::vector<std::string>{"Beschädigt"});
+    EXPECT_EQ(Warnings(), std::vector<std::string>{"Beschädigt\n" + foreign});
 }
 
 TEST_F(OpenTest, CompatibleTypesOpenButTheRunningTypeStays) {

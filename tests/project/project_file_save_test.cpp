@@ -26,6 +26,9 @@ class FakeProjectFilePort : public testing::FakeUserPort, public ProjectFilePort
         names.pop_front();
         return name;
     }
+    SaveAnswer AskSaveChanges(const std::string&) override {
+        throw std::logic_error("unexpected save question");
+    }
 };
 
 class SaveTest : public ::testing::Test {
@@ -39,7 +42,7 @@ class SaveTest : public ::testing::Test {
     void SetUp() override {
         folder.Write("INI/STRINGS.TXT",
                      "[SLD]\n3=Die Datei\n4=existiert. \xDC"
-                     "berschreiben?\n");
+                     "berschreiben?\n12=Nichts gespeichert:\n13=Kein Dateiname\n");
         std::filesystem::create_directories(folder / "p");
         state.projektOrdner = folder / "p/";
         state.uhrTypName = "Tala L4";
@@ -59,14 +62,18 @@ class SaveTest : public ::testing::Test {
 
 TEST_F(SaveTest, NewProjectAsksForANameUntilOneMayBeWritten) {
     const std::string taken = folder.Write("p/Halle.cld", "keep");
-    port.names = {"", "a/b", "Halle", "Halle 2"};
+    port.names = {"", "a/b", ".", "..", "Halle", "Halle 2"};
     port.answers = {false};
     ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
-    EXPECT_EQ(port.nameDialogs, 4);
-    EXPECT_EQ(port.beeps, 2);  // the empty name and the one with a folder
-    ASSERT_EQ(port.shown.size(), 1u);
-    EXPECT_EQ(port.shown[0].text, Question(taken));
-    EXPECT_TRUE(port.shown[0].question);
+    EXPECT_EQ(port.nameDialogs, 6);
+    // No file name: empty, with a folder, the folder itself and its parent.
+    ASSERT_EQ(port.shown.size(), 5u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(port.shown[i].text, "Kein Dateiname") << i;
+        EXPECT_EQ(port.shown[i].icon, MessageIcon::Warning) << i;
+    }
+    EXPECT_EQ(port.shown[4].text, Question(taken));
+    EXPECT_TRUE(port.shown[4].question);
     EXPECT_EQ(testing::TempFolder::Read(taken), "keep");
     EXPECT_EQ(state.projektName, "Halle 2");
     EXPECT_EQ(state.projektPfad, folder / "p/Halle 2.cld");
@@ -89,7 +96,7 @@ TEST_F(SaveTest, CancellingTheNameDialogWritesNothing) {
     EXPECT_EQ(testing::TempFolder::Read(folder / "p/Halle.cld"), "keep");
 }
 
-TEST_F(SaveTest, ANamedProjectOverwritesOnlyWhenAllowed) {
+TEST_F(SaveTest, AnotherFileIsOverwrittenOnlyWhenAllowedTheProjectsOwnWithoutAsking) {
     state.projektName = "Halle";
     const std::string path = folder.Write("p/Halle.cld", "old");
     port.answers = {false, true};
@@ -99,8 +106,24 @@ TEST_F(SaveTest, ANamedProjectOverwritesOnlyWhenAllowed) {
     ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
     EXPECT_NE(testing::TempFolder::Read(path), "old");
     EXPECT_EQ(state.projektPfad, path);
-    EXPECT_EQ(port.nameDialogs, 0);
     EXPECT_EQ(port.shown.size(), 2u);
+
+    // Saved or opened from this file, the project writes it again without a question.
+    entries.pop_back();
+    ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
+    EXPECT_EQ(port.shown.size(), 2u);
+    EXPECT_EQ(DecodeProjectFile(testing::TempFolder::Read(path), familie::kTalaList)->entries,
+              entries);
+
+    // A name just entered that belongs to another file is asked about.
+    folder.Write("p/Lager.cld", "other");
+    state.projektName.clear();
+    port.names = {"Lager", std::nullopt};
+    port.answers = {false};
+    EXPECT_FALSE(SaveProjectFile(state, entries, texts, port));
+    EXPECT_EQ(port.shown.back().text, Question(folder / "p/Lager.cld"));
+    EXPECT_EQ(testing::TempFolder::Read(folder / "p/Lager.cld"), "other");
+    EXPECT_EQ(port.nameDialogs, 2);
 }
 
 TEST_F(SaveTest, FailuresShowTheReasonAndChangeNothing) {
@@ -108,7 +131,9 @@ TEST_F(SaveTest, FailuresShowTheReasonAndChangeNothing) {
     state.projektOrdner = folder / "missing/";
     EXPECT_FALSE(SaveProjectFile(state, entries, texts, port));
     ASSERT_EQ(port.shown.size(), 1u);
-    EXPECT_EQ(port.shown[0].text, strerror(ENOENT));
+    // In the program's language with the file, the system's reason in brackets.
+    EXPECT_EQ(port.shown[0].text, "Nichts gespeichert:\n" + folder / "missing/Halle.cld" + "\n(" +
+                                      strerror(ENOENT) + ")");
     EXPECT_EQ(port.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(state.projektPfad, "");
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "project_file_samples.h"
 #include "timecalc/byte_codec.h"
 
@@ -129,21 +131,44 @@ TEST(ProjectFile, ReadingSkipsZeroBytesAndTrailingWhiteSpace) {
     EXPECT_TRUE(read->entries.empty());
 }
 
-// Every cut inside the fields before the entries is refused; a cut inside the entries keeps
-// the complete ones before it.
-TEST(ProjectFile, ShortFilesAreRefusedOrLoadWholeEntries) {
+// A file cut anywhere is refused as a whole, inside the fields before the entries or inside
+// an entry; only a cut between two entries cannot be told from a shorter project.
+TEST(ProjectFile, ACutFileIsRefusedAndNothingHalfIsRead) {
     const ProjectFileContent c = SampleContent(familie::kQuin);
     const auto file = EncodeProjectFile(c, familie::kQuin);
     ASSERT_TRUE(file);
     const std::size_t fixed = FixedPart(c, familie::kQuin);
-    for (std::size_t size = 0; size <= file->size(); ++size) {
-        const auto read = DecodeProjectFile(std::string_view(*file).substr(0, size), 4);
-        if (size < fixed) {
-            EXPECT_FALSE(read) << size;
-        } else {
-            ASSERT_TRUE(read) << size;
-            EXPECT_EQ(read->entries.size(), (size - fixed) / 104) << size;
+    ASSERT_GE(c.entries.size(), 2u);
+    struct Cut {
+        const char* where;
+        std::size_t size;
+        std::optional<std::size_t> entries;  // nothing: refused
+    };
+    const Cut cuts[] = {
+        {"empty", 0, std::nullopt},
+        {"inside the clock type", 99, std::nullopt},
+        {"inside the texts", 110, std::nullopt},
+        {"one byte before the entries", fixed - 1, std::nullopt},
+        {"before the entries", fixed, 0},
+        {"one byte into the first entry", fixed + 1, std::nullopt},
+        {"inside the first entry", fixed + 52, std::nullopt},
+        {"after the first entry", fixed + 104, 1},
+        {"one byte short", file->size() - 1, std::nullopt},
+        {"ninety bytes short", file->size() - 90, std::nullopt},
+        {"whole", file->size(), c.entries.size()},
+    };
+    for (const Cut& cut : cuts) {
+        const auto read = DecodeProjectFile(std::string_view(*file).substr(0, cut.size), 4);
+        ASSERT_EQ(read.has_value(), cut.entries.has_value()) << cut.where;
+        if (read) {
+            EXPECT_EQ(read->entries.size(), *cut.entries) << cut.where;
         }
+    }
+    // Every other length is refused too.
+    for (std::size_t size = 0; size <= file->size(); ++size) {
+        const bool whole = size >= fixed && (size - fixed) % 104 == 0;
+        EXPECT_EQ(DecodeProjectFile(std::string_view(*file).substr(0, size), 4).has_value(), whole)
+            << size;
     }
     EXPECT_FALSE(DecodeProjectClockType(file->substr(0, 99)));
 }

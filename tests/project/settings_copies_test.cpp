@@ -57,7 +57,22 @@ ProjectState StateWithNames() {
     return state;
 }
 
-TEST(ProjectDescriptionCopy, WritesBackTheTextsWithoutMarkingTheProjectChanged) {
+TEST(ProjectDescriptionCopy, WritesBackTheTextsAndMarksTheProjectChangedOnlyWhenOneDiffers) {
+    {
+        ProjectState state = StateWithNames();
+        ProjectDescription::FromState(state).ApplyTo(state);  // OK without a change
+        EXPECT_FALSE(state.geaendert);
+    }
+    for (const auto edit : {+[](ProjectDescription& d) { d.projektBeschreibung += "!"; },
+                            +[](ProjectDescription& d) { d.kundenName.clear(); },
+                            +[](ProjectDescription& d) { d.autor = "B"; }}) {
+        ProjectState state = StateWithNames();
+        ProjectDescription copy = ProjectDescription::FromState(state);
+        edit(copy);
+        copy.ApplyTo(state);
+        EXPECT_TRUE(state.geaendert);
+    }
+
     ProjectState state = StateWithNames();
     ProjectDescription copy = ProjectDescription::FromState(state);
     EXPECT_EQ(copy.kundenName.size(), 45u);  // a long customer text is shown, not cut
@@ -68,7 +83,22 @@ TEST(ProjectDescriptionCopy, WritesBackTheTextsWithoutMarkingTheProjectChanged) 
     EXPECT_EQ(state.projektBeschreibung, "neu");
     EXPECT_EQ(state.kundenName, std::string(45, 'k'));
     EXPECT_EQ(state.autor, "Autor");
-    EXPECT_FALSE(state.geaendert);
+}
+
+TEST(ChannelNameCopy, MarksTheProjectChangedOnlyWhenANameOrAFlagDiffers) {
+    {
+        ProjectState state = StateWithNames();
+        ChannelNameSettings::FromState(state).ApplyTo(state);  // a flag of 7 is set, as 1 is
+        EXPECT_FALSE(state.geaendert);
+    }
+    for (const auto edit : {+[](ChannelNameSettings& c) { c.kanalName[3] = "Pumpe 2"; },
+                            +[](ChannelNameSettings& c) { c.kanalNameGesetzt[1] = true; }}) {
+        ProjectState state = StateWithNames();
+        ChannelNameSettings copy = ChannelNameSettings::FromState(state);
+        edit(copy);
+        copy.ApplyTo(state);
+        EXPECT_TRUE(state.geaendert);
+    }
 }
 
 TEST(ChannelNameCopy, FlagsReadAsSetOrNotAndWriteBackAsOneOrZero) {
@@ -80,7 +110,6 @@ TEST(ChannelNameCopy, FlagsReadAsSetOrNotAndWriteBackAsOneOrZero) {
     copy.ApplyTo(state);
     EXPECT_EQ(state.kanalName, (std::array<std::string, 4>{"Licht", "Heizung", "Tor", "Pumpe"}));
     EXPECT_EQ(state.kanalNameGesetzt, (std::array<std::int32_t, 4>{1, 0, 1, 1}));
-    EXPECT_FALSE(state.geaendert);
 }
 
 TEST(ChannelNameCopy, ANameLongerThanTwentyRefusesOk) {

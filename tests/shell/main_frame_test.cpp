@@ -165,26 +165,34 @@ void MainFrameTest::controlKeysChangeNothing() {
 }
 
 void MainFrameTest::closingAsksToSaveAChangedProject_data() {
-    QTest::addColumn<bool>("yes");
-    QTest::newRow("Yes saves") << true;
-    QTest::newRow("No drops the changes") << false;
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Ja saves") << int(SaveAnswer::Save) << true << true;
+    QTest::newRow("Nein drops the changes") << int(SaveAnswer::Discard) << true << false;
+    QTest::newRow("Abbrechen keeps the window") << int(SaveAnswer::Cancel) << false << false;
 }
 
 void MainFrameTest::closingAsksToSaveAChangedProject() {
-    QFETCH(bool, yes);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
     Program program("Mero 2");
     QVERIFY(program.Start());
     program.NewEntry();
     QVERIFY(program.State().geaendert);
-    program.dialogs.user.answers = {yes};
-    program.dialogs.editor.names = {std::string("abend")};
-    program.Frame().close();
-    QCOMPARE(program.dialogs.user.Questions(), 1);
-    const std::string question = program.dialogs.user.shown.back().text;
-    QCOMPARE(question, program.sandbox.projects + ".cld " + program.Text("SLD", "8") + "\n" +
+    program.dialogs.editor.saveAnswers = {SaveAnswer(answer)};
+    if (saved)
+        program.dialogs.editor.names = {std::string("abend")};
+    QCOMPARE(program.Frame().close(), closes);
+    QCOMPARE(program.Frame().isVisible(), !closes);
+    QCOMPARE(program.dialogs.editor.Questions(), 1);
+    const std::string question = program.dialogs.editor.shown.back().text;
+    QCOMPARE(question, program.Text("SLD", "11") + " " + program.Text("SLD", "8") + "\n" +
                            program.Text("SLD", "9"));
-    QCOMPARE(std::filesystem::exists(program.sandbox.projects + "abend.cld"), yes);
-    QVERIFY(!program.State().geaendert);
+    QCOMPARE(std::filesystem::exists(program.sandbox.projects + "abend.cld"), saved);
+    QCOMPARE(program.State().geaendert, !saved);
+    QCOMPARE(program.Editor().RowCount(), 1);
     QVERIFY(LoadWindowPlacement(WindowPlacementPath()).has_value());
 }
 
@@ -234,9 +242,16 @@ void MainFrameTest::frameDialogsOpenFromTheirCommands() {
     CMainFrame& frame = program.Frame();
     frame.OnCommand(command::kAbout);
     QCOMPARE(program.dialogs.abouts, 1);
+    const std::size_t messages = program.dialogs.user.shown.size();
     frame.OnCommand(command::kManual);
     QCOMPARE(program.dialogs.openedDocuments.size(), std::size_t(1));
-    QVERIFY(program.dialogs.openedDocuments[0].ends_with("hlp/Benutzerhandbuch.pdf"));
+    const std::string manual = program.dialogs.openedDocuments[0];
+    QVERIFY(manual.ends_with("hlp/Benutzerhandbuch.pdf"));
+    QCOMPARE(program.dialogs.user.shown.size(), messages);
+    // No viewer or no file: a message names the file.
+    program.dialogs.documentsOpen = false;
+    frame.OnCommand(command::kManual);
+    QVERIFY(program.dialogs.user.Showed(program.Text("MAIN", "4") + "\n" + manual));
 
     // The location: the note about existing astro entries only when the table has rows.
     frame.OnCommand(command::kLocation);

@@ -17,7 +17,7 @@ class ProjectFlowTest : public QObject {
     void entriesSurviveTheDataKey_data();
     void entriesSurviveTheDataKey();
     void newWithAnotherClockRebuildsTheEditor();
-    void newCancelledEndsTheProgram();
+    void newCancelledKeepsTheProject();
     void saveAsCancelledKeepsTheName();
 };
 
@@ -101,7 +101,7 @@ void ProjectFlowTest::entriesSurviveTheDataKey() {
     QVERIFY(program.dialogs.transfer.messages.empty());
 
     // "Neu" with the same clock type; the changed project is not saved.
-    program.dialogs.user.answers = {false};
+    program.dialogs.editor.saveAnswers = {SaveAnswer::Discard};
     frame.OnCommand(command::kNew);
     QCOMPARE(program.dialogs.clockChoices, 2);
     QVERIFY(frame.isVisible());
@@ -137,13 +137,25 @@ void ProjectFlowTest::newWithAnotherClockRebuildsTheEditor() {
     QVERIFY(frame.windowState() & Qt::WindowMaximized);
 }
 
-void ProjectFlowTest::newCancelledEndsTheProgram() {
+void ProjectFlowTest::newCancelledKeepsTheProject() {
     Program program("Mero 2");
     QVERIFY(program.Start());
+    program.NewEntry();
+    const std::vector<m_felder> entries = program.Editor().Entries();
+    const int choices = program.dialogs.clockChoices;
     program.dialogs.clockName.clear();
-    QTimer::singleShot(0, [&] { program.Frame().OnCommand(command::kNew); });
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!program.Frame().isVisible());
+    program.dialogs.editor.saveAnswers = {SaveAnswer::Discard};
+    program.Frame().OnCommand(command::kNew);
+    QCOMPARE(program.dialogs.clockChoices, choices + 1);
+    QVERIFY(program.Frame().isVisible());
+    QCOMPARE(program.Editor().Entries(), entries);
+    QVERIFY(program.State().geaendert);
+
+    // Abbrechen on the save question: not even the clock type choice appears.
+    program.dialogs.editor.saveAnswers = {SaveAnswer::Cancel};
+    program.Frame().OnCommand(command::kNew);
+    QCOMPARE(program.dialogs.clockChoices, choices + 1);
+    QCOMPARE(program.Editor().Entries(), entries);
 }
 
 void ProjectFlowTest::saveAsCancelledKeepsTheName() {

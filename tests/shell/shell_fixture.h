@@ -77,6 +77,9 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
   public:
     std::deque<std::optional<std::string>> names;
     std::deque<std::optional<std::string>> fileChoices;
+    // Answers of the save question; beyond them `decide` (Yes saves, No discards), else the
+    // question counts as unscripted and is cancelled.
+    std::deque<SaveAnswer> saveAnswers;
 
     // Answers of the pickers; without them every picker is cancelled.
     std::function<std::optional<DateTime>(const DateTimeRequest&)> dateAnswer;
@@ -93,6 +96,18 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
         return repeatAnswer ? repeatAnswer() : std::nullopt;
     }
     std::optional<std::string> AskProjectName() override { return Take(names); }
+    SaveAnswer AskSaveChanges(const std::string& text) override {
+        shown.push_back({text, MessageIcon::Warning, true});
+        if (!saveAnswers.empty()) {
+            const SaveAnswer answer = saveAnswers.front();
+            saveAnswers.pop_front();
+            return answer;
+        }
+        if (decide)
+            return decide() ? SaveAnswer::Save : SaveAnswer::Discard;
+        unscripted.push_back(text);
+        return SaveAnswer::Cancel;
+    }
     std::optional<ProjectFileItem> ChooseProjectFile(
         const std::string&, const std::string&,
         const std::vector<ProjectFileItem>& files) override {
@@ -191,6 +206,7 @@ class ScriptedDialogs : public ShellDialogs {
     int abouts = 0;
     int textLoads = 0;
     std::vector<std::string> openedDocuments;
+    bool documentsOpen = true;  // whether the desktop has a program for them
     std::optional<std::string> csvFile;
     std::optional<std::string> folder;
     ScriptedTransfer transfer;
@@ -235,7 +251,10 @@ class ScriptedDialogs : public ShellDialogs {
     }
     std::optional<std::string> ChooseCsvFile(const std::string&) override { return csvFile; }
     void ShowAbout() override { ++abouts; }
-    void OpenDocument(const std::string& path) override { openedDocuments.push_back(path); }
+    bool OpenDocument(const std::string& path) override {
+        openedDocuments.push_back(path);
+        return documentsOpen;
+    }
 };
 
 // A program folder made from the build's installation data, in a temporary home.

@@ -1,10 +1,13 @@
 #include "datakey/adapter_factory/adapter_factory.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "datakey/ftdi/ftdi_adapter_library.h"
 #include "datakey/ftdi/libftdi_bus.h"
 #include "datakey/sim/sim_adapter_library.h"
+#include "datakey/sim/sim_key.h"
 #include "datakey/sim/sim_options.h"
 
 namespace vorlan {
@@ -35,6 +38,11 @@ std::unique_ptr<AdapterLibrary> CreateAdapterLibrary(const std::string& choice,
             error = std::string(kSimFaultsVariable) + ": " + error;
             return nullptr;
         }
+        // A key file that can never be read (a folder, a device, one larger than the key) is
+        // a wrong argument: refused here, before any adapter is looked for or opened.
+        std::array<std::uint8_t, kSimKeySize> memory{};
+        if (!LoadKeyFile(options.eepromPath, memory, error))
+            return nullptr;
         return std::make_unique<SimAdapterLibrary>(std::move(options), deviceName);
     }
     error = "unknown adapter '" + choice + "' (expected usb or sim:PATH)";
