@@ -1,0 +1,62 @@
+#include "dialogs/dialog_placement.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace vorlan {
+
+namespace {
+
+// A dialog is placed while its show event passes, before QDialog would centre it on its own
+// estimate of the frame; the move marks it as placed, so that QDialog leaves it there.
+void PlaceOverOwner(QDialog& dialog) {
+    const QWidget* parent = dialog.parentWidget();
+    if (parent == nullptr || !parent->window()->isVisible())
+        return;
+    const QWidget& owner = *parent->window();
+    // The dialog's frame is not known before it is mapped; the window manager gives it the
+    // borders of its owner.
+    const QRect frame = owner.frameGeometry();
+    const QSize borders = frame.size() - owner.geometry().size();
+    const WindowRect placed =
+        DialogPlacement(dialog.width() + borders.width(), dialog.height() + borders.height(),
+                        {ToWindowRect(frame), owner.isMaximized()}, CurrentDesktop());
+    dialog.move(placed.left, placed.top);
+}
+
+}  // namespace
+
+Desktop CurrentDesktop() {
+    Desktop desktop;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary != nullptr)
+        desktop.push_back(
+            {ToWindowRect(primary->geometry()), ToWindowRect(primary->availableGeometry())});
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            desktop.push_back(
+                {ToWindowRect(screen->geometry()), ToWindowRect(screen->availableGeometry())});
+    }
+    return desktop;
+}
+
+WindowRect ToWindowRect(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+QRect ToQRect(const WindowRect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+bool DialogPlacer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog != nullptr && dialog->isWindow() && !dialog->testAttribute(Qt::WA_Moved))
+            PlaceOverOwner(*dialog);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vorlan
