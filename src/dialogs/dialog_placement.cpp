@@ -9,8 +9,6 @@ namespace vorlan {
 
 namespace {
 
-// A dialog is placed while its show event passes, before QDialog would centre it on its own
-// estimate of the frame; the move marks it as placed, so that QDialog leaves it there.
 void PlaceOverOwner(QDialog& dialog) {
     const QWidget* parent = dialog.parentWidget();
     if (parent == nullptr || !parent->window()->isVisible())
@@ -51,12 +49,16 @@ QRect ToQRect(const WindowRect& rect) {
 }
 
 bool DialogPlacer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && !event->spontaneous()) {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (dialog != nullptr && dialog->isWindow() && !dialog->testAttribute(Qt::WA_Moved))
-            PlaceOverOwner(*dialog);
-    }
-    return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::Show || event->spontaneous())
+        return QObject::eventFilter(watched, event);
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (dialog == nullptr || !dialog->isWindow() || dialog->testAttribute(Qt::WA_Moved))
+        return QObject::eventFilter(watched, event);
+    // The dialog handles its show event first: a message box takes its final size there, and
+    // QDialog centres it on its own estimate of the frame. It is placed before it is mapped.
+    watched->event(event);
+    PlaceOverOwner(*dialog);
+    return true;
 }
 
 }  // namespace vorlan
