@@ -25,8 +25,4 @@ int StripLeft(const ProjectState& state) {
     return state.viewLayout[8];
 }
 
-bool PlacementApplies(int virtualDesktopWidth, int primaryScreenWidth, int normalLeft) {
-    return virtualDesktopWidth > primaryScreenWidth || normalLeft < kReferenceScreenWidth;
-}
-
 }  // namespace vorlan

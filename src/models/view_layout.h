@@ -34,9 +34,4 @@ Band StripBand(const ProjectState& state, int strip);
 // The strips start this far from the left edge of the form.
 int StripLeft(const ProjectState& state);
 
-// A stored window placement is applied only when the desktop is wider than its primary screen
-// or the stored normal rectangle starts left of 1280, so that a window saved on a second
-// monitor that is gone does not open off-screen.
-bool PlacementApplies(int virtualDesktopWidth, int primaryScreenWidth, int normalLeft);
-
 }  // namespace vorlan

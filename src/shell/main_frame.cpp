@@ -2,19 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDataStream>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShortcut>
 #include <QToolBar>
 
 #include "models/command_table.h"
-#include "models/view_layout.h"
 #include "project/project_file_open.h"
 #include "resources/menu_labels.h"
 #include "resources/window_placement.h"
+#include "shell/main_window_placement.h"
 #include "shell/status_bar.h"
 
 namespace vorlan {
@@ -23,22 +20,6 @@ namespace {
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The normal rectangle's left edge in a geometry record of QWidget::saveGeometry: magic,
-// version, frame rectangle, normal rectangle.
-std::optional<int> NormalLeft(const QByteArray& record) {
-    QDataStream stream(record);
-    stream.setVersion(QDataStream::Qt_4_0);
-    quint32 magic = 0;
-    quint16 major = 0;
-    quint16 minor = 0;
-    QRect frame;
-    QRect normal;
-    stream >> magic >> major >> minor >> frame >> normal;
-    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB)
-        return std::nullopt;
-    return normal.left();
 }
 
 }  // namespace
@@ -218,26 +199,14 @@ void CMainFrame::SetDocumentTitle(const QString& title) {
 }
 
 bool CMainFrame::SaveWindowPlacement() {
-    const QByteArray record = saveGeometry();
-    return vorlan::SaveWindowPlacement(
-        m_services.placementFile,
-        std::span(reinterpret_cast<const std::uint8_t*>(record.constData()),
-                  static_cast<std::size_t>(record.size())));
+    return vorlan::SaveWindowPlacement(m_services.placementFile,
+                                       EncodePlacement(CurrentPlacement(*this)));
 }
 
 bool CMainFrame::ApplyWindowPlacement() {
     const auto record = LoadWindowPlacement(m_services.placementFile);
-    if (!record)
-        return false;
-    const QByteArray bytes(reinterpret_cast<const char*>(record->data()),
-                           static_cast<qsizetype>(record->size()));
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const int primaryWidth = primary ? primary->geometry().width() : kReferenceScreenWidth;
-    const int desktopWidth = primary ? primary->virtualGeometry().width() : kReferenceScreenWidth;
-    if (const auto left = NormalLeft(bytes);
-        left && PlacementApplies(desktopWidth, primaryWidth, *left))
-        restoreGeometry(bytes);
-    return true;
+    PlaceBeforeShowing(*this, record ? DecodePlacement(*record) : std::nullopt);
+    return record.has_value();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

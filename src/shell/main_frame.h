@@ -51,7 +51,8 @@ class CMainFrame : public QMainWindow {
     void UpdateCommandStates();
     // Writes the window's placement to the placement file; false when it cannot be written.
     bool SaveWindowPlacement();
-    // Applies the stored placement when it fits the screens; false when none could be read.
+    // Gives the window the stored placement before it is first shown, where the placement fits
+    // the screens; false when none could be read.
     bool ApplyWindowPlacement();
 
   protected:

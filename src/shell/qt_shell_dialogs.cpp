@@ -25,7 +25,9 @@ QtShellDialogs::QtShellDialogs(ProjectState& state, const CVermischtes& texts,
     : m_texts(texts),
       m_config(config),
       m_editor(texts),
-      m_transfer(state, texts, config, nullptr) {}
+      m_transfer(state, texts, config, nullptr) {
+    QCoreApplication::instance()->installEventFilter(&m_placer);
+}
 
 QtShellDialogs::~QtShellDialogs() {
     if (m_translator)

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "dialogs/dialog_placement.h"
 #include "dialogs/key_transfer.h"
 #include "dialogs/qt_editor_port.h"
 #include "dialogs/qt_user_port.h"
@@ -16,7 +17,8 @@ namespace vorlan {
 
 // The program's dialogs on screen: every port of the core and every dialog of the frame and
 // the view, in one place. Message boxes carry the application name as caption; Qt's own
-// button texts follow the language of the program's texts.
+// button texts follow the language of the program's texts. Dialogs open centred over the main
+// window.
 class QtShellDialogs : public ShellDialogs {
   public:
     // The state, texts and configuration of the running program; the configuration is read
@@ -54,6 +56,7 @@ class QtShellDialogs : public ShellDialogs {
     QtTransferDialogPort m_transfer;
     UserProfile m_profile;
     std::unique_ptr<QTranslator> m_translator;
+    DialogPlacer m_placer;
 };
 
 }  // namespace vorlan

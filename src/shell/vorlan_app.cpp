@@ -60,7 +60,8 @@ bool CVorlanApp::Start() {
 }
 
 void CVorlanApp::ShowMainWindow() {
-    m_frame->showMaximized();
+    // Maximised, or as the user left it: the editor's build has placed the window.
+    m_frame->show();
     m_frame->repaint();
     if (!LoadWindowPlacement(WindowPlacementPath())) {
         m_frame->SaveWindowPlacement();

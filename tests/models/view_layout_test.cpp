@@ -33,20 +33,5 @@ TEST(ViewLayout, BandsFollowTheLayoutValues) {
     EXPECT_EQ(TableBand(state, true, 100).bottom, 260);
 }
 
-TEST(ViewLayout, PlacementOfAMissingSecondMonitorIsNotApplied) {
-    struct Case {
-        int desktop;
-        int primary;
-        int left;
-        bool applies;
-    };
-    for (const Case c :
-         {Case{1920, 1920, 0, true}, Case{1920, 1920, 1279, true}, Case{1920, 1920, 1280, false},
-          Case{3840, 1920, 2000, true}, Case{1280, 1280, -20, true}}) {
-        EXPECT_EQ(PlacementApplies(c.desktop, c.primary, c.left), c.applies)
-            << c.desktop << " " << c.primary << " " << c.left;
-    }
-}
-
 }  // namespace
 }  // namespace vorlan
