@@ -24,7 +24,7 @@ struct AdapterOptions {
 };
 
 // The transfer dialog of the command line: it shows nothing while the transfer runs and keeps
-// the messages, the last of which explains a failure.
+// the messages, the last of which explains a failure. The worker's calls run on the worker.
 class CliTransferView : public TransferView {
   public:
     void ShowMessage(const std::string& text, MessageIcon) override {
@@ -39,11 +39,9 @@ class CliTransferView : public TransferView {
     void SetStartButtonText(const std::string&) override {}
     void SetStatusLine(const std::string&) override {}
     void SetLamps(int) override {}
-    void ResetProgress() override {}
-    void StepProgress() override {}
-    void StartTimer() override {}
-    void StopTimer() override {}
+    void SetProgress(int) override {}
     void EnableOk() override {}
+    void RunOnViewThread(const std::function<void()>& call) override { call(); }
 
     std::string LastMessage() const {
         std::lock_guard lock(m_mutex);

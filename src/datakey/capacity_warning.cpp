@@ -17,4 +17,8 @@ bool ConfirmRecordsLeftOut(int dropped, const CVermischtes& texts, UserPort& por
     return port.AskYesNo(text, MessageIcon::Warning);
 }
 
+bool ConfirmEmptyWrite(int records, const CVermischtes& texts, UserPort& port) {
+    return records > 0 || port.AskYesNo(texts.GetString("DBS", "22"), MessageIcon::Warning);
+}
+
 }  // namespace vorlan

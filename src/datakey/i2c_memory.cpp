@@ -100,7 +100,8 @@ FtStatus CI2c::Probe(std::uint8_t chipSelect) {
         m_handle, AcknowledgedWrite(control, I2cWriteType::NoData, dummy, kProbeTimeoutMs));
 }
 
-FtStatus CI2c::PageWrite(std::span<const std::uint8_t> data, std::uint32_t pageSize) {
+FtStatus CI2c::PageWrite(std::span<const std::uint8_t> data, std::uint32_t pageSize,
+                         const std::function<void(std::size_t)>& onPage) {
     if (pageSize == 0)
         return FT_INVALID_PARAMETER;
     for (std::size_t address = 0; address < data.size(); address += pageSize) {
@@ -114,6 +115,8 @@ FtStatus CI2c::PageWrite(std::span<const std::uint8_t> data, std::uint32_t pageS
         const FtStatus status = m_library.Write(m_handle, request);
         if (status != FT_OK)
             return status;
+        if (onPage)
+            onPage(address + page.size());
     }
     return FT_OK;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -55,8 +56,10 @@ class CI2c {
     // Addresses the key with the given chip select; FT_OK when it acknowledges.
     FtStatus Probe(std::uint8_t chipSelect);
     // Writes `data` from memory address 0 in pages of `pageSize` bytes, the last page holding
-    // the remainder. Returns the status of the first failing page, or FT_OK.
-    FtStatus PageWrite(std::span<const std::uint8_t> data, std::uint32_t pageSize);
+    // the remainder; `onPage` hears after each page how many bytes are written. Returns the
+    // status of the first failing page, or FT_OK.
+    FtStatus PageWrite(std::span<const std::uint8_t> data, std::uint32_t pageSize,
+                       const std::function<void(std::size_t)>& onPage = {});
     // Reads `buffer.size()` bytes from memory address 0.
     FtStatus BlockRead(std::span<std::uint8_t> buffer);
     // Closes the device, then (standard adapter) sets the idle lines. The library's status of

@@ -1,29 +1,22 @@
 #include <algorithm>
-#include <cstdio>
 
 #include "datakey/cycle_block.h"
 #include "datakey/datakey_image.h"
+#include "datakey/image_check.h"
 #include "datakey/name_block.h"
 
 namespace vorlan {
 
 namespace {
 
-std::string WrongClockText(const std::string& text, std::uint16_t onKey, std::uint16_t project) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, " (0x%.4x => 0x%.4x)", onKey, project);
-    return text + buffer;
-}
-
-// Copies the block's records into their table slots; true when its checksum holds.
-bool UnpackBlock(const DataKeyImage& image, int block, RecordTable& table) {
+// Copies the block's records into their table slots.
+void UnpackBlock(const DataKeyImage& image, int block, RecordTable& table) {
     const RecordBlock& b = kRecordBlocks[static_cast<std::size_t>(block)];
     for (int i = 0; i < b.slots; ++i) {
         Record& record = table[static_cast<std::size_t>(b.firstSlot + i)].bytes;
         const auto from = image.begin() + static_cast<std::ptrdiff_t>(b.offset + kRecordBytes * i);
         std::copy(from, from + kRecordBytes, record.begin());
     }
-    return ComputedBlockChecksum(image, block) == StoredBlockChecksum(image, block);
 }
 
 // A channel whose block carried a name keeps it when the project is written back; an empty
@@ -41,24 +34,22 @@ void ReadNames(const DataKeyImage& image, ProjectState& state) {
 
 bool CheckAndUnpackImage(const DataKeyImage& image, RecordTable& table, ProjectState& state,
                          const CVermischtes& texts, UserPort& port) {
-    const auto projectCode = static_cast<std::uint16_t>(state.uhrTypCode);
-    if (ImageClockCode(image) != projectCode) {
-        port.ShowMessage(
-            WrongClockText(texts.GetString("DBS", "14"), ImageClockCode(image), projectCode),
-            MessageIcon::Warning);
-        return false;
+    using Kind = ImageFault::Kind;
+    const ImageFault fault = CheckImage(image, static_cast<std::uint16_t>(state.uhrTypCode));
+    if (fault.kind != Kind::Blank && fault.kind != Kind::OtherClock) {
+        // The blocks up to a failing one, and the names when every block holds.
+        const int end = fault.kind == Kind::BlockChecksum
+                            ? fault.block + 1
+                            : static_cast<int>(kRecordBlocks.size());
+        for (int block = FirstBlock(state.TestClockTypeBit(1)); block < end; ++block)
+            UnpackBlock(image, block, table);
+        if (fault.kind != Kind::BlockChecksum)
+            ReadNames(image, state);
     }
-    const int first = FirstBlock(state.TestClockTypeBit(1));
-    for (int block = first; block < static_cast<int>(kRecordBlocks.size()); ++block) {
-        if (!UnpackBlock(image, block, table)) {
-            port.ShowMessage(texts.GetString("DBS", "15") + " " + std::to_string(block),
-                             MessageIcon::Warning);
-            return false;
-        }
-    }
-    ReadNames(image, state);
-    if (ComputedCycleChecksum(image) != StoredCycleChecksum(image)) {
-        port.ShowMessage(texts.GetString("DBS", "16"), MessageIcon::Warning);
+    if (fault.Found()) {
+        port.ShowMessage(ImageFaultText(fault, texts, ClockTypeName({}, fault.keyClock),
+                                        state.uhrTypName),
+                         MessageIcon::Warning);
         return false;
     }
     ReadCycleBlock(image, state.zyklen);

@@ -6,10 +6,11 @@ namespace vorlan {
 
 bool StartKeyWrite(TransferSequence& sequence, ProjectState& state,
                    const WriteChannels& writeChannels, const CVermischtes& texts, UserPort& port) {
-    if (sequence.Running())
+    if (sequence.Busy())
         return false;
     const BuiltImage built = BuildImage(state, writeChannels);
-    if (!ConfirmRecordsLeftOut(built.dropped, texts, port))
+    if (!ConfirmEmptyWrite(built.records, texts, port) ||
+        !ConfirmRecordsLeftOut(built.dropped, texts, port))
         return false;
     return sequence.StartWrite(built.image);
 }

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "datakey/adapter_reset.h"
-#include "datakey/progress_tick.h"
 #include "datakey/text_format.h"
 
 namespace vorlan {
@@ -13,8 +12,12 @@ namespace {
 
 using Transferred = std::array<std::uint8_t, kTransferBytes>;
 
+// A write and its read-back, or two reads.
+constexpr std::size_t kProgressBytes = 2 * kTransferBytes;
+constexpr int kFullProgress = 100;
+
 TransferOutcome Failed(TransferOutcome::Kind kind, FtStatus status) {
-    return {kind, status};
+    return {kind, status, {}};
 }
 
 }  // namespace
@@ -73,12 +76,13 @@ bool TransferSequence::Initialise() {
     std::string name;
     m_initialisationStatus = m_i2c.Open(m_deviceIndex, name);
     if (m_initialisationStatus != FT_OK) {
-        m_view.ShowMessage(FormatText("%s <%x>", Text("7"), m_chipSelect), MessageIcon::None);
+        m_view.ShowMessage(FormatText("%s\n<%x>", Text("7"), m_chipSelect), MessageIcon::None);
         return false;
     }
     m_initialisationStatus = m_i2c.Probe(m_chipSelect);
     if (m_initialisationStatus != FT_OK) {
-        m_view.ShowMessage(FormatText("%s <%.2xh>", Text("7"), m_chipSelect), MessageIcon::None);
+        m_view.ShowMessage(FormatText("%s\n<%.2xh>", Text("7"), m_chipSelect),
+                           MessageIcon::None);
         m_i2c.Close();
         return false;
     }
@@ -88,14 +92,14 @@ bool TransferSequence::Initialise() {
 }
 
 bool TransferSequence::StartWrite(const DataKeyImage& image) {
-    if (m_settings.mode != TransferMode::Write || m_running.load())
+    if (m_settings.mode != TransferMode::Write || Busy())
         return false;
     m_image = image;
     return Start("13");
 }
 
 bool TransferSequence::StartRead() {
-    if (m_settings.mode != TransferMode::Read || m_running.load())
+    if (m_settings.mode != TransferMode::Read || Busy())
         return false;
     return Start("12");
 }
@@ -105,11 +109,10 @@ bool TransferSequence::Start(const char* statusKey) {
     if (m_worker.joinable())
         m_worker.join();
     m_view.SetStatusLine({});
-    m_view.ResetProgress();
-    m_tickCount = 0;
-    m_view.StartTimer();
-    m_busy = true;
-    m_succeeded = false;
+    m_view.SetProgress(0);
+    m_reportedPercent = 0;
+    m_busy.store(true);
+    m_succeeded.store(false);
     m_view.SetLamps(kLampRunning);
     m_view.SetStatusLine(Text(statusKey));
     m_running.store(true);
@@ -124,7 +127,16 @@ void TransferSequence::Work() {
     m_done.store(true);
     if (m_settings.adapterVariante)
         m_pins.EndLines(m_deviceIndex);
+    m_view.RunOnViewThread([this] { Finish(); });
     m_running.store(false);
+}
+
+void TransferSequence::ReportProgress(std::size_t bytes) {
+    const auto percent = static_cast<int>(bytes * kFullProgress / kProgressBytes);
+    if (percent == m_reportedPercent)
+        return;
+    m_reportedPercent = percent;
+    m_view.RunOnViewThread([this, percent] { m_view.SetProgress(percent); });
 }
 
 TransferOutcome TransferSequence::WriteKey() {
@@ -135,12 +147,16 @@ TransferOutcome TransferSequence::WriteKey() {
         return Failed(Kind::WriteFailed, status);
     const std::span<const std::uint8_t> written(m_image.data(), kTransferBytes);
     Transferred readBack{};
-    if (const FtStatus status = m_i2c.PageWrite(written, kTransferPageSize); status != FT_OK)
+    const auto onPage = [this](std::size_t bytes) { ReportProgress(bytes); };
+    if (const FtStatus status = m_i2c.PageWrite(written, kTransferPageSize, onPage);
+        status != FT_OK)
         outcome = Failed(Kind::WriteFailed, status);
     else if (const FtStatus read = m_i2c.BlockRead(readBack); read != FT_OK)
         outcome = Failed(Kind::ReadFailed, read);
     else if (!std::equal(written.begin(), written.end(), readBack.begin()))
         outcome = Failed(Kind::VerifyFailed, FT_OK);
+    else
+        ReportProgress(kProgressBytes);
     const FtStatus closed = m_i2c.Close();
     if (outcome.Succeeded() && closed != FT_OK)
         outcome = Failed(Kind::WriteFailed, closed);
@@ -155,29 +171,35 @@ TransferOutcome TransferSequence::ReadKey() {
         return Failed(Kind::ReadFailed, status);
     Transferred first{};
     Transferred second{};
-    if (const FtStatus status = m_i2c.BlockRead(first); status != FT_OK)
+    const auto readOnce = [this](Transferred& bytes, std::size_t before) {
+        const FtStatus status = m_i2c.BlockRead(bytes);
+        if (status == FT_OK)
+            ReportProgress(before + kTransferBytes);
+        return status;
+    };
+    if (const FtStatus status = readOnce(first, 0); status != FT_OK)
         outcome = Failed(Kind::ReadFailed, status);
-    else if (const FtStatus again = m_i2c.BlockRead(second); again != FT_OK)
+    else if (const FtStatus again = readOnce(second, kTransferBytes); again != FT_OK)
         outcome = Failed(Kind::ReadFailed, again);
     else if (first != second)
         outcome = Failed(Kind::ReadFailed, FT_EEPROM_READ_FAILED);
     const FtStatus closed = m_i2c.Close();
     if (outcome.Succeeded() && closed != FT_OK)
         outcome = Failed(Kind::ReadFailed, closed);
-    if (outcome.Succeeded())
-        std::copy(first.begin(), first.end(), m_image.begin());
+    if (!outcome.Succeeded())
+        return outcome;
+    DataKeyImage read = EmptyImage();
+    std::copy(first.begin(), first.end(), read.begin());
+    if (const ImageFault fault = CheckRead(read); fault.Found())
+        return {Kind::ImageRefused, FT_OK, fault};
+    m_image = read;
     return outcome;
 }
 
-void TransferSequence::OnTick() {
-    if (!m_busy)
-        return;
-    const TickStep step = NextTick(m_tickCount, m_done.load());
-    m_tickCount = step.tickCount;
-    if (step.stepBar)
-        m_view.StepProgress();
-    if (step.finish)
-        Finish();
+ImageFault TransferSequence::CheckRead(const DataKeyImage& image) const {
+    if (!m_projectClock)
+        return {};
+    return CheckImage(image, m_projectClock->code);
 }
 
 std::string TransferSequence::OutcomeMessage() const {
@@ -191,6 +213,12 @@ std::string TransferSequence::OutcomeMessage() const {
             return Text("19");
         case Kind::ReadFailed:
             return Text("20");
+        case Kind::ImageRefused: {
+            const ProjectClock& clock = *m_projectClock;
+            return ImageFaultText(m_outcome.fault, m_texts,
+                                  ClockTypeName(clock.catalogue, m_outcome.fault.keyClock),
+                                  clock.name);
+        }
     }
     return {};
 }
@@ -198,40 +226,50 @@ std::string TransferSequence::OutcomeMessage() const {
 std::string TransferSequence::OutcomeText() const {
     if (m_outcome.status == FT_OK)
         return OutcomeMessage();
-    return FormatText("%s (%s)", OutcomeMessage(), CFTc::StatusName(m_outcome.status));
+    return FormatText("%s\n(%s)", OutcomeMessage(), CFTc::StatusName(m_outcome.status));
 }
 
 void TransferSequence::Finish() {
-    m_view.StopTimer();
-    m_busy = false;
     m_view.SetLamps(kLampKeyPresent);
-    const std::string text = OutcomeText();
-    m_view.SetStatusLine(text);
+    m_view.SetStatusLine(OutcomeMessage());
     if (m_outcome.Succeeded()) {
-        m_succeeded = true;
+        m_succeeded.store(true);
         m_view.EnableOk();
     } else {
-        m_view.ShowMessage(text, MessageIcon::Error);
+        m_view.SetProgress(0);
+        m_view.ShowMessage(OutcomeText(), MessageIcon::Error);
     }
+    m_busy.store(false);
 }
 
 bool TransferSequence::LeaveOk() {
-    if (m_running.load() || !m_succeeded)
+    if (Busy() || !m_succeeded.load())
         return false;
     ResetAdapter(m_library, m_view, m_texts, m_settings.deviceName, m_settings.adapterVariante);
     return true;
 }
 
-bool TransferSequence::LeaveCancel(std::uint8_t& astroListeFlag) {
-    if (m_running.load())
-        return false;
+bool TransferSequence::TakesReadProgram() {
+    return m_settings.mode == TransferMode::Read && m_succeeded.load() &&
+           m_view.AskYesNo(Text("23"), MessageIcon::Warning);
+}
+
+DialogEnd TransferSequence::LeaveCancel(std::uint8_t& astroListeFlag) {
+    if (Busy())
+        return DialogEnd::Stay;
+    if (TakesReadProgram())
+        return LeaveOk() ? DialogEnd::Accepted : DialogEnd::Stay;
     ResetAdapter(m_library, m_view, m_texts, m_settings.deviceName, m_settings.adapterVariante);
     astroListeFlag = 0;
-    return true;
+    return DialogEnd::Rejected;
 }
 
-bool TransferSequence::LeaveEscape() {
-    return !m_running.load();
+DialogEnd TransferSequence::LeaveEscape() {
+    if (Busy())
+        return DialogEnd::Stay;
+    if (TakesReadProgram())
+        return LeaveOk() ? DialogEnd::Accepted : DialogEnd::Stay;
+    return DialogEnd::Rejected;
 }
 
 void TransferSequence::Wait() {

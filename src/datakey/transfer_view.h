@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "resources/user_port.h"
@@ -15,19 +16,20 @@ inline constexpr int kLampsBoth = 3;
 
 // What the transfer sequence shows in its dialog. The dialog methods are called on the
 // user-interface thread only; the messages of the user port may also come from the transfer
-// worker (a failing pin-state sequence) and are then to be marshalled by the dialog.
+// worker (a failing pin-state sequence) and are then to be marshalled by the dialog. The worker
+// reaches the dialog methods only through RunOnViewThread.
 class TransferView : public UserPort {
   public:
     virtual void SetStartButtonText(const std::string& text) = 0;
     virtual void SetStatusLine(const std::string& text) = 0;
     virtual void SetLamps(int state) = 0;
-    // Progress bar: back to 0; one step forward, starting over past the end.
-    virtual void ResetProgress() = 0;
-    virtual void StepProgress() = 0;
-    // The 100 ms progress timer that calls TransferSequence::OnTick.
-    virtual void StartTimer() = 0;
-    virtual void StopTimer() = 0;
+    // Progress bar: the share of the transfer done, 0..100.
+    virtual void SetProgress(int percent) = 0;
+    // OK becomes the enabled default button with the focus.
     virtual void EnableOk() = 0;
+    // Runs `call` on the dialog's thread and returns once it has run, or without running it
+    // when the dialog is going away.
+    virtual void RunOnViewThread(const std::function<void()>& call) = 0;
 };
 
 }  // namespace vorlan

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "datakey/key_write_start.h"
+#include "project/clock_catalogue.h"
 #include "dialogs/qt_user_port.h"
 #include "ui_transfer_dialog.h"
 
@@ -11,7 +12,6 @@ namespace vorlan {
 
 namespace {
 
-constexpr int kTickMs = 100;
 // Offsets of the lamps' cells in the lamp picture: the larger red and green lamps.
 constexpr int kRedRow = 0;
 constexpr int kGreenRow = 16;
@@ -30,14 +30,12 @@ CDubser::CDubser(const TransferRequest& request, ProjectState& state, const CVer
       m_request(request),
       m_state(state),
       m_texts(texts),
-      m_progressTimer(this),
       m_sequence(library, *this, texts,
                  {request.mode, configuration.deviceName, state.adapterVariante != 0}) {
+    m_sequence.CheckReadsAgainst({static_cast<std::uint16_t>(state.uhrTypCode), state.uhrTypName,
+                                  ReadClockCatalogue(configuration.folders.DataFile("CKG"))});
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    m_progressTimer.setObjectName(QStringLiteral("progressTimer"));
-    m_progressTimer.setInterval(kTickMs);
-    connect(&m_progressTimer, &QTimer::timeout, this, [this] { m_sequence.OnTick(); });
     connect(m_ui->startButton, &QPushButton::clicked, this, &CDubser::OnStart);
     connect(m_ui->okButton, &QPushButton::clicked, this, &CDubser::OnOk);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CDubser::reject);
@@ -91,8 +89,10 @@ void CDubser::OnStart() {
             ? StartKeyWrite(m_sequence, m_state, m_request.writeChannels, m_texts, *this)
             : m_sequence.StartRead();
     // OK stands for the transfer just started, which has not succeeded yet.
-    if (started)
+    if (started) {
         m_ui->okButton->setEnabled(false);
+        m_ui->startButton->setDefault(true);
+    }
     QApplication::restoreOverrideCursor();
 }
 
@@ -101,16 +101,19 @@ void CDubser::OnOk() {
         done(QDialog::Accepted);
 }
 
+void CDubser::End(DialogEnd end) {
+    if (end != DialogEnd::Stay)
+        done(end == DialogEnd::Accepted ? QDialog::Accepted : QDialog::Rejected);
+}
+
 void CDubser::reject() {
-    if (m_sequence.LeaveCancel(m_state.astroListeFlag))
-        done(QDialog::Rejected);
+    End(m_sequence.LeaveCancel(m_state.astroListeFlag));
 }
 
 void CDubser::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         // Escape leaves without resetting the adapter.
-        if (m_sequence.LeaveEscape())
-            done(QDialog::Rejected);
+        End(m_sequence.LeaveEscape());
         return;
     }
     QDialog::keyPressEvent(event);
@@ -149,27 +152,18 @@ void CDubser::SetLamps(int state) {
                             kLargeLamps);
 }
 
-void CDubser::ResetProgress() {
-    m_ui->progressBar->setValue(m_ui->progressBar->minimum());
-}
-
-void CDubser::StepProgress() {
-    // Past its end the bar starts over, as the rounds of a long access need.
-    QProgressBar& bar = *m_ui->progressBar;
-    const int next = bar.value() + 1;
-    bar.setValue(next > bar.maximum() ? bar.minimum() + (next - bar.maximum()) : next);
-}
-
-void CDubser::StartTimer() {
-    m_progressTimer.start();
-}
-
-void CDubser::StopTimer() {
-    m_progressTimer.stop();
+void CDubser::SetProgress(int percent) {
+    m_ui->progressBar->setValue(percent);
 }
 
 void CDubser::EnableOk() {
     m_ui->okButton->setEnabled(true);
+    m_ui->okButton->setDefault(true);
+    m_ui->okButton->setFocus();
+}
+
+void CDubser::RunOnViewThread(const std::function<void()>& call) {
+    m_relay.Run(call);
 }
 
 }  // namespace vorlan

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QTimer>
 
 #include <memory>
 
@@ -21,8 +20,10 @@ namespace vorlan {
 
 // The transfer dialog (CDubser, dialog 188): reads the data key into the project or writes the
 // project onto it, over the transfer sequence, with a progress bar, a status line and two lamps
-// (red: a key answers and nothing runs; green: a transfer runs). OK is enabled only after a
-// successful transfer; OK, Cancel, the close box and Escape do nothing while one runs.
+// (red: a key answers and nothing runs; green: a transfer runs). The bar shows the share of the
+// transfer the worker has done. OK is enabled, as the default button with the focus, only after
+// a successful transfer; OK, Cancel, the close box, Escape and the start button do nothing
+// while one runs or its outcome is being shown.
 class CDubser : public QDialog, public TransferView {
     Q_OBJECT
 
@@ -50,11 +51,9 @@ class CDubser : public QDialog, public TransferView {
     void SetStartButtonText(const std::string& text) override;
     void SetStatusLine(const std::string& text) override;
     void SetLamps(int state) override;
-    void ResetProgress() override;
-    void StepProgress() override;
-    void StartTimer() override;
-    void StopTimer() override;
+    void SetProgress(int percent) override;
     void EnableOk() override;
+    void RunOnViewThread(const std::function<void()>& call) override;
 
   public Q_SLOTS:
     // The close box and Cancel.
@@ -68,6 +67,7 @@ class CDubser : public QDialog, public TransferView {
     void ShowPicture(const Configuration& configuration);
     void OnStart();
     void OnOk();
+    void End(DialogEnd end);
     QWidget* BoxParent();
 
     std::unique_ptr<Ui::TransferDialog> m_ui;
@@ -75,7 +75,6 @@ class CDubser : public QDialog, public TransferView {
     ProjectState& m_state;
     const CVermischtes& m_texts;
     GuiThreadRelay m_relay;
-    QTimer m_progressTimer;
     // Last, so that it is destroyed first: it waits for its worker, which may still call the
     // dialog's messages.
     TransferSequence m_sequence;

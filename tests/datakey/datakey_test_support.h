@@ -65,6 +65,9 @@ class TextFolder {
                "15=Pruefsummenfehler im Block\r\n"
                "16=Pruefsummenfehler der Zyklen\r\n"
                "17=%d Schaltbefehle passen nicht auf den Schluessel. Trotzdem schreiben?\r\n"
+               "21=Der Schluessel ist leer.\r\n"
+               "22=Der Schluessel wird leer geschrieben: Fortfahren?\r\n"
+               "24=Projekt:\r\n"
                "[ALL]\r\n"
                "20=Kein Platz mehr frei\r\n";
         texts.SetIniFolder(m_folder.string() + "/");

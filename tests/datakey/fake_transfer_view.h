@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -8,8 +9,9 @@
 
 namespace vorlan::test {
 
-// Records what the transfer sequence shows. Messages may arrive from the worker, so every
-// record is taken under a lock.
+// Records what the transfer sequence shows; the worker's calls for the dialog's thread run on
+// the worker. Messages may arrive from the worker, so every record is taken under a lock. Each
+// question takes the next of `answers`, Yes when none is left.
 class FakeTransferView : public TransferView {
   public:
     void ShowMessage(const std::string& text, MessageIcon icon) override {
@@ -17,7 +19,15 @@ class FakeTransferView : public TransferView {
         m_messages.push_back(text);
         m_errorIcons += icon == MessageIcon::Error ? 1 : 0;
     }
-    bool AskYesNo(const std::string&, MessageIcon) override { return true; }
+    bool AskYesNo(const std::string& text, MessageIcon) override {
+        std::lock_guard lock(m_mutex);
+        m_messages.push_back(text);
+        if (answers.empty())
+            return true;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
     void Beep() override {}
 
     void SetStartButtonText(const std::string& text) override { Set(m_button, text); }
@@ -26,24 +36,23 @@ class FakeTransferView : public TransferView {
         std::lock_guard lock(m_mutex);
         m_lamps.push_back(state);
     }
-    void ResetProgress() override { Set(m_progress, 0); }
-    void StepProgress() override {
+    void SetProgress(int percent) override {
         std::lock_guard lock(m_mutex);
-        m_progress = m_progress >= 100 ? 1 : m_progress + 1;
-        ++m_steps;
+        m_progress.push_back(percent);
     }
-    void StartTimer() override { Set(m_timer, true); }
-    void StopTimer() override { Set(m_timer, false); }
     void EnableOk() override { Set(m_okEnabled, true); }
+    void RunOnViewThread(const std::function<void()>& call) override { call(); }
 
     std::vector<std::string> Messages() const { return Get(m_messages); }
     int ErrorIcons() const { return Get(m_errorIcons); }
     std::string Button() const { return Get(m_button); }
     std::string Status() const { return Get(m_status); }
     std::vector<int> Lamps() const { return Get(m_lamps); }
-    int Steps() const { return Get(m_steps); }
-    bool TimerRunning() const { return Get(m_timer); }
+    // Every value the progress bar was set to.
+    std::vector<int> Progress() const { return Get(m_progress); }
     bool OkEnabled() const { return Get(m_okEnabled); }
+
+    std::deque<bool> answers;
 
   private:
     template <typename T, typename V>
@@ -62,9 +71,7 @@ class FakeTransferView : public TransferView {
     int m_errorIcons = 0;
     std::string m_button, m_status;
     std::vector<int> m_lamps;
-    int m_progress = 0;
-    int m_steps = 0;
-    bool m_timer = false;
+    std::vector<int> m_progress;
     bool m_okEnabled = false;
 };
 

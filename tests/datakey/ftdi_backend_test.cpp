@@ -52,7 +52,10 @@ TEST_F(FtdiBackendTest, WritesAnImageIn53PagesAndReadsItBack) {
     EXPECT_EQ(i2c.ClockFrequency(), 193548u);  // 12 MHz / 62
     EXPECT_EQ(chip.Divisor(), kTransferClockDivisor);
     EXPECT_EQ(i2c.Probe(0), FT_OK);
+    const std::size_t usbWritesBefore = chip.UsbWrites();
     ASSERT_EQ(i2c.PageWrite(test::Transferred(image), kTransferPageSize), FT_OK);
+    // Each page goes out in one USB write, after the previous page's write cycle.
+    EXPECT_EQ(chip.UsbWrites() - usbWritesBefore, 53u);
 
     const auto& writes = chip.Key()->PageWrites();
     ASSERT_EQ(writes.size(), 53u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datakey/datakey_image.h"
+#include "datakey/image_check.h"
 #include "datakey_test_support.h"
 #include "timecalc/byte_codec.h"
 
@@ -79,9 +80,58 @@ TEST_F(CheckAndUnpack, WrongClockTypeIsRefusedFirst) {
     DataKeyImage image = WrittenImage(0x8D03);
     image[kCycleChecksumOffset] ^= 1;  // not even looked at
     reader.kanalName = {"a", "b", "c", "d"};
+    reader.uhrTypName = "Quin 4";
     EXPECT_FALSE(Check(image));
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Falscher Uhrentyp (0x8d03 => 0x8d01)"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Falscher Uhrentyp: 0x8D03 (Projekt: Quin 4)"});
     EXPECT_EQ(reader.kanalName, (std::array<std::string, 4>{"a", "b", "c", "d"}));
+}
+
+// A blank key is told apart from one of another clock type; both before any checksum.
+TEST(ImageCheck, FindsTheFirstFaultOfAReadImage) {
+    using Kind = ImageFault::Kind;
+    struct Case {
+        const char* what;
+        std::uint16_t writtenClock, projectClock;
+        std::size_t offset;
+        std::uint8_t flip;
+        Kind kind;
+        int block;
+    };
+    const Case cases[] = {
+        {"sound", kStandardCode, kStandardCode, 0, 0, Kind::None, 0},
+        {"other clock", kStandardCode, 0x8D03, kCycleChecksumOffset, 1, Kind::OtherClock, 0},
+        {"block 4", kStandardCode, kStandardCode, kRecordBlocks[4].offset, 2,
+         Kind::BlockChecksum, 4},
+        {"cycles", kStandardCode, kStandardCode, kCycleTimesOffset, 1, Kind::CycleChecksum, 0},
+        {"block 0 in the alternative layout", 0x8D03, 0x8D03, kRecordBlocks[0].offset, 1,
+         Kind::None, 0},
+    };
+    for (const Case& c : cases) {
+        DataKeyImage image = WrittenImage(c.writtenClock);
+        image[c.offset] ^= c.flip;
+        const ImageFault fault = CheckImage(image, c.projectClock);
+        EXPECT_EQ(fault.kind, c.kind) << c.what;
+        EXPECT_EQ(fault.block, c.block) << c.what;
+    }
+    DataKeyImage blank{};
+    blank.fill(0xFF);
+    EXPECT_EQ(CheckImage(blank, kStandardCode).kind, Kind::Blank);
+}
+
+TEST(ImageCheck, NamesClockTypesFromTheCatalogue) {
+    test::TextFolder folder;
+    CUhrenList catalogue;
+    _uhrdata clock;
+    clock.name = "Quin 4";
+    clock.code = kStandardCode;
+    catalogue.Add(clock);
+    EXPECT_EQ(ClockTypeName(catalogue, kStandardCode), "Quin 4");
+    EXPECT_EQ(ClockTypeName(catalogue, 0x6401), "0x6401");
+    const ImageFault other{ImageFault::Kind::OtherClock, 0x6401};
+    EXPECT_EQ(ImageFaultText(other, folder.texts, "Tala 2", "Quin 4"),
+              "Falscher Uhrentyp: Tala 2 (Projekt: Quin 4)");
+    EXPECT_EQ(ImageFaultText({ImageFault::Kind::Blank, kBlankClockCode}, folder.texts, "", ""),
+              "Der Schluessel ist leer.");
 }
 
 TEST_F(CheckAndUnpack, WrongBlockChecksumNamesTheFirstBadBlock) {

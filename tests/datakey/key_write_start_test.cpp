@@ -1,5 +1,5 @@
-// Button 1 in write mode: the image of the compiled lists, the question when records are left
-// out, and nothing at all while a transfer runs.
+// Button 1 in write mode: the image of the compiled lists, the questions when records are left
+// out or there are none, and nothing at all while a transfer runs.
 
 #include "datakey/key_write_start.h"
 
@@ -43,18 +43,21 @@ class KeyWriteStartTest : public ::testing::Test {
     test::ScriptedPort port;
 };
 
-TEST_F(KeyWriteStartTest, AsksOnlyWhenRecordsAreLeftOutAndWritesNothingAfterNo) {
+TEST_F(KeyWriteStartTest, AsksWhenRecordsAreLeftOutOrNoneAreThereAndWritesNothingAfterNo) {
     struct Case {
         int records;
         std::deque<bool> answers;
         bool started;
         std::size_t questions;
+        std::string question;
     };
     const int capacity = SlotCapacity(false);
     const Case cases[] = {
-        {capacity, {}, true, 0},
-        {capacity + 5, {false}, false, 1},
-        {capacity + 5, {true}, true, 1},
+        {capacity, {}, true, 0, ""},
+        {capacity + 5, {false}, false, 1, "5 Schaltbefehle"},
+        {capacity + 5, {true}, true, 1, "5 Schaltbefehle"},
+        {0, {false}, false, 1, "Der Schluessel wird leer geschrieben"},
+        {0, {true}, true, 1, "Der Schluessel wird leer geschrieben"},
     };
     for (const Case& c : cases) {
         auto library = Sim();
@@ -69,7 +72,7 @@ TEST_F(KeyWriteStartTest, AsksOnlyWhenRecordsAreLeftOutAndWritesNothingAfterNo) 
             << c.records;
         ASSERT_EQ(port.shown.size(), c.questions) << c.records;
         if (c.questions > 0) {
-            EXPECT_EQ(port.shown[0].text.find("5 Schaltbefehle"), 0u);
+            EXPECT_EQ(port.shown[0].text.find(c.question), 0u) << port.shown[0].text;
         }
         EXPECT_EQ(sequence.Running() || sequence.Done(), c.started) << c.records;
         sequence.Wait();

@@ -7,7 +7,6 @@
 #include <fstream>
 
 #include "datakey/adapter_reset.h"
-#include "datakey/progress_tick.h"
 #include "datakey/sim/sim_adapter_library.h"
 #include "datakey/transfer_sequence.h"
 #include "fake_transfer_view.h"
@@ -25,40 +24,6 @@ using ::testing::IsEmpty;
 
 const std::string kName = "Vorlan USB Adapter";
 
-TEST(ProgressTick, RunsInRoundsUntilDoneThenToTheEnd) {
-    struct Case {
-        int tick;
-        bool done;
-        TickStep expected;
-    };
-    const Case cases[] = {
-        {0, false, {1, true, false}},      {99, false, {100, true, false}},
-        {100, false, {101, false, false}}, {101, false, {0, false, false}},
-        {50, true, {51, true, false}},     {99, true, {100, true, false}},
-        {100, true, {100, false, true}},   {101, true, {1, true, false}},
-    };
-    for (const Case& c : cases) {
-        const TickStep step = NextTick(c.tick, c.done);
-        EXPECT_EQ(step.tickCount, c.expected.tickCount) << c.tick << " " << c.done;
-        EXPECT_EQ(step.stepBar, c.expected.stepBar) << c.tick << " " << c.done;
-        EXPECT_EQ(step.finish, c.expected.finish) << c.tick << " " << c.done;
-    }
-}
-
-TEST(ProgressTick, AccessEndingAt101StartsTheCountAgain) {
-    int tick = 0;
-    for (int i = 0; i < 101; ++i)
-        tick = NextTick(tick, false).tickCount;
-    ASSERT_EQ(tick, 101);
-    int ticksToFinish = 0;
-    TickStep step{tick, false, false};
-    while (!step.finish) {
-        step = NextTick(step.tickCount, true);
-        ++ticksToFinish;
-    }
-    EXPECT_EQ(ticksToFinish, 101);  // 0, then 1..100, then the finish
-}
-
 TEST(TransferPicture, DependsOnAdapterKindAndMode) {
     EXPECT_STREQ(TransferSequence::PictureFile(TransferMode::Read, true), "Splash2.bmp");
     EXPECT_STREQ(TransferSequence::PictureFile(TransferMode::Write, true), "Splash4.bmp");
@@ -71,7 +36,7 @@ class TransferTest : public ::testing::Test {
     void SetUp() override {
         std::ofstream strings(folder / "STRINGS.TXT", std::ios::binary);
         strings << "[DBS]\r\n";
-        for (int key = 1; key <= 20; ++key)
+        for (int key = 1; key <= 24; ++key)
             strings << key << "=T" << key << "\r\n";
         strings.close();
         texts.SetIniFolder(folder.string() + "/");
@@ -83,17 +48,10 @@ class TransferTest : public ::testing::Test {
         EXPECT_TRUE(ParseSimChoice(keyFile + options, parsed, error)) << error;
         return std::make_unique<SimAdapterLibrary>(parsed, kName);
     }
-    // Ticks the timer until the end is announced; the number of ticks.
-    int TickToTheEnd(TransferSequence& sequence, test::FakeTransferView& shown) {
-        sequence.Wait();
-        int ticks = 0;
-        while (shown.TimerRunning() && ticks < 1000) {
-            sequence.OnTick();
-            ++ticks;
-        }
-        return ticks;
+    void WriteKeyFile(const DataKeyImage& image) {
+        std::ofstream(keyFile, std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()), kTransferBytes);
     }
-
     test::ScratchFolder scratch;
     const std::filesystem::path& folder = scratch.Path();
     std::string keyFile;
@@ -112,9 +70,16 @@ TEST_F(TransferTest, WritesAndReadsBackAnImage) {
         ASSERT_TRUE(writing.StartWrite(image));
         EXPECT_EQ(view.Status(), "T13");
         EXPECT_EQ(view.Lamps().back(), kLampRunning);
-        EXPECT_TRUE(view.TimerRunning());
-        EXPECT_EQ(TickToTheEnd(writing, view), 101);
+        writing.Wait();
         EXPECT_TRUE(writing.Outcome().Succeeded());
+        // From 0, a step for nearly every page of 32 bytes written (a page is 0.96 %), half the
+        // bar when the last page is written and the full bar after the read-back.
+        const std::vector<int> progress = view.Progress();
+        EXPECT_EQ(progress.front(), 0);
+        EXPECT_GE(progress.size(), 45u);
+        EXPECT_EQ(progress[progress.size() - 2], 50);
+        EXPECT_EQ(progress.back(), 100);
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
         EXPECT_EQ(view.Status(), "T9");
         EXPECT_EQ(view.Lamps().back(), kLampKeyPresent);
         EXPECT_TRUE(view.OkEnabled());
@@ -127,8 +92,9 @@ TEST_F(TransferTest, WritesAndReadsBackAnImage) {
     EXPECT_FALSE(reading.StartWrite(image));
     ASSERT_TRUE(reading.StartRead());
     EXPECT_EQ(readView.Status(), "T12");
-    TickToTheEnd(reading, readView);
+    reading.Wait();
     EXPECT_EQ(readView.Status(), "T10");
+    EXPECT_THAT(readView.Progress(), ElementsAre(0, 50, 100));  // two reads
     EXPECT_TRUE(std::equal(image.begin(), image.begin() + kTransferBytes, reading.Image().begin()));
     EXPECT_THAT(view.Messages(), IsEmpty());
     EXPECT_THAT(readView.Messages(), IsEmpty());
@@ -144,20 +110,109 @@ TEST_F(TransferTest, WhileRunningStartAndLeavingAreRefused) {
     EXPECT_FALSE(sequence.StartWrite(test::RealImage()));
     std::uint8_t astroListeFlag = 1;
     EXPECT_FALSE(sequence.LeaveOk());
-    EXPECT_FALSE(sequence.LeaveCancel(astroListeFlag));
-    EXPECT_FALSE(sequence.LeaveEscape());
+    EXPECT_EQ(sequence.LeaveCancel(astroListeFlag), DialogEnd::Stay);
+    EXPECT_EQ(sequence.LeaveEscape(), DialogEnd::Stay);
     EXPECT_EQ(astroListeFlag, 1);
-    for (int i = 0; i < 150; ++i)
-        sequence.OnTick();
-    EXPECT_EQ(view.Steps(), 100 + 48);  // 100 steps, two ticks without (to 101, to 0), 48 more
-    EXPECT_TRUE(view.TimerRunning());
     EXPECT_FALSE(sequence.Done());
+    EXPECT_FALSE(view.OkEnabled());
 
     library.Open();
-    TickToTheEnd(sequence, view);
-    EXPECT_FALSE(sequence.Running());
-    EXPECT_TRUE(sequence.LeaveCancel(astroListeFlag));
+    sequence.Wait();
+    EXPECT_FALSE(sequence.Busy());
+    EXPECT_TRUE(view.OkEnabled());
+    EXPECT_EQ(sequence.LeaveCancel(astroListeFlag), DialogEnd::Rejected);
     EXPECT_EQ(astroListeFlag, 0);
+    EXPECT_THAT(view.Messages(), IsEmpty());  // a write is not offered for import
+}
+
+// Cancel or Escape after a successful read asks whether to take the program read: Yes ends as
+// OK does, No as the way chosen; before a read nothing is asked.
+TEST_F(TransferTest, LeavingAfterAReadWithoutOkAsksWhetherToTakeTheProgram) {
+    struct Case {
+        bool escape;
+        bool read;
+        std::deque<bool> answers;
+        DialogEnd end;
+        std::uint8_t astroListeFlag;
+        std::size_t questions;
+    };
+    const Case cases[] = {
+        {false, true, {true}, DialogEnd::Accepted, 1, 1},
+        {false, true, {false}, DialogEnd::Rejected, 0, 1},
+        {true, true, {true}, DialogEnd::Accepted, 1, 1},
+        {true, true, {false}, DialogEnd::Rejected, 1, 1},
+        {false, false, {}, DialogEnd::Rejected, 0, 0},
+    };
+    WriteKeyFile(test::RealImage());
+    for (const Case& c : cases) {
+        auto library = Sim();
+        test::FakeTransferView shown;
+        shown.answers = c.answers;
+        TransferSequence sequence(*library, shown, texts, {TransferMode::Read, kName, false});
+        ASSERT_TRUE(sequence.Initialise());
+        if (c.read) {
+            ASSERT_TRUE(sequence.StartRead());
+            sequence.Wait();
+        }
+        std::uint8_t astroListeFlag = 1;
+        EXPECT_EQ(c.escape ? sequence.LeaveEscape() : sequence.LeaveCancel(astroListeFlag), c.end)
+            << c.escape << c.read;
+        EXPECT_EQ(astroListeFlag, c.astroListeFlag) << c.escape << c.read;
+        EXPECT_EQ(shown.Messages().size(), c.questions) << c.escape << c.read;
+        if (c.questions > 0) {
+            EXPECT_EQ(shown.Messages().front(), "T23");
+        }
+    }
+}
+
+// A read is announced only when the image holds for the project's clock type: a blank key,
+// another clock type and a wrong checksum end the read with the fault, OK disabled, the bar
+// back at 0 and nothing to import.
+TEST_F(TransferTest, AReadImageIsCheckedBeforeTheReadIsAnnounced) {
+    const DataKeyImage image = test::RealImage();
+    const std::uint16_t code = ImageClockCode(image);
+    DataKeyImage damaged = image;
+    damaged[kRecordBlocks[3].offset] ^= 0x10;
+    DataKeyImage blank{};
+    blank.fill(0xFF);
+    CUhrenList catalogue;
+    catalogue.Add(_uhrdata{"Tala 4", 0x6401});
+    struct Case {
+        const char* what;
+        DataKeyImage onKey;
+        std::uint16_t projectClock;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"sound", image, code, "T10"},
+        {"blank", blank, code, "T21"},
+        {"other clock", image, 0x6401, "T14: " + ClockTypeName({}, code) + " (T24 Tala 4)"},
+        {"checksum", damaged, code, "T15 3"},
+    };
+    for (const Case& c : cases) {
+        WriteKeyFile(c.onKey);
+        auto library = Sim();
+        test::FakeTransferView shown;
+        TransferSequence sequence(*library, shown, texts, {TransferMode::Read, kName, false});
+        sequence.CheckReadsAgainst({c.projectClock, "Tala 4", catalogue});
+        ASSERT_TRUE(sequence.Initialise());
+        ASSERT_TRUE(sequence.StartRead());
+        sequence.Wait();
+        const bool sound = c.text == "T10";
+        EXPECT_EQ(sequence.Outcome().Succeeded(), sound) << c.what;
+        EXPECT_EQ(shown.Status(), c.text) << c.what;
+        EXPECT_EQ(shown.OkEnabled(), sound) << c.what;
+        EXPECT_EQ(shown.Progress().back(), sound ? 100 : 0) << c.what;
+        EXPECT_EQ(shown.Messages(), sound ? std::vector<std::string>{}
+                                          : std::vector<std::string>{c.text})
+            << c.what;
+        if (sound) {
+            EXPECT_TRUE(std::equal(image.begin(), image.begin() + kTransferBytes,
+                                   sequence.Image().begin()));
+        } else {
+            EXPECT_EQ(sequence.Image(), EmptyImage()) << c.what;
+        }
+    }
 }
 
 TEST_F(TransferTest, InitialisationEndsWithAMessageWhenAdapterOrKeyIsMissing) {
@@ -173,8 +228,8 @@ TEST_F(TransferTest, InitialisationEndsWithAMessageWhenAdapterOrKeyIsMissing) {
         {",no-adapter", false, false, {"T3 <Vorlan USB Adapter>\nT4"}, FT_DEVICE_NOT_FOUND},
         {",name=Other", false, false, {"T3 <Vorlan USB Adapter>\nT4"}, FT_DEVICE_NOT_FOUND},
         {",two-adapters", false, false, {"T5 <Vorlan USB Adapter>\nT6"}, FT_OK},
-        {",no-key", false, false, {"T7 <00h>"}, FT_EEPROM_NOT_PRESENT},
-        {",cs=3", false, false, {"T7 <00h>"}, FT_EEPROM_NOT_PRESENT},
+        {",no-key", false, false, {"T7\n<00h>"}, FT_EEPROM_NOT_PRESENT},
+        {",cs=3", false, false, {"T7\n<00h>"}, FT_EEPROM_NOT_PRESENT},
         // The second adapter's key is not probed on an open device; the dialog goes on.
         {",no-key", true, true, {}, FT_OK},
     };
@@ -194,7 +249,7 @@ TEST_F(TransferTest, InitialisationEndsWithAMessageWhenAdapterOrKeyIsMissing) {
     test::FakeTransferView shown;
     TransferSequence sequence(library, shown, texts, {TransferMode::Read, kName, false});
     EXPECT_FALSE(sequence.Initialise());
-    EXPECT_THAT(shown.Messages(), ElementsAre("T7 <0>"));
+    EXPECT_THAT(shown.Messages(), ElementsAre("T7\n<0>"));
     EXPECT_EQ(sequence.InitialisationStatus(), FT_DEVICE_NOT_OPENED);
 }
 
@@ -203,15 +258,18 @@ TEST_F(TransferTest, AFailedTransferIsReportedAndNeverAnnouncedAsSuccess) {
         std::string options;
         TransferMode mode;
         TransferOutcome::Kind kind;
-        std::string text;
+        std::string status;
+        std::string message;
     };
     const Case cases[] = {
-        {",nack-page=3", TransferMode::Write, TransferOutcome::Kind::WriteFailed,
-         "T18 (FT_EEPROM_WRITE_FAILED)"},
-        {",corrupt-write=1600", TransferMode::Write, TransferOutcome::Kind::VerifyFailed, "T19"},
-        {",corrupt-read=7", TransferMode::Write, TransferOutcome::Kind::VerifyFailed, "T19"},
-        {",corrupt-read=7", TransferMode::Read, TransferOutcome::Kind::ReadFailed,
-         "T20 (FT_EEPROM_READ_FAILED)"},
+        {",nack-page=3", TransferMode::Write, TransferOutcome::Kind::WriteFailed, "T18",
+         "T18\n(FT_EEPROM_WRITE_FAILED)"},
+        {",corrupt-write=1600", TransferMode::Write, TransferOutcome::Kind::VerifyFailed, "T19",
+         "T19"},
+        {",corrupt-read=7", TransferMode::Write, TransferOutcome::Kind::VerifyFailed, "T19",
+         "T19"},
+        {",corrupt-read=7", TransferMode::Read, TransferOutcome::Kind::ReadFailed, "T20",
+         "T20\n(FT_EEPROM_READ_FAILED)"},
     };
     for (const Case& c : cases) {
         auto library = Sim(c.options);
@@ -220,12 +278,13 @@ TEST_F(TransferTest, AFailedTransferIsReportedAndNeverAnnouncedAsSuccess) {
         ASSERT_TRUE(sequence.Initialise()) << c.options;
         ASSERT_TRUE(c.mode == TransferMode::Write ? sequence.StartWrite(test::RealImage())
                                                   : sequence.StartRead());
-        TickToTheEnd(sequence, shown);
+        sequence.Wait();
         EXPECT_EQ(sequence.Outcome().kind, c.kind) << c.options;
-        EXPECT_EQ(shown.Status(), c.text) << c.options;
-        EXPECT_THAT(shown.Messages(), ElementsAre(c.text)) << c.options;
+        EXPECT_EQ(shown.Status(), c.status) << c.options;
+        EXPECT_THAT(shown.Messages(), ElementsAre(c.message)) << c.options;
         EXPECT_EQ(shown.ErrorIcons(), 1);
         EXPECT_FALSE(shown.OkEnabled()) << c.options;
+        EXPECT_EQ(shown.Progress().back(), 0) << c.options;
         EXPECT_FALSE(sequence.LeaveOk()) << c.options;
         EXPECT_EQ(sequence.Image(),
                   c.mode == TransferMode::Read ? EmptyImage() : test::RealImage());

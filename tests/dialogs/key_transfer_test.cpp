@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "controls/led.h"
 #include "dialogs/key_transfer.h"
 #include "dialogs/transfer_dialog.h"
 #include "modal_answer.h"
@@ -96,12 +97,13 @@ void DriveNextTransfer() {
         auto* dialog = qobject_cast<vorlan::CDubser*>(modal);
         if (dialog == nullptr)
             return;
-        auto* timer = dialog->findChild<QTimer*>("progressTimer");
-        timer->setInterval(1);
         dialog->findChild<QPushButton*>("startButton")->click();
+        auto* green = dialog->findChild<vorlan::CLed*>("greenLamp");
         auto* watch = new QTimer(dialog);
-        QObject::connect(watch, &QTimer::timeout, dialog, [dialog, timer, watch] {
-            if (timer->isActive() || QApplication::activeModalWidget() != dialog)
+        QObject::connect(watch, &QTimer::timeout, dialog, [dialog, green, watch] {
+            // The green lamp goes out when the outcome is shown.
+            if (green->CellColumn() == vorlan::kLampBright ||
+                QApplication::activeModalWidget() != dialog)
                 return;
             watch->stop();
             auto* ok = dialog->findChild<QPushButton*>("okButton");
@@ -166,8 +168,8 @@ class KeyTransferTest : public QObject {
         QCOMPARE(reader.Editor().RowCount(), 1);
     }
 
-    // A read that failed, a key that cannot be reached and a key without a program of this
-    // clock add nothing to the project.
+    // A read that failed, a key that cannot be reached and a key without a program add nothing
+    // to the project; the dialog tells why before anything reaches the import.
     void nothingIsImportedFromAFailedRead_data() {
         QTest::addColumn<QString>("options");
         QTest::addColumn<bool>("writeFirst");
@@ -175,12 +177,11 @@ class KeyTransferTest : public QObject {
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("importMessages");
         QTest::newRow("corrupted read")
-            << ",corrupt-read=7" << true << true << QStringList{"DBS 20 (FT_EEPROM_READ_FAILED)"}
-            << QStringList();
-        QTest::newRow("no key") << ",no-key" << true << false << QStringList{"DBS 7 <00h>"}
+            << ",corrupt-read=7" << true << true
+            << QStringList{"DBS 20\n(FT_EEPROM_READ_FAILED)"} << QStringList();
+        QTest::newRow("no key") << ",no-key" << true << false << QStringList{"DBS 7\n<00h>"}
                                 << QStringList();
-        QTest::newRow("blank key")
-            << "" << false << true << QStringList() << QStringList{"DBS 14 (0xffff => 0x1910)"};
+        QTest::newRow("blank key") << "" << false << true << QStringList{"DBS 21"} << QStringList();
     }
     void nothingIsImportedFromAFailedRead() {
         QFETCH(QString, options);

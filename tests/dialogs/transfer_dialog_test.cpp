@@ -9,6 +9,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "../datakey/gated_library.h"
 #include "controls/led.h"
 #include "dialogs/transfer_dialog.h"
@@ -85,8 +87,19 @@ QPushButton* Button(CDubser& dialog, const char* name) {
     return dialog.findChild<QPushButton*>(name);
 }
 
-QTimer* ProgressTimer(CDubser& dialog) {
-    return dialog.findChild<QTimer*>("progressTimer");
+QProgressBar* Bar(CDubser& dialog) {
+    return dialog.findChild<QProgressBar*>("progressBar");
+}
+
+// The project's image on the key, with block 3 damaged when `damaged` is set.
+void WriteKey(const std::string& keyFile, bool damaged) {
+    vorlan::ProjectState state = SmallProject();
+    vorlan::DataKeyImage image = vorlan::BuildImage(state, kAllChannels).image;
+    if (damaged)
+        image[vorlan::kRecordBlocks[3].offset] ^= 0x10;
+    QFile file(QString::fromStdString(keyFile));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(image.data()), vorlan::kTransferBytes);
 }
 
 }  // namespace
@@ -99,7 +112,7 @@ class TransferDialogTest : public QObject {
 
     // Idle with a key, running, finished: lamps, OK, status line and progress follow the
     // transfer; while it runs OK, Cancel, the close box, Escape and a second start change
-    // nothing.
+    // nothing. After success OK is the default button with the focus: Return leaves.
     void writeGoesThroughItsStatesAndRefusesToBeLeftWhileRunning() {
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes;
@@ -125,19 +138,15 @@ class TransferDialogTest : public QObject {
         QCOMPARE(idle.status, QString());
 
         library.Close();
-        ProgressTimer(dialog)->setInterval(1);
         Button(dialog, "startButton")->click();
         Shown running = Look(dialog);
         CompareLamps(running, vorlan::kLampGrey, vorlan::kLampBright);
         QVERIFY(!running.okEnabled);
         QCOMPARE(running.status, QString("DBS 13"));
-        auto* bar = dialog.findChild<QProgressBar*>("progressBar");
-        QTRY_VERIFY(bar->value() > 5);
+        QCOMPARE(Bar(dialog)->value(), 0);
 
         state.astroListeFlag = 1;
-        const int before = bar->value();
         Button(dialog, "startButton")->click();
-        QVERIFY(bar->value() >= before);  // a second start would have set the bar back to 0
         Button(dialog, "okButton")->setEnabled(true);  // even an enabled OK must not leave
         Button(dialog, "okButton")->click();
         Button(dialog, "okButton")->setEnabled(false);
@@ -149,27 +158,28 @@ class TransferDialogTest : public QObject {
         QCOMPARE(Look(dialog).status, QString("DBS 13"));
 
         library.Open();
-        QTRY_VERIFY(!ProgressTimer(dialog)->isActive());
+        QTRY_VERIFY(Look(dialog).okEnabled);
         Shown finished = Look(dialog);
         CompareLamps(finished, vorlan::kLampBright, vorlan::kLampGrey);
-        QVERIFY(finished.okEnabled);
         QCOMPARE(finished.status, QString("DBS 9"));
-        QCOMPARE(bar->value(), 100);
+        QCOMPARE(Bar(dialog)->value(), 100);
         QCOMPARE(boxes.texts, QStringList());
         QCOMPARE(library.opens.load(), 2);  // one transfer
+        QVERIFY(Button(dialog, "okButton")->isDefault());
+        QCOMPARE(dialog.focusWidget(), Button(dialog, "okButton"));
 
         // Another transfer from the finished state: OK waits for its outcome again.
         library.Close();
         Button(dialog, "startButton")->click();
         CompareLamps(Look(dialog), vorlan::kLampGrey, vorlan::kLampBright);
         QVERIFY(!Look(dialog).okEnabled);
+        QVERIFY(Button(dialog, "startButton")->isDefault());
         library.Open();
-        QTRY_VERIFY(!ProgressTimer(dialog)->isActive());
-        QVERIFY(Look(dialog).okEnabled);
+        QTRY_VERIFY(Look(dialog).okEnabled);
         QCOMPARE(library.opens.load(), 3);
 
         state.astroListeFlag = 1;  // OK leaves it, unlike Cancel
-        Button(dialog, "okButton")->click();
+        QTest::keyClick(Button(dialog, "okButton"), Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(state.astroListeFlag, 1);
@@ -189,10 +199,8 @@ class TransferDialogTest : public QObject {
                        installation.configuration, library);
         QVERIFY(dialog.Initialise());
         dialog.show();
-        ProgressTimer(dialog)->setInterval(1);
         library.failPins = true;
         Button(dialog, "startButton")->click();
-        QTRY_VERIFY(!ProgressTimer(dialog)->isActive());
         QTRY_COMPARE(boxes.texts.size(), 2);
         QCOMPARE(boxes.texts.value(0), QString("Fehler FT_Open (FT_DEVICE_NOT_FOUND)"));
         QCOMPARE(boxes.texts.value(1), QString("Fehler FT_Open (FT_DEVICE_NOT_FOUND)"));
@@ -203,34 +211,45 @@ class TransferDialogTest : public QObject {
     }
 
     // Every fault ends in a message and never in the success text: a missing or doubled
-    // adapter and a missing key close the dialog at once; a refused page, a corrupted write
-    // and a corrupted read end the transfer with the failure, the red lamp and OK disabled.
+    // adapter and a missing key close the dialog at once; a refused page (also half-way
+    // through a write that takes bus time), a corrupted write, a corrupted read, a blank key
+    // and a damaged one end the transfer with the failure, the red lamp, the bar at 0 and OK
+    // disabled. Adapter codes stand on a second line, out of the status line.
     void faultsEndInAClearMessage_data() {
         QTest::addColumn<QString>("options");
         QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("opens");
         QTest::addColumn<QString>("message");
         const int read = int(TransferMode::Read);
         const int write = int(TransferMode::Write);
         const QString name = QString::fromStdString(vorlan::test::kDeviceName);
         QTest::newRow("no adapter")
-            << ",no-adapter" << read << false << "DBS 3 <" + name + ">\nDBS 4";
+            << ",no-adapter" << read << "" << false << "DBS 3 <" + name + ">\nDBS 4";
         QTest::newRow("two adapters")
-            << ",two-adapters" << write << false << "DBS 5 <" + name + ">\nDBS 6";
-        QTest::newRow("no key") << ",no-key" << read << false << "DBS 7 <00h>";
+            << ",two-adapters" << write << "" << false << "DBS 5 <" + name + ">\nDBS 6";
+        QTest::newRow("no key") << ",no-key" << read << "" << false << "DBS 7\n<00h>";
         QTest::newRow("refused page")
-            << ",nack-page=3" << write << true << "DBS 18 (FT_EEPROM_WRITE_FAILED)";
-        QTest::newRow("corrupted write") << ",corrupt-write=1600" << write << true << "DBS 19";
+            << ",nack-page=3" << write << "" << true << "DBS 18\n(FT_EEPROM_WRITE_FAILED)";
+        QTest::newRow("refused page with bus time") << ",nack-page=20,bus-khz=400" << write << ""
+                                                    << true << "DBS 18\n(FT_EEPROM_WRITE_FAILED)";
+        QTest::newRow("corrupted write")
+            << ",corrupt-write=1600" << write << "" << true << "DBS 19";
         QTest::newRow("corrupted read")
-            << ",corrupt-read=7" << read << true << "DBS 20 (FT_EEPROM_READ_FAILED)";
+            << ",corrupt-read=7" << read << "written" << true << "DBS 20\n(FT_EEPROM_READ_FAILED)";
+        QTest::newRow("blank key") << "" << read << "" << true << "DBS 21";
+        QTest::newRow("damaged key") << "" << read << "damaged" << true << "DBS 15 3";
     }
     void faultsEndInAClearMessage() {
         QFETCH(QString, options);
         QFETCH(int, mode);
+        QFETCH(QString, key);
         QFETCH(bool, opens);
         QFETCH(QString, message);
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes;
+        if (!key.isEmpty())
+            WriteKey(installation.keyFile, key == "damaged");
         auto library = installation.Sim(options.toStdString());
         vorlan::ProjectState state = SmallProject();
         CDubser dialog({TransferMode(mode), kAllChannels}, state, installation.texts,
@@ -243,18 +262,70 @@ class TransferDialogTest : public QObject {
         }
         QVERIFY(dialog.Initialise());
         dialog.show();
-        ProgressTimer(dialog)->setInterval(1);
         Button(dialog, "startButton")->click();
-        QTRY_VERIFY(!ProgressTimer(dialog)->isActive());
         QTRY_COMPARE(boxes.texts, QStringList{message});
         QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
+        QTRY_COMPARE(Look(dialog).redColumn, int(vorlan::kLampBright));
         const Shown failed = Look(dialog);
         CompareLamps(failed, vorlan::kLampBright, vorlan::kLampGrey);
         QVERIFY(!failed.okEnabled);
-        QCOMPARE(failed.status, message);
+        QCOMPARE(failed.status, message.section('\n', 0, 0));
+        QCOMPARE(Bar(dialog)->value(), 0);
         if (TransferMode(mode) == TransferMode::Read)
             QCOMPARE(dialog.Image(), vorlan::EmptyImage());  // nothing read to import
         Button(dialog, "cancelButton")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    // With bus time the bar rises step by step to 100 while the worker writes and reads back;
+    // the end is announced only after the last byte, and a read follows the same way.
+    void progressFollowsTheTransfer() {
+        vorlan::test::TransferInstallation installation;
+        vorlan::test::BoxCatcher boxes;
+        auto library = installation.Sim(",bus-khz=400");
+        vorlan::ProjectState state = SmallProject();
+        for (const TransferMode mode : {TransferMode::Write, TransferMode::Read}) {
+            CDubser dialog({mode, kAllChannels}, state, installation.texts,
+                           installation.configuration, *library);
+            QVERIFY(dialog.Initialise());
+            dialog.show();
+            QList<int> values;
+            QStringList statusAtValue;
+            connect(Bar(dialog), &QProgressBar::valueChanged, this, [&](int value) {
+                values << value;
+                statusAtValue << Look(dialog).status;
+            });
+            Button(dialog, "startButton")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(Look(dialog).okEnabled, 20000);
+            QVERIFY(std::is_sorted(values.begin(), values.end()));
+            QCOMPARE(values.back(), 100);
+            QVERIFY(values.size() >= (mode == TransferMode::Write ? 20 : 2));
+            // Still the running text when the bar reached its end.
+            QCOMPARE(statusAtValue.back(), QString(mode == TransferMode::Write ? "DBS 13" : "DBS 12"));
+            QCOMPARE(Look(dialog).status, QString(mode == TransferMode::Write ? "DBS 9" : "DBS 10"));
+            QCOMPARE(boxes.texts, QStringList());
+            Button(dialog, "okButton")->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+    }
+
+    // Leaving a successful read without OK asks whether to take the program read: the
+    // catcher's answer is No, so the dialog ends with cancel.
+    void leavingAReadWithoutOkAsks() {
+        vorlan::test::TransferInstallation installation;
+        vorlan::test::BoxCatcher boxes;
+        WriteKey(installation.keyFile, false);
+        auto library = installation.Sim();
+        vorlan::ProjectState state = SmallProject();
+        CDubser dialog({TransferMode::Read, {}}, state, installation.texts,
+                       installation.configuration, *library);
+        QVERIFY(dialog.Initialise());
+        dialog.show();
+        Button(dialog, "startButton")->click();
+        QTRY_VERIFY(Look(dialog).okEnabled);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTRY_COMPARE(boxes.texts, QStringList{"DBS 23"});
+        QTRY_VERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
@@ -273,7 +344,23 @@ class TransferDialogTest : public QObject {
         dialog.show();
         Button(dialog, "startButton")->click();
         QCOMPARE(boxes.texts, QStringList{"DBS 17 4"});  // four records over the capacity
-        QVERIFY(!ProgressTimer(dialog)->isActive());
+        CompareLamps(Look(dialog), vorlan::kLampBright, vorlan::kLampGrey);
+        QVERIFY(!QFile::exists(QString::fromStdString(installation.keyFile)));
+    }
+
+    // A write of no records at all asks first: it would erase the key's program. No writes
+    // nothing.
+    void writeOfNoRecordsAsksFirst() {
+        vorlan::test::TransferInstallation installation;
+        vorlan::test::BoxCatcher boxes;
+        auto library = installation.Sim();
+        vorlan::ProjectState state = SmallProject();
+        CDubser dialog({TransferMode::Write, {}}, state, installation.texts,
+                       installation.configuration, *library);
+        QVERIFY(dialog.Initialise());
+        dialog.show();
+        Button(dialog, "startButton")->click();
+        QCOMPARE(boxes.texts, QStringList{"DBS 22"});
         CompareLamps(Look(dialog), vorlan::kLampBright, vorlan::kLampGrey);
         QVERIFY(!QFile::exists(QString::fromStdString(installation.keyFile)));
     }

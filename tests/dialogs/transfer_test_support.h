@@ -30,7 +30,7 @@ class TransferInstallation {
         QFile strings(m_folder.filePath("INI/STRINGS.TXT"));
         strings.open(QIODevice::WriteOnly);
         strings.write("[ALL]\r\n1=ALL 1\r\n2=ALL 2\r\n20=ALL 20\r\n[DBS]\r\n");
-        for (int key = 1; key <= 20; ++key)
+        for (int key = 1; key <= 24; ++key)
             strings.write(QByteArray("%1=DBS %1\r\n").replace("%1", QByteArray::number(key)));
         strings.close();
         const std::string root = m_folder.path().toStdString() + "/";

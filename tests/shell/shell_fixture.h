@@ -183,8 +183,6 @@ class ScriptedTransfer : public TransferDialogPort, public ScriptedUser {
         if (!started)
             return std::nullopt;
         sequence.Wait();
-        for (int tick = 0; tick < 1000 && !view.OkEnabled(); ++tick)
-            sequence.OnTick();
         for (const std::string& message : view.Messages())
             messages.push_back(message);
         if (!sequence.LeaveOk())

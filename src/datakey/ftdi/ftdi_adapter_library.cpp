@@ -1,5 +1,6 @@
 #include "datakey/ftdi/ftdi_adapter_library.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vorlan {
@@ -11,6 +12,9 @@ constexpr std::uint32_t kFreeBusMode = 1;
 constexpr std::uint8_t kReadBit = 0x01;
 // Index of the device address byte in a transaction's operations (behind the START).
 constexpr std::size_t kAddressOp = 1;
+// The longest write cycle of the keys' EEPROMs (AT24C64D, 24xx32AF): the key does not answer
+// for so long after the STOP of a page write.
+constexpr std::chrono::microseconds kWriteCycle{5000};
 
 std::string AddressText(std::uint8_t deviceAddress) {
     char buffer[8];
@@ -124,26 +128,20 @@ FtStatus FtdiAdapterLibrary::PrepareBus(AdapterHandle handle, std::uint32_t mode
 FtStatus FtdiAdapterLibrary::RunPolled(I2cDevice& device, std::span<const I2cOp> ops,
                                        std::uint32_t timeoutMs, std::vector<std::uint8_t>& data,
                                        std::optional<std::size_t>& refused) {
-    // The addressing goes out on its own, so that a poll costs one short round trip; once the
-    // key has acknowledged, the rest of the transaction follows without a new START.
-    const auto addressing = ops.first(kAddressOp + 1);
-    const auto rest = ops.subspan(kAddressOp + 1);
     const auto deadline = m_bus->Now() + std::chrono::milliseconds(timeoutMs);
+    const auto cycleLeft = std::min(device.writeCycleEnd, deadline) - m_bus->Now();
+    if (cycleLeft.count() > 0)
+        m_bus->SleepFor(cycleLeft);
+    const std::size_t dataBefore = data.size();
     for (;;) {
-        const FtStatus status = device.master->Run(addressing, data, refused);
+        const FtStatus status = device.master->Run(ops, data, refused);
         if (status != FT_OK)
             return Fail(status, device.master->LastError());
-        if (!refused)
-            break;
-        if (m_bus->Now() >= deadline)
+        if (refused != kAddressOp || m_bus->Now() >= deadline)
             return FT_OK;
+        // What a refused attempt read is the bus's idle level, not the key's.
+        data.resize(dataBefore);
     }
-    const FtStatus status = device.master->Run(rest, data, refused);
-    if (status != FT_OK)
-        return Fail(status, device.master->LastError());
-    if (refused)
-        *refused += addressing.size();
-    return FT_OK;
 }
 
 FtStatus FtdiAdapterLibrary::Write(AdapterHandle handle, const I2cWrite& request) {
@@ -170,8 +168,11 @@ FtStatus FtdiAdapterLibrary::Write(AdapterHandle handle, const I2cWrite& request
         status != FT_OK) {
         return status;
     }
-    if (!refused)
+    if (!refused) {
+        if (request.type == I2cWriteType::Page && request.stop)
+            device->writeCycleEnd = m_bus->Now() + kWriteCycle;
         return FT_OK;
+    }
     if (*refused == kAddressOp) {
         return Fail(FT_EEPROM_NOT_PRESENT, "no key acknowledged the address " +
                                                AddressText(request.control[0]) + " within " +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,8 @@ class FtdiAdapterLibrary : public AdapterLibrary {
     struct I2cDevice {
         std::unique_ptr<UsbLink> link;
         std::unique_ptr<MpsseI2cMaster> master;
+        // When the write cycle of the key's last page write is over, on the bus's clock.
+        std::chrono::microseconds writeCycleEnd{0};
     };
     struct PinDevice {
         std::uint32_t location;
@@ -58,9 +61,11 @@ class FtdiAdapterLibrary : public AdapterLibrary {
     FtStatus Devices(std::vector<UsbDeviceInfo>& devices);
     I2cDevice* FindI2c(AdapterHandle handle);
     PinDevice* FindPin(AdapterHandle handle);
-    // Runs a transaction whose first operations are START and the device address byte. The
-    // addressing is repeated while the key does not acknowledge it (acknowledge polling) and
-    // the time-out has not passed; then the rest of the transaction follows.
+    // Runs a transaction whose first operations are START and the device address byte, once
+    // the write cycle of the last page write is over (waiting no longer than the time-out). The
+    // whole transaction goes out in one batch of USB writes; while the key does not acknowledge
+    // its address (a key with a longer write cycle) and the time-out has not passed, it is sent
+    // again (acknowledge polling).
     FtStatus RunPolled(I2cDevice& device, std::span<const I2cOp> ops, std::uint32_t timeoutMs,
                        std::vector<std::uint8_t>& data, std::optional<std::size_t>& refused);
 

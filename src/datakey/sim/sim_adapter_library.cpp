@@ -1,7 +1,9 @@
 #include "datakey/sim/sim_adapter_library.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "datakey/sim/sim_key.h"
 
@@ -14,6 +16,8 @@ constexpr std::uint8_t kFlippedBit = 0x01;
 constexpr std::uint32_t kFirstLocation = 0x0101;
 constexpr std::uint32_t kBaseClockHz = 12'000'000;
 constexpr std::uint32_t kMaxDivisor = 0xFFFF;
+// Clocks of a byte on the bus: eight bits and the acknowledge.
+constexpr std::uint64_t kClocksPerByte = 9;
 
 // The bus does not advance the simulated time: write cycles complete at once.
 constexpr Eeprom24cxx::Time kNow{0};
@@ -145,11 +149,21 @@ FtStatus SimAdapterLibrary::SendBytes(std::span<const std::uint8_t> bytes) {
     return FT_OK;
 }
 
+void SimAdapterLibrary::SpendBusTime(std::size_t bytes, bool pageWrite) const {
+    if (!m_options.busKhz)
+        return;
+    const std::chrono::microseconds bus(bytes * kClocksPerByte * 1000 / *m_options.busKhz);
+    const std::chrono::microseconds cycle(pageWrite ? kSimWriteCycleMicroseconds : 0);
+    std::this_thread::sleep_for(bus + cycle);
+}
+
 FtStatus SimAdapterLibrary::Write(AdapterHandle handle, const I2cWrite& request) {
     if (!IsI2cHandle(handle))
         return FT_INVALID_HANDLE;
     if (const FtStatus status = CheckRequest(request); status != FT_OK)
         return status;
+    SpendBusTime(request.control.size() + (request.type == I2cWriteType::Page ? request.data.size() : 0),
+                 request.type == I2cWriteType::Page);
     FtStatus status = Address(request.control[0]);
     if (status == FT_OK)
         status = SendBytes(request.control.subspan(1));
@@ -191,6 +205,8 @@ FtStatus SimAdapterLibrary::Read(AdapterHandle handle, const I2cRead& request) {
         return FT_INVALID_HANDLE;
     if (const FtStatus status = CheckRequest(request); status != FT_OK)
         return status;
+    // The control bytes, the read address behind the repeated START and the bytes read.
+    SpendBusTime(request.control.size() + 1 + request.buffer.size(), false);
     const std::uint8_t readAddress = request.control[0];
     if (request.control.size() > 1) {
         const std::uint8_t writeAddress = readAddress & static_cast<std::uint8_t>(~kReadBit);

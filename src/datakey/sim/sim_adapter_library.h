@@ -54,6 +54,8 @@ class SimAdapterLibrary : public AdapterLibrary {
     FtStatus Address(std::uint8_t deviceAddress);
     FtStatus SendBytes(std::span<const std::uint8_t> bytes);
     void InjectReadFault(std::size_t start, std::span<std::uint8_t> buffer);
+    // With a bus speed set: waits the time `bytes` take on the bus, and a page write's cycle.
+    void SpendBusTime(std::size_t bytes, bool pageWrite) const;
 
     SimOptions m_options;
     std::vector<Device> m_devices;

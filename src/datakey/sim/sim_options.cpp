@@ -58,6 +58,8 @@ bool ParseOption(std::string_view item, SimOptions& options, std::string& error)
     } else if (name == "name") {
         ok = hasValue && !value.empty();
         options.deviceName = value;
+    } else if (name == "bus-khz") {
+        ok = number(options.busKhz, kSimMaxBusKhz) && *options.busKhz > 0;
     } else if (name == "cs") {
         std::optional<std::uint32_t> chipSelect;
         ok = number(chipSelect, kMaxChipSelect);

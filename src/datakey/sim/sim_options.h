@@ -19,6 +19,8 @@ namespace vorlan {
 //                       noisy line would
 //   name=TEXT           the adapters' device name (default: the name the program looks for)
 //   cs=N                the key answers only chip select N (0..7; default: any)
+//   bus-khz=N           every transfer takes the time of an I2C bus at N kHz (1..1000): nine
+//                       clocks for each byte, and the key's 5 ms write cycle after each page
 // Numbers are decimal or 0x-prefixed hexadecimal.
 struct SimOptions {
     std::string eepromPath;
@@ -30,7 +32,12 @@ struct SimOptions {
     std::optional<std::uint32_t> nackPage;
     std::optional<std::uint32_t> corruptWrite;
     std::optional<std::uint32_t> corruptRead;
+    std::optional<std::uint32_t> busKhz;
 };
+
+// The maximum write cycle of the keys' EEPROMs, which the bus time includes after each page.
+inline constexpr int kSimWriteCycleMicroseconds = 5000;
+inline constexpr std::uint32_t kSimMaxBusKhz = 1000;
 
 inline constexpr const char* kSimFaultsVariable = "VORLAN_SIM_FAULTS";
 
