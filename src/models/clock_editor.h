@@ -155,6 +155,9 @@ class CClockEditor {
     const DateTime& AstroReferenceDate() const { return m_astroReferenceDate; }
     // The date picker's calendar closed on `date`: every astro entry is computed again.
     void OnReferenceDateChosen(const DateTime& date);
+    // Every astro entry computed again for the reference date and the current location; true
+    // when a time changed.
+    bool RecomputeAstroTimes();
     // `uhrzeit` and `astroZeit` of an astro entry for the reference date and the location.
     void ComputeAstroTimes(m_felder& entry) const;
 

@@ -16,7 +16,10 @@ ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts,
       m_dispatcher(dispatcher),
       m_port(port),
       m_host(host),
-      m_files(std::move(files)) {}
+      m_files(std::move(files)) {
+    const UserProfile profile(m_files.userProfile);
+    m_state.taeglicheAstrozeiten = profile.ReadInt(profile_key::DailyAstro).value_or(0) != 0;
+}
 
 bool ViewCommands::Execute(int id) {
     switch (id) {
@@ -66,6 +69,9 @@ bool ViewCommands::Execute(int id) {
             return true;
         case command::kCloseAndRestart:
             CloseAndRestart();
+            return true;
+        case command::kDailyAstro:
+            ToggleDailyAstro();
             return true;
         default:
             return false;
@@ -209,6 +215,18 @@ void ViewCommands::Recalculate() {
     RefreshYearGrid();
     m_host.RebuildWeekAndDayStrips();
     m_host.RepaintStrips();
+}
+
+// The choice is the user's, not the project's: it is kept in the profile. The views follow at
+// once when they show an evaluation.
+void ViewCommands::ToggleDailyAstro() {
+    m_state.taeglicheAstrozeiten = !m_state.taeglicheAstrozeiten;
+    UserProfile profile(m_files.userProfile);
+    std::string error;
+    if (!profile.WriteInt(profile_key::DailyAstro, m_state.taeglicheAstrozeiten ? 1 : 0, &error))
+        m_port.ShowMessage(error, MessageIcon::Warning);
+    if (m_dispatcher.Editor() != nullptr && SelectionAllowed())
+        Recalculate();
 }
 
 void ViewCommands::CloseAndRestart() {

@@ -57,7 +57,7 @@ class ViewCommands {
   public:
     struct Files {
         std::string recentProjects;  // the last project per clock type
-        std::string userProfile;     // the stored location of the Tala astro family
+        std::string userProfile;     // the stored location and the choice of daily astro times
     };
 
     ViewCommands(ProjectState& state, const CVermischtes& texts, ModelDispatcher& dispatcher,
@@ -95,6 +95,7 @@ class ViewCommands {
     void NewEntry();
     void CloseProject();
     void Recalculate();
+    void ToggleDailyAstro();
     void CloseAndRestart();
     void RefreshYearGrid();
     void AfterRowsChanged();

@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "models/command_table.h"
+#include "models/location_commands.h"
 #include "models/view_layout.h"
 #include "project/project_file_open.h"
 #include "resources/menu_labels.h"
@@ -128,6 +129,8 @@ void CMainFrame::BuildMenus() {
         Action(id)->setCheckable(true);
         Action(id)->setChecked(true);
     }
+    Action(command::kDailyAstro)->setCheckable(true);
+    Action(command::kDailyAstro)->setChecked(m_state.taeglicheAstrozeiten);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -204,6 +207,7 @@ void CMainFrame::UpdateCommandStates() {
         action->setEnabled(CommandEnabled(id, m_state));
     Action(command::kToolbar)->setChecked(m_toolBar->isVisibleTo(this));
     Action(command::kStatusBar)->setChecked(m_statusBar->isVisibleTo(this));
+    Action(command::kDailyAstro)->setChecked(m_state.taeglicheAstrozeiten);
 }
 
 void CMainFrame::ShowHoverText(const QString& text) {
@@ -266,9 +270,7 @@ void CMainFrame::NewProject() {
 void CMainFrame::ChooseLocation() {
     if (!m_dialogs.EditLocation(m_state))
         return;
-    const CClockEditor* editor = m_view->Editor();
-    if (editor != nullptr && editor->RowCount() > 0)
-        m_dialogs.User().ShowMessage(m_texts.GetString("PROMPTS", "7"), MessageIcon::Information);
+    LocationChosen(m_view->Editor(), m_texts, m_dialogs.User());
 }
 
 }  // namespace vorlan

@@ -136,7 +136,7 @@ inline void WriteTextFolder(const TempFolder& folder) {
           "[SLD]\n1=Projektname\n2=Name:\n3=Die Datei\n4=existiert. Ersetzen?\n5=Laden\n"
           "6=Nicht gefunden:\n7=Datei defekt\n8=wurde geaendert.\n9=Speichern?\n"
           "10=Falscher Uhrentyp\n"
-          "[PROMPTS]\n12=Astrozeiten gelten am Bezugsdatum\n");
+          "[PROMPTS]\n7=Astrozeiten neu berechnet\n12=Astrozeiten gelten am Bezugsdatum\n");
     write("CONFIG.INI", "[MAIN]\nCAP=Vorlan\n");
     write("CLOCKTYPEMAP.INI", "[Uhr A]\n1=Uhr B\n");
 }
