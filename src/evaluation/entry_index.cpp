@@ -115,7 +115,8 @@ void EntryIndex::IndexHits() {
             if (!m_dailyMinutes[e].empty())
                 m_dailyAstro.push_back(e);
         } else if (f.art == art::kDate && f.vonDay >= 0 && MinuteOn(e, f.vonDay) >= 0) {
-            m_dateHits.push_back({f.vonDay * YearCalendar::kMinutesPerDay + MinuteOn(e, f.vonDay), e});
+            m_dateHits.push_back(
+                {f.vonDay * YearCalendar::kMinutesPerDay + MinuteOn(e, f.vonDay), e});
         } else if (f.art == art::kPeriod && f.vonDay >= 0 && f.vonDay <= f.bisDay) {
             m_periods.push_back(e);
         }

@@ -40,8 +40,7 @@ bool CSchaltToMin::Evaluate(const std::vector<m_felder>& entries,
                 calendar.emplace(m_state.bezugsJahr);
                 if (m_state.taeglicheAstrozeiten)
                     daily.emplace(*calendar, ToGeoPosition(m_state.location));
-                index.emplace(entries, *calendar, m_state.modellFamilie,
-                              daily ? &*daily : nullptr);
+                index.emplace(entries, *calendar, m_state.modellFamilie, daily ? &*daily : nullptr);
                 filler.emplace(*index, *calendar, settings, m_state.gesicherterZustand, grids);
             })) {
         ClearGrids();

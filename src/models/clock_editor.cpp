@@ -259,6 +259,19 @@ void CClockEditor::OnReferenceDateChosen(const DateTime& date) {
     RecomputeAstroTimes();
 }
 
+bool CClockEditor::LocationForOpenedAstroEntries() {
+    const bool astroEntries =
+        m_family.astro && std::any_of(m_entries.begin(), m_entries.end(), [](const m_felder& e) {
+            return e.art != art::kPeriod && e.modus == modus::kAstro;
+        });
+    if (!astroEntries)
+        return true;
+    if (!EnsureLocation())
+        return false;
+    RecomputeAstroTimes();
+    return true;
+}
+
 bool CClockEditor::RecomputeAstroTimes() {
     if (!m_family.astro)
         return false;

@@ -101,6 +101,8 @@ void ViewCommands::Open(ModelOp op) {
     argument.yearGrid = &m_yearGrid;
     if (!m_dispatcher.Dispatch(op, argument))
         return;
+    if (!m_dispatcher.Editor()->LocationForOpenedAstroEntries())
+        m_host.ShowStatusNote(m_texts.GetString("PROMPTS", "14"));
     m_host.EditorRowsChanged();
     m_host.SetDocumentTitle(DocumentTitle(m_state));
     m_host.ApplyChannelBoxes();

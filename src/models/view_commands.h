@@ -44,6 +44,8 @@ class ViewHost {
     virtual void ScrollToTop() = 0;
     virtual void ShowTableOnly() = 0;
     virtual void NormalLayout() = 0;
+    // A note in the status bar.
+    virtual void ShowStatusNote(const std::string& text) = 0;
 
     // The transfer dialog of the key commands.
     virtual TransferDialogPort& TransferPort() = 0;

@@ -268,7 +268,7 @@ void CMainFrame::NewProject() {
 }
 
 void CMainFrame::ChooseLocation() {
-    if (!m_dialogs.EditLocation(m_state))
+    if (!m_dialogs.EditLocation(m_state, {}))
         return;
     LocationChosen(m_view->Editor(), m_texts, m_dialogs.User());
 }

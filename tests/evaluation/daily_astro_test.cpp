@@ -42,9 +42,8 @@ struct DayCase {
 
 // Equinoxes, solstices and both summer-time change days of 2011.
 constexpr DayCase kDays[] = {
-    {"21 March", 3, 21},        {"first day of summer time", 3, 27},
-    {"21 June", 6, 21},         {"21 September", 9, 21},
-    {"last day of summer time", 10, 30}, {"21 December", 12, 21},
+    {"21 March", 3, 21},     {"first day of summer time", 3, 27}, {"21 June", 6, 21},
+    {"21 September", 9, 21}, {"last day of summer time", 10, 30}, {"21 December", 12, 21},
 };
 
 TEST_F(DailyAstroTest, EachDaySwitchesAtItsOwnSunTimeOnlyWhenChosen) {

@@ -136,7 +136,8 @@ inline void WriteTextFolder(const TempFolder& folder) {
           "[SLD]\n1=Projektname\n2=Name:\n3=Die Datei\n4=existiert. Ersetzen?\n5=Laden\n"
           "6=Nicht gefunden:\n7=Datei defekt\n8=wurde geaendert.\n9=Speichern?\n"
           "10=Falscher Uhrentyp\n"
-          "[PROMPTS]\n7=Astrozeiten neu berechnet\n12=Astrozeiten gelten am Bezugsdatum\n");
+          "[PROMPTS]\n7=Astrozeiten neu berechnet\n12=Astrozeiten gelten am Bezugsdatum\n"
+          "13=Erst den Standort waehlen\n14=Astrozeiten ohne Standort\n");
     write("CONFIG.INI", "[MAIN]\nCAP=Vorlan\n");
     write("CLOCKTYPEMAP.INI", "[Uhr A]\n1=Uhr B\n");
 }
