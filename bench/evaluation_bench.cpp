@@ -1,6 +1,7 @@
 // Evaluation of a full project, as an installer would fill a Quin clock of 4 channels and 300
 // places in a leap year, beside the plain evaluation and beside the floor: taking the four
-// grids and writing them once with a constant.
+// grids and writing them once with a constant. The recalculation runs once more with the astro
+// entries at each day's own sun time, which may take at most twice as long.
 //
 //   build/bin/bench_evaluation --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
@@ -24,9 +25,11 @@ using bench::QuinState;
 constexpr WriteChannels kAllChannels{true, true, true, true};
 
 template <class Engine>
-void Recalculate(benchmark::State& bench) {
+void Recalculate(benchmark::State& bench, bool dailyAstro = false) {
     const std::vector<m_felder> entries = InstallerProject();
     ProjectState state = QuinState();
+    state.location = {52, 31, 'N', 13, 24, 'E', 1};
+    state.taeglicheAstrozeiten = dailyAstro;
     test::RecordingPort port;
     for (auto _ : bench) {
         Engine(state, port).Evaluate(entries, kAllChannels, false);
@@ -39,6 +42,9 @@ void Recalculate(benchmark::State& bench) {
 // Recalculating: the grids of the previous run are reused.
 void BM_EngineRecalculate(benchmark::State& bench) {
     Recalculate<CSchaltToMin>(bench);
+}
+void BM_EngineRecalculateDailyAstro(benchmark::State& bench) {
+    Recalculate<CSchaltToMin>(bench, true);
 }
 void BM_PlainRecalculate(benchmark::State& bench) {
     Recalculate<plain::PlainSchaltToMin>(bench);
@@ -69,6 +75,7 @@ void BM_FloorFreshGrids(benchmark::State& bench) {
 BENCHMARK(BM_FloorFreshGrids)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineFreshGrids)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineRecalculate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineRecalculateDailyAstro)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRecalculate)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,6 +55,11 @@ void AddProjectOptions(CLI::App& command, ProjectOptions& options) {
     command.add_option("--channels", options.channels, "channels whose write box is checked");
 }
 
+void AddDailyAstroOption(CLI::App& command, ProjectOptions& options) {
+    command.add_flag("--daily-astro", options.dailyAstro,
+                     "astro entries switch at each day's own sunrise or sunset");
+}
+
 ProgramFolders CliProgramFolders(const CliContext& context) {
     return PrepareProgramFolders(context.dataDir.empty() ? FindProgramFolder(ExecutableFolder())
                                                          : context.dataDir);

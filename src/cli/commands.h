@@ -41,8 +41,11 @@ struct ProjectOptions {
     std::optional<int> tz;
     std::string refDate;
     std::string channels;
+    bool dailyAstro = false;
 };
 void AddProjectOptions(CLI::App& command, ProjectOptions& options);
+// --daily-astro: astro entries switch at each day's own sun time in the evaluation.
+void AddDailyAstroOption(CLI::App& command, ProjectOptions& options);
 
 void PrintJson(const nlohmann::json& document);
 

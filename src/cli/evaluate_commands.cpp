@@ -77,6 +77,7 @@ void RegisterEvaluateCommands(CLI::App& app, CliContext& context) {
     evaluate->add_option("--grid", command->grid,
                          "write the four minute grids, 32 bits little-endian per minute");
     AddProjectOptions(*evaluate, command->options);
+    AddDailyAstroOption(*evaluate, command->options);
     evaluate->callback([&context, command] { Evaluate(context, *command); });
 }
 

@@ -28,6 +28,7 @@ std::unique_ptr<Session> StartSession(const CliContext& context, const ProjectOp
     state.SetClockType(*clock, ReadIniValue(session->config.configIniPath, "MAIN", groupKey));
     state.StartUp(ReferenceYear(options));
     state.location = CommandLocation(options);
+    state.taeglicheAstrozeiten = options.dailyAstro;
     session->writeBoxes = ParseWriteChannels(options.channels, state.kanalAnzahl);
 
     OpenSettings& settings = session->settings;

@@ -178,6 +178,7 @@ void RegisterRenderCommand(CLI::App& app, CliContext& context) {
     render->add_flag("--whole", command->whole,
                      "the whole view with titles, switches and legend instead of the chart");
     AddProjectOptions(*render, command->options);
+    AddDailyAstroOption(*render, command->options);
     render->callback([&context, command] { Render(context, *command); });
 }
 

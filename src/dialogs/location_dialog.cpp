@@ -40,7 +40,7 @@ QString Direction(char direction) {
 }  // namespace
 
 LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, UserProfile& profile,
-                               QWidget* parent)
+                               QWidget* parent, const std::string& reason)
     : QDialog(parent),
       m_ui(std::make_unique<Ui::LocationDialog>()),
       m_state(state),
@@ -58,6 +58,8 @@ LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, U
     m_ui->longitudeLabel->setText(ast("4"));
     m_ui->latitudeLabel->setText(ast("5"));
     m_ui->timeZoneLabel->setText(ast("6"));
+    m_ui->reasonLabel->setText(Text(reason));
+    m_ui->reasonLabel->setVisible(!reason.empty());
     m_ui->infoLabel->setText(Text(texts.GetString("PROMPTS", "10")));
     m_ui->cancelButton->setText(Text(texts.GetString("ALL", "2")));
     // These two only keep the directions of the profile.
@@ -143,8 +145,8 @@ void LocationDialog::Accept() {
 }
 
 bool EditLocation(ProjectState& state, const CVermischtes& texts, UserProfile& profile,
-                  QWidget* parent) {
-    LocationDialog dialog(state, texts, profile, parent);
+                  QWidget* parent, const std::string& reason) {
+    LocationDialog dialog(state, texts, profile, parent, reason);
     return dialog.exec() == QDialog::Accepted;
 }
 

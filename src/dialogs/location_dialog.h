@@ -17,13 +17,14 @@ namespace vorlan {
 // The location dialog for sun times: countries and cities of KOORDINATEN.TXT, the coordinates
 // of the chosen city (editable), its directions and time zone. Opens with the country, city and
 // coordinates stored in the profile. OK without a city warns and stays open; otherwise the
-// values become the project's location and are written to the profile.
+// values become the project's location and are written to the profile. A reason, when given,
+// heads the dialog (why it opens by itself).
 class LocationDialog : public QDialog {
     Q_OBJECT
 
   public:
     LocationDialog(ProjectState& state, const CVermischtes& texts, UserProfile& profile,
-                   QWidget* parent = nullptr);
+                   QWidget* parent = nullptr, const std::string& reason = {});
     ~LocationDialog() override;
 
   private:
@@ -41,9 +42,8 @@ class LocationDialog : public QDialog {
     LocationChoice m_choice;
 };
 
-// Runs the location dialog; true when it ended with OK. The caller tells the user afterwards
-// that existing astro entries keep their times until they are recomputed.
+// Runs the location dialog; true when it ended with OK.
 bool EditLocation(ProjectState& state, const CVermischtes& texts, UserProfile& profile,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, const std::string& reason = {});
 
 }  // namespace vorlan

@@ -16,7 +16,12 @@ bool CanHit(const EntryFacts& f) {
 bool HitsByWeekday(const EntryFacts& f) {
     const bool specialDay = f.art >= art::kFirstSpecialDay && f.art <= art::kLastSpecialDay &&
                             f.modus != modus::kSpecialDayRange;
-    return (f.art == art::kWeekly || specialDay) && f.timeValid;
+    return f.art == art::kWeekly || specialDay;
+}
+
+// The entries the table gives computed sun times.
+bool SwitchesAtSunTime(const EntryFacts& f) {
+    return f.takesPart && f.modus == modus::kAstro && f.art != art::kPeriod;
 }
 
 bool DefinesSpecialDay(const EntryFacts& f) {
@@ -27,8 +32,10 @@ bool DefinesSpecialDay(const EntryFacts& f) {
 }  // namespace
 
 EntryIndex::EntryIndex(const std::vector<m_felder>& entries, const YearCalendar& calendar,
-                       int modellFamilie) {
+                       int modellFamilie, DailySunTimes* daily) {
     Decode(entries, calendar);
+    if (daily != nullptr)
+        TakeDailyTimes(*daily);
     IndexHits();
     IndexCover(calendar.Days());
     if (modellFamilie == familie::kTalaAstro)
@@ -60,14 +67,29 @@ void EntryIndex::Decode(const std::vector<m_felder>& entries, const YearCalendar
         f.impulseSeconds = entry.impulsDauer.Second();
         f.impulseValid = f.impulseMinutes >= 0;
         f.zyklusNr = entry.zyklusNr;
+        f.astroOffset = entry.astroOffset;
         m_facts.push_back(f);
+    }
+    m_dailyMinutes.assign(m_facts.size(), {});
+}
+
+void EntryIndex::TakeDailyTimes(DailySunTimes& daily) {
+    for (std::size_t e = 0; e < m_facts.size(); ++e) {
+        const EntryFacts& f = m_facts[e];
+        if (SwitchesAtSunTime(f))
+            m_dailyMinutes[e] = daily.Minutes(f.on, f.astroOffset);
     }
 }
 
 void EntryIndex::IndexHits() {
     m_weeklyStart.assign(kSlots + 1, 0);
-    for (const EntryFacts& f : m_facts) {
-        if (!CanHit(f) || !HitsByWeekday(f))
+    const auto bySlot = [&](int e) {
+        const EntryFacts& f = m_facts[e];
+        return CanHit(f) && HitsByWeekday(f) && m_dailyMinutes[e].empty() && f.timeValid;
+    };
+    for (int e = 0; e < static_cast<int>(m_facts.size()); ++e) {
+        const EntryFacts& f = m_facts[e];
+        if (!bySlot(e))
             continue;
         for (int w = 0; w < kWeekdays; ++w) {
             if (f.OnWeekday(w))
@@ -83,14 +105,18 @@ void EntryIndex::IndexHits() {
         const EntryFacts& f = m_facts[e];
         if (!CanHit(f))
             continue;
-        if (HitsByWeekday(f)) {
+        if (bySlot(e)) {
             for (int w = 0; w < kWeekdays; ++w) {
                 if (f.OnWeekday(w)) {
                     m_weeklyEntries[fill[w * YearCalendar::kMinutesPerDay + f.timeOfDay]++] = e;
                 }
             }
-        } else if (f.art == art::kDate && f.timeValid && f.vonDay >= 0) {
-            m_dateHits.push_back({f.vonDay * YearCalendar::kMinutesPerDay + f.timeOfDay, e});
+        } else if (HitsByWeekday(f)) {
+            if (!m_dailyMinutes[e].empty())
+                m_dailyAstro.push_back(e);
+        } else if (f.art == art::kDate && f.vonDay >= 0 && MinuteOn(e, f.vonDay) >= 0) {
+            m_dateHits.push_back(
+                {f.vonDay * YearCalendar::kMinutesPerDay + MinuteOn(e, f.vonDay), e});
         } else if (f.art == art::kPeriod && f.vonDay >= 0 && f.vonDay <= f.bisDay) {
             m_periods.push_back(e);
         }
@@ -130,37 +156,44 @@ void EntryIndex::IndexCover(int days) {
 }
 
 void EntryIndex::CompareAstroAndFixed() {
-    const std::size_t cells = m_facts.size() * kChannels;
-    m_astroEffective.assign(cells, 1);
-    m_fixedTurnsOff.assign(cells, 0);
+    m_opponent.assign(m_facts.size() * kChannels, -1);
     // The first entry of the other kind with the opposite state on the same weekdays decides.
-    auto firstOpposite = [&](const EntryFacts& f, int otherModus, int k) -> const EntryFacts* {
-        for (const EntryFacts& d : m_facts) {
-            if (d.takesPart && d.modus == otherModus && d.OnChannel(k) && d.on != f.on &&
-                d.tage == f.tage) {
-                return &d;
+    auto firstOpposite = [&](const EntryFacts& f, bool on, int otherModus, int k) {
+        for (int d = 0; d < static_cast<int>(m_facts.size()); ++d) {
+            const EntryFacts& other = m_facts[d];
+            if (other.takesPart && other.modus == otherModus && other.OnChannel(k) &&
+                other.on != on && other.tage == f.tage) {
+                return d;
             }
         }
-        return nullptr;
+        return -1;
     };
     for (std::size_t e = 0; e < m_facts.size(); ++e) {
         const EntryFacts& f = m_facts[e];
         for (int k = 0; k < kChannels; ++k) {
+            int& opponent = m_opponent[e * kChannels + k];
             if (f.modus == modus::kAstro) {
-                if (const EntryFacts* fixed = firstOpposite(f, modus::kNight, k)) {
-                    m_astroEffective[e * kChannels + k] =
-                        f.on ? f.timeOfDay < fixed->timeOfDay : f.timeOfDay >= fixed->timeOfDay;
-                }
+                opponent = firstOpposite(f, f.on, modus::kNight, k);
             } else if (f.modus == modus::kNight) {
                 // Asked only while the fixed entry is ON: an OFF one is never changed.
-                EntryFacts asOn = f;
-                asOn.on = true;
-                if (const EntryFacts* astro = firstOpposite(asOn, modus::kAstro, k)) {
-                    m_fixedTurnsOff[e * kChannels + k] = asOn.timeOfDay >= astro->timeOfDay;
-                }
+                opponent = firstOpposite(f, true, modus::kAstro, k);
             }
         }
     }
+}
+
+bool EntryIndex::AstroEffective(int entry, int k, int day) const {
+    const int fixed = m_opponent[entry * kChannels + k];
+    if (fixed < 0)
+        return true;
+    const int astro = MinuteOn(entry, day);
+    const int fixedTime = m_facts[fixed].timeOfDay;
+    return m_facts[entry].on ? astro < fixedTime : astro >= fixedTime;
+}
+
+bool EntryIndex::FixedTurnsOff(int entry, int k, int day) const {
+    const int astro = m_opponent[entry * kChannels + k];
+    return astro >= 0 && m_facts[entry].timeOfDay >= MinuteOn(astro, day);
 }
 
 }  // namespace vorlan

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "evaluation/daily_sun_times.h"
 #include "evaluation/year_calendar.h"
 #include "project/entry.h"
 #include "project/project_state.h"
@@ -28,6 +29,7 @@ struct EntryFacts {
     int impulseMinutes = 0;
     int impulseSeconds = 0;
     std::int32_t zyklusNr = 0;
+    std::int32_t astroOffset = 0;
 
     bool OnChannel(int k) const { return (kanal >> k & 1) != 0; }
     bool OnWeekday(int w) const { return w >= 0 && (tage >> w & 1) != 0; }
@@ -48,13 +50,16 @@ struct DayCover {
 
 // The entries of one evaluation arranged so that each minute finds its hits and each
 // precedence search its answer without walking the list: hits by weekday and minute of day,
-// date hits by minute, periods by their days, special-day cover by day and channel, and the
-// Tala astro comparisons, which do not depend on the day, answered once per entry and channel.
-// Every list keeps the editor's order, on which precedence depends.
+// date hits by minute, periods by their days, special-day cover by day and channel, and for the
+// Tala astro comparisons the entry each astro or fixed-time entry is compared with. Every list
+// keeps the editor's order, on which precedence depends.
+//
+// With `daily` astro entries switch at each day's own sun time instead of their `uhrzeit`; those
+// that hit by weekday are then listed apart, since their minute differs from day to day.
 class EntryIndex {
   public:
     EntryIndex(const std::vector<m_felder>& entries, const YearCalendar& calendar,
-               int modellFamilie);
+               int modellFamilie, DailySunTimes* daily = nullptr);
 
     struct DateHit {
         int minute;
@@ -75,19 +80,28 @@ class EntryIndex {
         return {m_weeklyMinutes.data() + m_minutesStart[weekday],
                 static_cast<std::size_t>(m_minutesStart[weekday + 1] - m_minutesStart[weekday])};
     }
+    // Astro entries that hit by weekday at each day's own sun time, in list order.
+    const std::vector<int>& DailyAstro() const { return m_dailyAstro; }
+    // The minute of day at which an entry switches on that day: its `uhrzeit`, or the day's own
+    // sun time for an astro entry with daily times (-1 on a day without one).
+    int MinuteOn(int entry, int day) const {
+        const std::span<const int> daily = m_dailyMinutes[entry];
+        return daily.empty() ? m_facts[entry].timeOfDay : daily[day];
+    }
     // Date entries by minute of the year, then list order.
     const std::vector<DateHit>& DateHits() const { return m_dateHits; }
     // Period entries that can hit, in list order.
     const std::vector<int>& Periods() const { return m_periods; }
     const DayCover& Cover(int day, int k) const { return m_cover[day * kChannels + k]; }
 
-    // Tala astro: whether an astro entry is effective on channel k, and whether a fixed-time
-    // entry that is ON turns OFF there.
-    bool AstroEffective(int entry, int k) const { return m_astroEffective[entry * kChannels + k]; }
-    bool FixedTurnsOff(int entry, int k) const { return m_fixedTurnsOff[entry * kChannels + k]; }
+    // Tala astro, on that day: whether an astro entry is effective on channel k, and whether a
+    // fixed-time entry that is ON turns OFF there.
+    bool AstroEffective(int entry, int k, int day) const;
+    bool FixedTurnsOff(int entry, int k, int day) const;
 
   private:
     void Decode(const std::vector<m_felder>& entries, const YearCalendar& calendar);
+    void TakeDailyTimes(DailySunTimes& daily);
     void IndexHits();
     void IndexCover(int days);
     void CompareAstroAndFixed();
@@ -100,8 +114,9 @@ class EntryIndex {
     std::vector<DateHit> m_dateHits;
     std::vector<int> m_periods;
     std::vector<DayCover> m_cover;
-    std::vector<std::uint8_t> m_astroEffective;
-    std::vector<std::uint8_t> m_fixedTurnsOff;
+    std::vector<std::span<const int>> m_dailyMinutes;  // per entry; empty: its `uhrzeit`
+    std::vector<int> m_dailyAstro;
+    std::vector<int> m_opponent;  // per entry and channel; -1: none
 };
 
 }  // namespace vorlan

@@ -45,6 +45,7 @@ GridFiller::GridFiller(const EntryIndex& index, const YearCalendar& calendar, Se
         m_cycleStarts[k].assign(static_cast<std::size_t>(calendar.Days()), CycleStartSpan{});
     }
     m_periodsToday.reserve(index.Periods().size());
+    m_astroToday.reserve(index.DailyAstro().size());
     m_events.reserve(kMinutesPerDay);
 }
 
@@ -98,6 +99,16 @@ void GridFiller::PrepareDay(int day) {
     for (std::size_t h = m_dateBegin; h < m_dateEnd; ++h) {
         m_events.push_back(dateHits[h].minute - m_dayStart);
     }
+    m_astroToday.clear();
+    for (int e : m_index.DailyAstro()) {
+        const int minuteOfDay = m_index.MinuteOn(e, day);
+        if (minuteOfDay >= 0 && m_index.Facts(e).OnWeekday(m_weekday)) {
+            m_astroToday.push_back({minuteOfDay, e});
+            m_events.push_back(minuteOfDay);
+        }
+    }
+    std::stable_sort(m_astroToday.begin(), m_astroToday.end(),
+                     [](const auto& a, const auto& b) { return a.minute < b.minute; });
     // The first and last minute of a period day may save or restore a channel's state.
     if (!m_periodsToday.empty()) {
         m_events.push_back(0);
@@ -187,6 +198,13 @@ void GridFiller::CollectHits(int minute, int minuteOfDay) {
         }
     }
     sources += hits.size() > beforeDates ? 1 : 0;
+    const std::size_t beforeAstro = hits.size();
+    const auto astro = std::equal_range(
+        m_astroToday.begin(), m_astroToday.end(), EntryIndex::DateHit{minuteOfDay, 0},
+        [](const auto& a, const auto& b) { return a.minute < b.minute; });
+    for (auto h = astro.first; h != astro.second; ++h)
+        hits.push_back({h->entry, m_index.Facts(h->entry).on});
+    sources += hits.size() > beforeAstro ? 1 : 0;
     for (int e : m_periodsToday)
         hits.push_back({e, m_index.Facts(e).on});
     sources += m_periodsToday.empty() ? 0 : 1;
@@ -235,8 +253,8 @@ void GridFiller::ProcessHits(int minute, int minuteOfDay) {
 bool GridFiller::IsEffective(Hit& hit, const EntryFacts& n, int minuteOfDay, int k) {
     if (m_settings.modellFamilie == familie::kTalaAstro) {
         if (n.modus == modus::kAstro)
-            return m_index.AstroEffective(hit.entry, k);
-        if (n.modus == modus::kNight && hit.on && m_index.FixedTurnsOff(hit.entry, k)) {
+            return m_index.AstroEffective(hit.entry, k, m_day);
+        if (n.modus == modus::kNight && hit.on && m_index.FixedTurnsOff(hit.entry, k, m_day)) {
             hit.on = false;
         }
         return true;

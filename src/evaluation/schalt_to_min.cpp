@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "evaluation/cycle_pass.h"
+#include "evaluation/daily_sun_times.h"
 #include "evaluation/entry_index.h"
 #include "evaluation/evaluation_frame.h"
 #include "evaluation/grid_filler.h"
@@ -26,6 +27,7 @@ bool CSchaltToMin::Evaluate(const std::vector<m_felder>& entries,
         return true;
 
     std::optional<YearCalendar> calendar;
+    std::optional<DailySunTimes> daily;
     std::optional<EntryIndex> index;
     std::optional<GridFiller> filler;
     const GridFiller::Settings settings{m_state.modellFamilie, m_state.periodeWiederherstellen != 0,
@@ -36,7 +38,9 @@ bool CSchaltToMin::Evaluate(const std::vector<m_felder>& entries,
     if (!TakeBuffer(
             EvaluationBuffer::EntryCopy, entries.size() * sizeof(m_felder), m_policy, m_port, [&] {
                 calendar.emplace(m_state.bezugsJahr);
-                index.emplace(entries, *calendar, m_state.modellFamilie);
+                if (m_state.taeglicheAstrozeiten)
+                    daily.emplace(*calendar, ToGeoPosition(m_state.location));
+                index.emplace(entries, *calendar, m_state.modellFamilie, daily ? &*daily : nullptr);
                 filler.emplace(*index, *calendar, settings, m_state.gesicherterZustand, grids);
             })) {
         ClearGrids();

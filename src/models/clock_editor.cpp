@@ -256,15 +256,37 @@ void CClockEditor::ComputeAstroTimes(m_felder& entry) const {
 
 void CClockEditor::OnReferenceDateChosen(const DateTime& date) {
     m_astroReferenceDate = date;
+    RecomputeAstroTimes();
+}
+
+bool CClockEditor::LocationForOpenedAstroEntries() {
+    const bool astroEntries =
+        m_family.astro && std::any_of(m_entries.begin(), m_entries.end(), [](const m_felder& e) {
+            return e.art != art::kPeriod && e.modus == modus::kAstro;
+        });
+    if (!astroEntries)
+        return true;
+    if (!EnsureLocation())
+        return false;
+    RecomputeAstroTimes();
+    return true;
+}
+
+bool CClockEditor::RecomputeAstroTimes() {
     if (!m_family.astro)
-        return;
+        return false;
+    bool changed = false;
     for (std::size_t row = 0; row < m_entries.size(); ++row) {
         m_felder& entry = m_entries[row];
         if (entry.art != art::kPeriod && entry.modus == modus::kAstro) {
+            const DateTime uhrzeit = entry.uhrzeit;
+            const DateTime astroZeit = entry.astroZeit;
             ComputeAstroTimes(entry);
+            changed = changed || entry.uhrzeit != uhrzeit || entry.astroZeit != astroZeit;
             ShowRow(static_cast<int>(row));
         }
     }
+    return changed;
 }
 
 std::unique_ptr<CClockEditor> MakeEditor(int familie, ProjectState& state,

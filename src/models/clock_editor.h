@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -157,6 +158,17 @@ class CClockEditor {
     const DateTime& AstroReferenceDate() const { return m_astroReferenceDate; }
     // The date picker's calendar closed on `date`: every astro entry is computed again.
     void OnReferenceDateChosen(const DateTime& date);
+    // Every astro entry computed again for the reference date and the current location; true
+    // when a time changed.
+    bool RecomputeAstroTimes();
+    // Asked before the first astro time is computed, to make sure a location was chosen; false
+    // when the user declined. Without one nothing is asked.
+    void SetLocationCheck(std::function<bool()> check) { m_locationCheck = std::move(check); }
+    bool EnsureLocation() const { return !m_locationCheck || m_locationCheck(); }
+    // A project just opened with astro entries: asks for a location when none was chosen and
+    // computes their times again for it. False when the user declined; the times then use no
+    // location.
+    bool LocationForOpenedAstroEntries();
     // `uhrzeit` and `astroZeit` of an astro entry for the reference date and the location.
     void ComputeAstroTimes(m_felder& entry) const;
 
@@ -246,6 +258,7 @@ class CClockEditor {
     std::array<bool, kChannels> m_periodChannels{};
     bool m_allChannelsTaken = false;
     DateTime m_astroReferenceDate;
+    std::function<bool()> m_locationCheck;
 };
 
 // The four family names over the one editor.

@@ -14,7 +14,7 @@ using R = CommandRoute;
 using E = CommandEnabling;
 namespace c = command;
 
-constexpr std::array<CommandEntry, 44> kCommands = {{
+constexpr std::array<CommandEntry, 45> kCommands = {{
     {c::kNew, "Neu", "Neu§32771", R::Frame, 0, E::Always},
     {c::kOpen, "Öffnen", "Projekt öffnen§32772", R::View, c::kOpen, E::Always},
     {c::kClose, "Schliessen", "Projekt schliessen§32774", R::View, c::kCloseAndRestart, E::Always},
@@ -51,6 +51,8 @@ constexpr std::array<CommandEntry, 44> kCommands = {{
     {c::kProjectFolder, "Speicherort für Projekte", "Verzeichnis für Projektdateien", R::Frame, 0,
      E::Always},
     {c::kTableOnly, "Tabelle Schaltzeiten", "Tabelle Schaltzeiten§32824", R::Frame, 0, E::Always},
+    {c::kDailyAstro, "Astrozeiten täglich berechnen", "Astrozeiten täglich berechnen§32830",
+     R::View, c::kDailyAstro, E::Always},
     {c::kAbout, "Über ...", "Zeigt Programm-Informationen, Versionsnummer und Copyright an.§57664",
      R::Frame, 0, E::Always},
     {c::kExit, "Beenden", "Ende§57665", R::Frame, 0, E::Always},
@@ -78,7 +80,7 @@ constexpr std::array<CommandEntry, 44> kCommands = {{
 constexpr std::array<std::string_view, kMenuCount> kMenuTitles = {
     "Datei", "Bearbeiten", "Datenschlüssel", "Einstellungen", "&Ansicht", "&?"};
 
-constexpr std::array<MenuItemRow, 35> kMenuItems = {{
+constexpr std::array<MenuItemRow, 36> kMenuItems = {{
     {0, c::kNew},
     {0, c::kOpen},
     {0, c::kOpenLast},
@@ -112,6 +114,7 @@ constexpr std::array<MenuItemRow, 35> kMenuItems = {{
     {4, c::kToolbar},
     {4, c::kStatusBar},
     {4, c::kTableOnly},
+    {4, c::kDailyAstro},
     {5, c::kManual},
     {5, c::kAbout},
 }};

@@ -40,6 +40,7 @@ inline constexpr int kOpenLast = 32817;
 inline constexpr int kCloseAndRestart = 32819;
 inline constexpr int kProjectFolder = 32821;
 inline constexpr int kTableOnly = 32824;
+inline constexpr int kDailyAstro = 32830;
 inline constexpr int kAbout = 57664;
 inline constexpr int kExit = 57665;
 inline constexpr int kToolbar = 59392;

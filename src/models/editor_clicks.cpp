@@ -200,9 +200,13 @@ void CClockEditor::ChangeMode(int row, int index) {
         return;
     if (m_family.checkConflict && !CheckConflict(probe, row))
         return;
-    // An entry that just became astro shows the sun time of the reference date at once.
-    if (m_family.astro && probe.modus == modus::kAstro)
+    // An entry that just became astro shows the sun time of the reference date at once, for a
+    // location the user chose.
+    if (m_family.astro && probe.modus == modus::kAstro) {
+        if (!EnsureLocation())
+            return;
         ComputeAstroTimes(probe);
+    }
     const bool wasPeriod = entry.art == art::kPeriod;
     entry = probe;
     if (m_family.periodChannels && wasPeriod)

@@ -13,6 +13,8 @@ ModelDispatcher::ModelDispatcher(ProjectState& state, const CVermischtes& texts,
 CClockEditor* ModelDispatcher::CreateEditor(const DateTime& astroReferenceDate) {
     m_state.UpdateAktiveFamilie();
     m_editor = MakeEditor(m_state.aktiveFamilie, m_state, m_texts, m_port, astroReferenceDate);
+    if (m_editor)
+        m_editor->SetLocationCheck(m_settings.ensureLocation);
     return m_editor.get();
 }
 

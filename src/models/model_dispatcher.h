@@ -52,6 +52,8 @@ class ModelDispatcher {
         std::function<void(const CClockEditor&)> arrangeControls;
         // Runs the new-entry wizard on the editor (op 9) and returns its result.
         std::function<int(CClockEditor&)> newEntries;
+        // Asked before the first astro time is computed (CClockEditor::SetLocationCheck).
+        std::function<bool()> ensureLocation;
     };
 
     ModelDispatcher(ProjectState& state, const CVermischtes& texts, EditorPort& port,

@@ -18,7 +18,10 @@ ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts,
       m_dispatcher(dispatcher),
       m_port(port),
       m_host(host),
-      m_files(std::move(files)) {}
+      m_files(std::move(files)) {
+    const UserProfile profile(m_files.userProfile);
+    m_state.taeglicheAstrozeiten = profile.ReadInt(profile_key::DailyAstro).value_or(0) != 0;
+}
 
 bool ViewCommands::Execute(int id) {
     switch (id) {
@@ -69,6 +72,9 @@ bool ViewCommands::Execute(int id) {
         case command::kCloseAndRestart:
             CloseAndRestart();
             return true;
+        case command::kDailyAstro:
+            ToggleDailyAstro();
+            return true;
         default:
             return false;
     }
@@ -116,6 +122,8 @@ void ViewCommands::Open(ModelOp op) {
     argument.yearGrid = &m_yearGrid;
     if (!m_dispatcher.TakeProject(*loaded, argument))
         return;
+    if (!m_dispatcher.Editor()->LocationForOpenedAstroEntries())
+        m_host.ShowStatusNote(m_texts.GetString("PROMPTS", "14"));
     m_host.EditorRowsChanged();
     m_host.SetDocumentTitle(DocumentTitle(m_state));
     m_host.ApplyChannelBoxes();
@@ -236,6 +244,18 @@ void ViewCommands::Recalculate() {
     RefreshYearGrid();
     m_host.RebuildWeekAndDayStrips();
     m_host.RepaintStrips();
+}
+
+// The choice is the user's, not the project's: it is kept in the profile. The views follow at
+// once when they show an evaluation.
+void ViewCommands::ToggleDailyAstro() {
+    m_state.taeglicheAstrozeiten = !m_state.taeglicheAstrozeiten;
+    UserProfile profile(m_files.userProfile);
+    std::string error;
+    if (!profile.WriteInt(profile_key::DailyAstro, m_state.taeglicheAstrozeiten ? 1 : 0, &error))
+        m_port.ShowMessage(error, MessageIcon::Warning);
+    if (m_dispatcher.Editor() != nullptr && SelectionAllowed())
+        Recalculate();
 }
 
 void ViewCommands::CloseAndRestart() {

@@ -44,6 +44,8 @@ class ViewHost {
     virtual void ScrollToTop() = 0;
     virtual void ShowTableOnly() = 0;
     virtual void NormalLayout() = 0;
+    // A note in the status bar.
+    virtual void ShowStatusNote(const std::string& text) = 0;
 
     // The transfer dialog of the key commands.
     virtual TransferDialogPort& TransferPort() = 0;
@@ -60,7 +62,7 @@ class ViewCommands {
   public:
     struct Files {
         std::string recentProjects;  // the last project per clock type
-        std::string userProfile;     // the stored location of the Tala astro family
+        std::string userProfile;     // the stored location and the choice of daily astro times
     };
 
     ViewCommands(ProjectState& state, const CVermischtes& texts, ModelDispatcher& dispatcher,
@@ -106,6 +108,7 @@ class ViewCommands {
     // The project given up without a question: the editor, strips and project data gone.
     void DropProject();
     void Recalculate();
+    void ToggleDailyAstro();
     void CloseAndRestart();
     // An empty project of the same clock type in place of the current one, without a question.
     void Restart();

@@ -330,8 +330,9 @@ CEntryWizard::Step CEntryWizard::ShowDays() {
         m_port.ShowMessage(m_editor.Texts().GetString("PROMPTS", "11"), MessageIcon::Warning);
         return Step::Cancelled;
     }
+    // The offset page shows the sun time: first a location the user chose.
     if (m_editor.Family().astro && m_entry->modus == modus::kAstro)
-        return Step::AstroOffset;
+        return m_editor.EnsureLocation() ? Step::AstroOffset : Step::Days;
     return Step::Time;
 }
 

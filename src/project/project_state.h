@@ -88,6 +88,9 @@ struct ProjectState {
     std::int32_t gewaehlteWoche = 1;
     std::int32_t gewaehlterTag = 0;
     Location location;
+    // Astro entries switch at each day's own sun time in the evaluation, as the clock does,
+    // instead of at the reference date's `uhrzeit` on every day (the user's choice of view).
+    bool taeglicheAstrozeiten = false;
 
     // Counters and flags
     std::int32_t belegtePlaetze = 0;

@@ -6,7 +6,7 @@ namespace {
 
 using T = MenuLabel::Target;
 
-constexpr std::array<MenuLabel, 42> kMenuLabels = {{
+constexpr std::array<MenuLabel, 43> kMenuLabels = {{
     {1, T::Menu, 0},       // Datei
     {2, T::Item, 32771},   // Neu
     {3, T::Item, 32772},   // Öffnen
@@ -49,6 +49,7 @@ constexpr std::array<MenuLabel, 42> kMenuLabels = {{
     {40, T::Item, 32814},  // Listen neu berechnen
     {41, T::Item, 32821},  // Speicherort für Projekte
     {42, T::Item, 32824},  // Tabelle Schaltzeiten
+    {43, T::Item, 32830},  // Astrozeiten täglich berechnen
 }};
 
 }  // namespace

@@ -23,6 +23,8 @@ inline constexpr std::string_view LongHour = "LongHour";
 inline constexpr std::string_view LongMin = "LongMin";
 inline constexpr std::string_view LongDir = "LongDir";
 inline constexpr std::string_view TZ = "TZ";
+// 1 when the views show each day's own astro times.
+inline constexpr std::string_view DailyAstro = "DailyAstro";
 }  // namespace profile_key
 
 class UserProfile {

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "models/command_table.h"
+#include "models/location_commands.h"
 #include "project/project_file_open.h"
 #include "resources/menu_labels.h"
 #include "resources/window_placement.h"
@@ -107,6 +108,8 @@ void CMainFrame::BuildMenus() {
         Action(id)->setCheckable(true);
         Action(id)->setChecked(true);
     }
+    Action(command::kDailyAstro)->setCheckable(true);
+    Action(command::kDailyAstro)->setChecked(m_state.taeglicheAstrozeiten);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -183,6 +186,7 @@ void CMainFrame::UpdateCommandStates() {
         action->setEnabled(CommandEnabled(id, m_state));
     Action(command::kToolbar)->setChecked(m_toolBar->isVisibleTo(this));
     Action(command::kStatusBar)->setChecked(m_statusBar->isVisibleTo(this));
+    Action(command::kDailyAstro)->setChecked(m_state.taeglicheAstrozeiten);
 }
 
 void CMainFrame::ShowHoverText(const QString& text) {
@@ -234,11 +238,9 @@ void CMainFrame::OpenManual() {
 }
 
 void CMainFrame::ChooseLocation() {
-    if (!m_dialogs.EditLocation(m_state))
+    if (!m_dialogs.EditLocation(m_state, {}))
         return;
-    const CClockEditor* editor = m_view->Editor();
-    if (editor != nullptr && editor->RowCount() > 0)
-        m_dialogs.User().ShowMessage(m_texts.GetString("PROMPTS", "7"), MessageIcon::Information);
+    LocationChosen(m_view->Editor(), m_texts, m_dialogs.User());
 }
 
 }  // namespace vorlan

@@ -9,6 +9,7 @@
 
 #include "controls/editor_panel.h"
 #include "models/command_table.h"
+#include "models/location_prompt.h"
 #include "models/view_layout.h"
 #include "models/wizard_new_entries.h"
 #include "views/day_strip.h"
@@ -37,6 +38,11 @@ CVorlanView::CVorlanView(ProjectState& state, const CVermischtes& texts, ShellDi
     settings.arrangeControls = [this](const CClockEditor& editor) { ArrangeControls(editor); };
     settings.newEntries = [this](CClockEditor& editor) {
         return NewEntries(editor, m_dialogs.Wizard());
+    };
+    settings.ensureLocation = [this, profile = files.userProfile] {
+        return EnsureLocation(UserProfile(profile), m_texts, [this](const std::string& reason) {
+            return m_dialogs.EditLocation(m_state, reason);
+        });
     };
     m_dispatcher = std::make_unique<ModelDispatcher>(state, texts, dialogs.Editor(), settings);
     m_commands = std::make_unique<ViewCommands>(state, texts, *m_dispatcher, dialogs.Editor(),
@@ -244,6 +250,11 @@ void CVorlanView::NormalLayout() {
             calendar->show();
     }
     PlaceBands();
+}
+
+// Shown where the status bar shows what the mouse points at, in the same warning colour.
+void CVorlanView::ShowStatusNote(const std::string& text) {
+    Q_EMIT hoverText(QString::fromStdString(text));
 }
 
 TransferDialogPort& CVorlanView::TransferPort() {

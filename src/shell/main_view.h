@@ -67,6 +67,7 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void ScrollToTop() override;
     void ShowTableOnly() override;
     void NormalLayout() override;
+    void ShowStatusNote(const std::string& text) override;
     TransferDialogPort& TransferPort() override;
     std::optional<bool> EditCycles(CZyklus& zyklen) override;
     bool ChooseClockType() override;

@@ -57,8 +57,8 @@ std::optional<bool> QtShellDialogs::EditCycles(CZyklus& zyklen) {
     return dialog.Changed();
 }
 
-bool QtShellDialogs::EditLocation(ProjectState& state) {
-    return vorlan::EditLocation(state, m_texts, m_profile, m_parent);
+bool QtShellDialogs::EditLocation(ProjectState& state, const std::string& reason) {
+    return vorlan::EditLocation(state, m_texts, m_profile, m_parent, reason);
 }
 
 bool QtShellDialogs::EditChannelNames(ProjectState& state) {

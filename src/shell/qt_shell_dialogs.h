@@ -36,7 +36,7 @@ class QtShellDialogs : public ShellDialogs {
     bool ChooseClockType(ProjectState& state) override;
     void ShowSplash() override;
     std::optional<bool> EditCycles(CZyklus& zyklen) override;
-    bool EditLocation(ProjectState& state) override;
+    bool EditLocation(ProjectState& state, const std::string& reason) override;
     bool EditChannelNames(ProjectState& state) override;
     bool EditDescription(ProjectState& state) override;
     bool ChooseLanguage() override;

@@ -42,8 +42,9 @@ class ShellDialogs {
     // The cycle dialog: nothing after Cancel, else whether a time was changed.
     virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
 
-    // The settings dialogs of the frame; true when they ended with OK.
-    virtual bool EditLocation(ProjectState& state) = 0;
+    // The settings dialogs of the frame; true when they ended with OK. The location dialog
+    // opened by the program itself says why in `reason`.
+    virtual bool EditLocation(ProjectState& state, const std::string& reason) = 0;
     virtual bool EditChannelNames(ProjectState& state) = 0;
     virtual bool EditDescription(ProjectState& state) = 0;
     virtual bool ChooseLanguage() = 0;

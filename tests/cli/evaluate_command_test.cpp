@@ -69,5 +69,31 @@ TEST(EvaluateCommand, RefusesWhatItCannotOpenOrUnderstand) {
     EXPECT_EQ(testing::RunCli(folder, "evaluate '" + folder / "a.cld" + "' --year 0").status, 2);
 }
 
+// A lamp on at sunset and off at sunrise in Berlin: with --daily-astro the nights follow the
+// seasons, so the channel is on for another number of minutes than with the reference date's
+// times on every night; without the option the output is the one of before.
+TEST(EvaluateCommand, DailyAstroTimesFollowTheSeasons) {
+    testing::TempFolder folder;
+    const std::string file = "'" + folder / "astro.cld" + "'";
+    json sunset = WeeklyEntry(3, 1, "16:00:00", {1, 1, 1, 1, 1, 1, 1}, {1, 0, 0, 0});
+    json sunrise = WeeklyEntry(3, 0, "08:00:00", {1, 1, 1, 1, 1, 1, 1}, {1, 0, 0, 0});
+    const json project = {{"entries", {sunset, sunrise}}};
+    ASSERT_EQ(
+        testing::RunCli(folder, "project create " + file + " --clock 'Tala A2'", project.dump())
+            .status,
+        0);
+    const std::string common =
+        "evaluate " + file + " --year 2011 --ref-date 2011-12-21 --location 52:31N,13:24E,1";
+    const testing::CliResult reference = testing::RunCli(folder, common);
+    const testing::CliResult daily = testing::RunCli(folder, common + " --daily-astro");
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    ASSERT_EQ(daily.status, 0) << daily.err;
+    const int referenceOn = json::parse(reference.out)["channels"][0]["onMinutes"];
+    const int dailyOn = json::parse(daily.out)["channels"][0]["onMinutes"];
+    // December nights are the longest of the year.
+    EXPECT_LT(dailyOn, referenceOn);
+    EXPECT_EQ(json::parse(daily.out)["channels"][0]["changes"], 2 * 365 - 1);
+}
+
 }  // namespace
 }  // namespace vorlan

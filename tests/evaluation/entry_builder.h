@@ -62,6 +62,10 @@ class EntryBuilder {
         m_entry.impulsDauer = DateTime::TimeOn1980(0, minutes, seconds);
         return *this;
     }
+    EntryBuilder& Offset(int minutes) {
+        m_entry.astroOffset = minutes;
+        return *this;
+    }
     EntryBuilder& CycleNumber(int number) {
         m_entry.zyklusNr = number;
         return *this;

@@ -8,9 +8,12 @@
 
 #include "editor_fixture.h"
 #include "models/command_table.h"
+#include "models/location_prompt.h"
 #include "project/project_file_open.h"
 #include "resources/ini_file.h"
 #include "resources/recent_projects.h"
+#include "timecalc/astro.h"
+#include "timecalc/astro_location.h"
 
 namespace vorlan {
 namespace {
@@ -53,6 +56,7 @@ class RecordingHost : public ViewHost, public TransferDialogPort {
     void ScrollToTop() override { calls.push_back("top"); }
     void ShowTableOnly() override { calls.push_back("table only"); }
     void NormalLayout() override { calls.push_back("normal"); }
+    void ShowStatusNote(const std::string& text) override { calls.push_back("note " + text); }
     TransferDialogPort& TransferPort() override { return *this; }
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override {
         if (request.mode == TransferMode::Read) {
@@ -110,6 +114,17 @@ class ViewCommandsTest : public ::testing::Test {
                 editor.AddEntryRow(entry);
             return wizardResult;
         };
+        // The location dialog as the program opens it by itself: OK stores Berlin.
+        settings.ensureLocation = [this] {
+            return EnsureLocation(Profile(), texts, [this](const std::string& reason) {
+                locationReasons.push_back(reason);
+                if (!locationAnswer)
+                    return false;
+                state.location = kBerlin;
+                UserProfile profile = Profile();
+                return WriteStoredLocation(profile, kBerlin, 0, 0);
+            });
+        };
         dispatcher = std::make_unique<ModelDispatcher>(state, texts, port, settings);
         commands = std::make_unique<ViewCommands>(
             state, texts, *dispatcher, port, host,
@@ -122,6 +137,9 @@ class ViewCommandsTest : public ::testing::Test {
     }
 
     CClockEditor& Editor() { return *dispatcher->Editor(); }
+    UserProfile Profile() const { return UserProfile(folder / "profile.conf"); }
+
+    static constexpr Location kBerlin{52, 31, 'N', 13, 24, 'E', 1};
 
     void AddEntry(const m_felder& entry) {
         wizardEntries = {entry};
@@ -138,6 +156,8 @@ class ViewCommandsTest : public ::testing::Test {
     std::unique_ptr<ViewCommands> commands;
     std::vector<m_felder> wizardEntries;
     int wizardResult = 0;
+    bool locationAnswer = false;
+    std::vector<std::string> locationReasons;
 };
 
 TEST_F(ViewCommandsTest, TheSaveQuestionNamesTheFileOrAnUntitledProject) {
@@ -421,6 +441,68 @@ TEST_F(ViewCommandsTest, OpenLastProjectKeepsTheFamilyAndBringsBackTheEntries) {
     EXPECT_EQ(commands->Grid()[1].sichtbar, 0);
     // Opening evaluates without entries: the grids exist, so the strips answer clicks.
     EXPECT_TRUE(commands->SelectionAllowed());
+}
+
+// A project with astro entries opened before any location was chosen: the location is asked
+// for; Cancel opens it with a note that its astro times use no location, OK computes them for
+// the chosen place, and once a location is stored nothing is asked again.
+TEST_F(ViewCommandsTest, OpeningAstroEntriesAsksForTheFirstLocation) {
+    Start(familie::kTalaAstro);
+    state.location = {};
+    AddEntry(Weekly(modus::kAstro, {0}, testing::kAllDays, 0, 0, true));
+    port.names = {std::string("astro")};
+    commands->Execute(command::kSave);
+    commands->Execute(command::kCloseAndRestart);
+
+    host.calls.clear();
+    commands->Execute(command::kOpenLast);
+    ASSERT_EQ(Editor().RowCount(), 1);
+    EXPECT_EQ(locationReasons, std::vector<std::string>{"Erst den Standort waehlen"});
+    EXPECT_TRUE(host.Called("note Astrozeiten ohne Standort"));
+    const DateTime unplaced = Editor().Entries()[0].astroZeit;
+
+    locationAnswer = true;
+    host.calls.clear();
+    commands->Execute(command::kOpenLast);
+    EXPECT_EQ(locationReasons.size(), 2u);
+    EXPECT_FALSE(host.Called("note Astrozeiten ohne Standort"));
+    const m_felder& berlin = Editor().Entries()[0];
+    EXPECT_EQ(berlin.astroZeit,
+              CAstroStuff()
+                  .SunTime(true, DateTime::FromDate(2011, 6, 21), 0, ToGeoPosition(kBerlin))
+                  .sonnenzeit);
+    EXPECT_NE(berlin.astroZeit, unplaced);
+    EXPECT_FALSE(state.geaendert);
+
+    commands->Execute(command::kOpenLast);
+    EXPECT_EQ(locationReasons.size(), 2u);
+}
+
+// The choice of daily astro times belongs to the user: it is kept in the profile and read by
+// the next start.
+TEST_F(ViewCommandsTest, DailyAstroTimesAreRememberedInTheProfile) {
+    EXPECT_FALSE(state.taeglicheAstrozeiten);
+    commands->Execute(command::kDailyAstro);
+    EXPECT_TRUE(state.taeglicheAstrozeiten);
+    EXPECT_EQ(Profile().ReadInt(profile_key::DailyAstro), 1);
+
+    state.taeglicheAstrozeiten = false;
+    ViewCommands next(state, texts, *dispatcher, port, host,
+                      ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
+    EXPECT_TRUE(state.taeglicheAstrozeiten);
+    next.Execute(command::kDailyAstro);
+    EXPECT_FALSE(state.taeglicheAstrozeiten);
+    EXPECT_EQ(Profile().ReadInt(profile_key::DailyAstro), 0);
+}
+
+// Switching daily astro times recalculates the views that show an evaluation.
+TEST_F(ViewCommandsTest, DailyAstroTimesRecalculateShownViews) {
+    commands->Execute(command::kDailyAstro);
+    EXPECT_FALSE(host.Called("repaint"));
+    commands->Execute(command::kRecalculate);
+    host.calls.clear();
+    commands->Execute(command::kDailyAstro);
+    EXPECT_TRUE(host.Called("repaint"));
 }
 
 TEST_F(ViewCommandsTest, ReadingAKeyIntoAProjectWithEntriesIsRefused) {

@@ -238,7 +238,18 @@ class ScriptedDialogs : public ShellDialogs {
         zyklen.CopyFrom(*cycles);
         return changed;
     }
-    bool EditLocation(ProjectState&) override { return true; }
+    // The location dialog: OK takes `location` into the project state, as the dialog does
+    // (the user's own profile is left alone); the reasons it was opened with are kept (empty
+    // when the user chose the command).
+    bool EditLocation(ProjectState& state, const std::string& reason) override {
+        locationReasons.push_back(reason);
+        if (locationAnswer)
+            state.location = location;
+        return locationAnswer;
+    }
+    bool locationAnswer = true;
+    Location location{52, 31, 'N', 13, 24, 'E', 1};
+    std::vector<std::string> locationReasons;
     bool EditChannelNames(ProjectState&) override { return false; }
     bool EditDescription(ProjectState&) override { return false; }
     bool ChooseLanguage() override { return false; }

@@ -1,0 +1,14 @@
+#include "models/location_commands.h"
+
+namespace vorlan {
+
+void LocationChosen(CClockEditor* editor, const CVermischtes& texts, UserPort& port) {
+    if (editor == nullptr)
+        return;
+    if (editor->RecomputeAstroTimes())
+        editor->State().geaendert = true;
+    if (editor->RowCount() > 0)
+        port.ShowMessage(texts.GetString("PROMPTS", "7"), MessageIcon::Information);
+}
+
+}  // namespace vorlan
