@@ -26,11 +26,12 @@ namespace vorlan::testing {
 
 namespace {
 
-// Where a key goes: the open list of a combo, else the focus widget.
+// Where a key goes: the open list of a combo, else the focus widget, else the active window.
 QWidget* KeyTarget() {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
-    return QApplication::focusWidget();
+    return QApplication::focusWidget() ? QApplication::focusWidget()
+                                       : QApplication::activeWindow();
 }
 
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
@@ -53,6 +54,8 @@ bool TabTo(const std::function<bool(const QWidget*)>& wanted) {
     for (int tabs = 0; tabs < 300; ++tabs) {
         if (QApplication::focusWidget() && wanted(QApplication::focusWidget()))
             return true;
+        if (KeyTarget() == nullptr)
+            return false;
         QTest::keyClick(KeyTarget(), Qt::Key_Tab);
     }
     return false;
@@ -98,6 +101,13 @@ class ModalKeys {
     std::deque<std::function<void(QWidget*)>> m_steps;
     QPointer<QWidget> m_current;
 };
+
+// After a dialog the window manager gives the main window the focus again; the offscreen
+// platform has none, so the test does it.
+bool BackToTheWindow(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
 
 int ColumnOf(const CClockEditor& editor, ColumnKind kind, int index = 0) {
     for (int column = 0; column < editor.ColumnCount(); ++column) {
@@ -177,6 +187,7 @@ void KeyboardTest::aProjectIsBuiltViewedAndSavedWithKeysAlone() {
     QCOMPARE(entry.uhrzeit.Minute(), 30);
 
     // Tuesday by Space in its cell.
+    QVERIFY(BackToTheWindow(frame));
     ComboListCtrl* table = program.View().Panel()->Table();
     QVERIFY(TabTo([table](const QWidget* w) { return w == table; }));
     GoToCell(ColumnOf(editor, ColumnKind::Day, 1));
@@ -224,6 +235,7 @@ void KeyboardTest::aProjectIsBuiltViewedAndSavedWithKeysAlone() {
     QCOMPARE(hours.at(0).at(0).toInt(), 18);
 
     // Saved under a typed name.
+    QVERIFY(BackToTheWindow(frame));
     modals.Then([](QWidget*) {
         QVERIFY(TabToName("nameEdit"));
         Type(QStringLiteral("abend"));

@@ -202,6 +202,8 @@ void StripsTest::KeysChooseAsClicksDo() {
     QVERIFY(QTest::qWaitForWindowExposed(&week));
     const PixelRect cell = weekChart.Geometry().CellRect(0, 3);
     const QPoint edge(cell.left + 1, cell.top + 1);
+    week.ChannelSwitch(0).setFocus();
+    QTRY_VERIFY(!weekChart.hasFocus());
     const QColor unfocused = weekChart.grab().toImage().pixelColor(edge);
     weekChart.setFocus();
     QTRY_VERIFY(weekChart.hasFocus());
