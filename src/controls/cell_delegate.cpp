@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "controls/entry_table_model.h"
+#include "controls/focus_frame.h"
 #include "controls/in_place_button.h"
 
 namespace vorlan {
@@ -20,16 +21,15 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         PaintCellCheckBox(painter, option.rect,
                           index.data(EntryTableModel::CheckBoxCheckedRole).toBool(),
                           index.data(EntryTableModel::CheckBoxEnabledRole).toBool(), option.widget);
-        return;
+    } else if (const QString text = index.data(Qt::DisplayRole).toString(); !text.isEmpty()) {
+        painter->save();
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignCenter, text);
+        painter->restore();
     }
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (text.isEmpty())
-        return;
-    painter->save();
-    painter->setFont(option.font);
-    painter->setPen(option.palette.color(QPalette::Text));
-    painter->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignCenter, text);
-    painter->restore();
+    if (option.state.testFlag(QStyle::State_HasFocus))
+        PaintFocusFrame(*painter, option.rect);
 }
 
 }  // namespace vorlan

@@ -6,7 +6,7 @@ namespace vorlan {
 
 // Paints a table cell: its background colour, its centred text and, where the model shows one,
 // its check box (in_place_button.h). The selected row keeps its colours between two lines of the
-// highlight colour.
+// highlight colour. The current cell of a focused table is framed.
 class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

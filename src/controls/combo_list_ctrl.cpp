@@ -1,5 +1,6 @@
 #include "controls/combo_list_ctrl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -25,6 +26,21 @@ void SetRole(QSet<int>& columns, int column, bool on) {
 }
 
 // Exactly one of the left, right or middle button, Shift or Ctrl.
+// The keys that open a cell's editor as a click into the current row does.
+bool OpensEditor(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    switch (event.key()) {
+        case Qt::Key_F2:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return modifiers == Qt::NoModifier;
+        case Qt::Key_Down:
+            return modifiers == Qt::AltModifier;
+        default:
+            return false;
+    }
+}
+
 bool OneKeyHeld(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     const int held = (buttons.testFlag(Qt::LeftButton) ? 1 : 0) +
                      (buttons.testFlag(Qt::RightButton) ? 1 : 0) +
@@ -114,9 +130,12 @@ void ComboListCtrl::CommitCombo() {
 }
 
 bool ComboListCtrl::ClickCheckBox(const QModelIndex& index, const QPoint& position) {
+    return CellCheckBoxRect(visualRect(index)).contains(position) && ToggleCheckBox(index);
+}
+
+bool ComboListCtrl::ToggleCheckBox(const QModelIndex& index) {
     if (!index.data(EntryTableModel::CheckBoxShownRole).toBool() ||
-        !index.data(EntryTableModel::CheckBoxEnabledRole).toBool() ||
-        !CellCheckBoxRect(visualRect(index)).contains(position)) {
+        !index.data(EntryTableModel::CheckBoxEnabledRole).toBool()) {
         return false;
     }
     Q_EMIT checkBoxClicked(index.row(), index.column(),
@@ -162,12 +181,39 @@ void ComboListCtrl::wheelEvent(QWheelEvent* event) {
 }
 
 // Qt makes the first cell current when the view takes the focus; the first click into a row
-// must find it not yet current, so that it only focuses the row.
+// must find it not yet current, so that it only focuses the row. Reached by Tab, the table
+// keeps that cell, so that the keys have a cell to work on.
 void ComboListCtrl::focusInEvent(QFocusEvent* event) {
     const bool hadCurrent = currentIndex().isValid();
     QTableView::focusInEvent(event);
-    if (!hadCurrent)
+    const bool byTab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (!hadCurrent && !byTab)
         selectionModel()->clearCurrentIndex();
+}
+
+void ComboListCtrl::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && IsCheckBoxColumn(current.column()) && event->key() == Qt::Key_Space &&
+        event->modifiers() == Qt::NoModifier) {
+        ToggleCheckBox(current);
+        return;
+    }
+    if (current.isValid() && !IsCheckBoxColumn(current.column()) && OpensEditor(*event)) {
+        Q_EMIT cellClicked(current.row(), current.column());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool ComboListCtrl::focusNextPrevChild(bool next) {
+    const QModelIndex current = currentIndex();
+    const int column = current.column() + (next ? 1 : -1);
+    if (hasFocus() && current.isValid() && column >= 0 && column < model()->columnCount()) {
+        setCurrentIndex(current.siblingAtColumn(column));
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void ComboListCtrl::scrollContentsBy(int dx, int dy) {

@@ -21,6 +21,11 @@ class InPlaceCombo;
 // double click below the last row reports emptyAreaDoubleClicked. The wheel scrolls one row for
 // exactly one notch (nothing with exactly one mouse button, Shift or Ctrl held); page scrolling
 // of the scroll bar is refused; scrolling ends an open combo, keeping its text.
+//
+// Keys: the arrows move the current cell, Tab and Shift+Tab move it along the row and leave the
+// table at the row's ends; Space reports checkBoxClicked for the current cell's box as a click
+// on it does; F2, Return and Alt+Down report cellClicked for the current cell as a click into the
+// current row does. The current cell is framed while the table has the focus.
 class ComboListCtrl : public QTableView {
     Q_OBJECT
 
@@ -61,10 +66,13 @@ class ComboListCtrl : public QTableView {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void scrollContentsBy(int dx, int dy) override;
 
   private:
     bool ClickCheckBox(const QModelIndex& index, const QPoint& position);
+    bool ToggleCheckBox(const QModelIndex& index);
     void RefusePageSteps(int action);
 
     QSet<int> m_checkBoxColumns;

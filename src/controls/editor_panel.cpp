@@ -132,6 +132,11 @@ void EditorPanel::SetEditor(CClockEditor* editor) {
         box->hide();
     if (!editor)
         return;
+    const auto text = [editor](const char* key) {
+        return QString::fromStdString(editor->Texts().GetString("ZUGANG", key));
+    };
+    m_table->setAccessibleName(text("1"));
+    m_table->setAccessibleDescription(text("2"));
     const QFont tableFont = FontOf(editor->State().schriftGroesse);
     m_table->setFont(tableFont);
     // The header keeps the default interface font its widths were measured in.

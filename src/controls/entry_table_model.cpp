@@ -59,6 +59,16 @@ QVariant EntryTableModel::data(const QModelIndex& index, int role) const {
         }
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);
+        // A screen reader names a cell by its text, or by its column where a box stands in it,
+        // and tells the column and the box's state beside it.
+        case Qt::AccessibleTextRole:
+            return cell.checkBoxShown ? ColumnName(index.column())
+                                      : QString::fromStdString(cell.text);
+        case Qt::AccessibleDescriptionRole:
+            return ColumnName(index.column());
+        case Qt::CheckStateRole:
+            return cell.checkBoxShown ? QVariant(cell.checked ? Qt::Checked : Qt::Unchecked)
+                                      : QVariant();
         case CheckBoxShownRole:
             return cell.checkBoxShown;
         case CheckBoxCheckedRole:
@@ -68,6 +78,10 @@ QVariant EntryTableModel::data(const QModelIndex& index, int role) const {
         default:
             return {};
     }
+}
+
+QString EntryTableModel::ColumnName(int column) const {
+    return QString::fromStdString(m_editor->HeaderText(column)).replace('\n', ' ');
 }
 
 QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

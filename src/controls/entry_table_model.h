@@ -40,6 +40,8 @@ class EntryTableModel : public QAbstractTableModel {
 
   private:
     void TakeCounts();
+    // The header text of a column on one line.
+    QString ColumnName(int column) const;
 
     const CClockEditor* m_editor = nullptr;
     // The counts the view knows, taken at each reset.

@@ -1,7 +1,12 @@
 #include "controls/strip_chart.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
+
+#include "controls/focus_frame.h"
 
 namespace vorlan {
 
@@ -29,9 +34,67 @@ void StripChart::RedrawRow(int row) {
     update(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
 }
 
+void StripChart::SetChoosable(bool choosable) {
+    m_choosable = choosable;
+    setFocusPolicy(choosable ? Qt::StrongFocus : Qt::NoFocus);
+    if (choosable)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void StripChart::SetCurrentColumn(int column) {
+    m_currentColumn = std::clamp(column, 0, std::max(0, m_geometry.Columns() - 1));
+    update();
+}
+
 void StripChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintChart(painter, m_geometry, m_content);
+    if (hasFocus()) {
+        const PixelRect top = m_geometry.CellRect(0, m_currentColumn);
+        const PixelRect bottom = m_geometry.CellRect(m_geometry.Rows() - 1, m_currentColumn);
+        PaintFocusFrame(
+            painter, QRect(QPoint(top.left, top.top), QPoint(bottom.right - 1, bottom.bottom - 1)));
+    }
+}
+
+void StripChart::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Left:
+            SetCurrentColumn(m_currentColumn - 1);
+            return;
+        case Qt::Key_Right:
+            SetCurrentColumn(m_currentColumn + 1);
+            return;
+        case Qt::Key_Home:
+            SetCurrentColumn(0);
+            return;
+        case Qt::Key_End:
+            SetCurrentColumn(m_geometry.Columns() - 1);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            Q_EMIT columnChosen(m_currentColumn);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void StripChart::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void StripChart::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void StripChart::mouseMoveEvent(QMouseEvent* event) {
@@ -58,8 +121,10 @@ void StripChart::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at = event->position().toPoint();
-    if (const auto hit = m_geometry.HitCell(at.x(), at.y()))
-        Q_EMIT released(hit->row, hit->index);
+    if (const auto hit = m_geometry.HitCell(at.x(), at.y()); hit && m_choosable) {
+        SetCurrentColumn(hit->index);
+        Q_EMIT columnChosen(hit->index);
+    }
 }
 
 void StripChart::leaveEvent(QEvent*) {

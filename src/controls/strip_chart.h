@@ -13,7 +13,13 @@ namespace vorlan {
 //   chart.Configure(ChartMode::Week, StripGeometry::ForMode(ChartMode::Week, 96));
 //   chart.SetContent({ChartMode::Week, &colours, nullptr, 0, &weekGrid});
 //   connect(&chart, &StripChart::hovered, ...);   // row, cell column or grid step; -1 when none
-//   connect(&chart, &StripChart::released, ...);  // row, column under a released left button
+//   chart.SetChoosable(true);
+//   connect(&chart, &StripChart::columnChosen, ...);  // a column clicked or chosen by a key
+//
+// A chart whose columns can be chosen takes the focus and has a current column, framed while
+// it has the focus: Left, Right, Home and End move it, Return, Enter and Space choose it. The
+// left button released over a cell chooses its column and makes it current; the pointer is a
+// hand over such a chart.
 class StripChart : public QWidget {
     Q_OBJECT
 
@@ -30,18 +36,27 @@ class StripChart : public QWidget {
 
     void RedrawRow(int row);
 
+    // Whether a click or a key chooses a column (the year, week and day strips).
+    void SetChoosable(bool choosable);
+    int CurrentColumn() const { return m_currentColumn; }
+    // Makes `column` current, kept inside the chart's columns.
+    void SetCurrentColumn(int column);
+
   Q_SIGNALS:
     // The pointer moved over a cell (year: its column) or step (traces: the step of the view's
     // grid); index -1 when it left every cell.
     void hovered(int row, int index);
-    // The left button was released over the cell (row, column).
-    void released(int row, int column);
+    // A column was chosen by a click or a key.
+    void columnChosen(int column);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     ChartMode m_mode = ChartMode::Year;
@@ -49,6 +64,8 @@ class StripChart : public QWidget {
     ChartContent m_content;
     int m_hoverRow = -1;
     int m_hoverIndex = -1;
+    int m_currentColumn = 0;
+    bool m_choosable = false;
 };
 
 }  // namespace vorlan

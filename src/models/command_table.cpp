@@ -12,24 +12,31 @@ namespace {
 
 using R = CommandRoute;
 using E = CommandEnabling;
+using K = StandardKey;
 namespace c = command;
 
+// A table laid out by hand, one command a row.
+// clang-format off
 constexpr std::array<CommandEntry, 45> kCommands = {{
-    {c::kNew, "Neu", "Neu§32771", R::Frame, 0, E::Always},
-    {c::kOpen, "Öffnen", "Projekt öffnen§32772", R::View, c::kOpen, E::Always},
-    {c::kClose, "Schliessen", "Projekt schliessen§32774", R::View, c::kCloseAndRestart, E::Always},
-    {c::kSave, "Speichern", "Projekt speichern§32775", R::View, c::kSave, E::Always},
+    {c::kNew, "Neu", "Neu§32771", R::Frame, 0, E::Always, {K::New, "Ctrl+N"}},
+    {c::kOpen, "Öffnen", "Projekt öffnen§32772", R::View, c::kOpen, E::Always,
+     {K::Open, "Ctrl+O"}},
+    {c::kClose, "Schliessen", "Projekt schliessen§32774", R::View, c::kCloseAndRestart, E::Always,
+     {K::Close, "Ctrl+W"}},
+    {c::kSave, "Speichern", "Projekt speichern§32775", R::View, c::kSave, E::Always,
+     {K::Save, "Ctrl+S"}},
     {c::kSaveAs, "Speichern unter", "Projekt speichern unter ...§32776", R::View, c::kSaveAs,
-     E::Always},
+     E::Always, {K::SaveAs, "Ctrl+Shift+S"}},
     {c::kCsvExport, "Datei exportieren als CSV", "Schaltezeiten als CSV exportieren§32778",
      R::Frame, 0, E::Always},
+    // Not the desktop's Delete: some desktops add Ctrl+D to it, the key of "Wiederholen".
     {c::kDeleteEntry, "Eintrag löschen", "markierten Eintrag löschen§32788", R::View,
-     c::kDeleteEntry, E::Always},
+     c::kDeleteEntry, E::Always, {K::None, "Del"}},
     {c::kDeleteKey, "", "markierten Eintrag löschen§32788", R::View, c::kDeleteEntry, E::Always},
     {c::kReadKey, "Datenschlüssel lesen", "Datenschlüssel lesen§32789", R::View, c::kReadKey,
-     E::Always},
+     E::Always, {K::None, "Ctrl+Shift+R"}},
     {c::kWriteKey, "Datenschlüssel schreiben", "Datenschlüssel schreiben§32790", R::View,
-     c::kWriteKey, E::Always},
+     c::kWriteKey, E::Always, {K::None, "Ctrl+Shift+W"}},
     {c::kLanguage, "Sprache", "Sprachauswahl§32791", R::Frame, 0, E::Always},
     {c::kDescription, "Projektbeschreibung", "Projektbeschreibung§32792", R::Frame, 0, E::Always},
     {32793, "", "", R::Ignored, 0, E::Never},
@@ -38,13 +45,15 @@ constexpr std::array<CommandEntry, 45> kCommands = {{
     {c::kLocation, "Astroeinstellungne", "Astroeinstellungen§32796", R::Frame, 0, E::AstroFamily},
     {c::kCycles, "Zykluseinstellungen", "Zyklus Einstellungen§32797", R::View, c::kCycles,
      E::CycleClock},
-    {c::kManual, "Bedienungsanleitung", "Bedienungsanleitung§32798", R::Frame, 0, E::Always},
+    {c::kManual, "Bedienungsanleitung", "Bedienungsanleitung§32798", R::Frame, 0, E::Always,
+     {K::HelpContents, "F1"}},
     {c::kHolidays, "Feiertagstabelle", "", R::Frame, 0, E::Always},
     {c::kNewEntry, "neue Schaltzeit", "neue Schaltzeit anlegen§32803", R::View, c::kNewEntry,
-     E::Always},
+     E::Always, {K::None, "Ins"}},
     {c::kRecalculate, "Listen neu berechnen", "Listen neu berechnen§32814", R::View,
-     c::kRecalculate, E::Always},
-    {c::kRepeat, "Wiederholen", "Autoinkrement§32816", R::View, c::kRepeat, E::Always},
+     c::kRecalculate, E::Always, {K::Refresh, "F5"}},
+    {c::kRepeat, "Wiederholen", "Autoinkrement§32816", R::View, c::kRepeat, E::Always,
+     {K::None, "Ctrl+D"}},
     {c::kRepeatAlias, "", "Autoinkrement§32816", R::View, c::kRepeat, E::Always},
     {c::kOpenLast, "Letztes Projekt öffnen", "öffnet das zuletzt bearbeitete Projekt§32773",
      R::View, c::kOpenLast, E::Always},
@@ -55,8 +64,8 @@ constexpr std::array<CommandEntry, 45> kCommands = {{
      R::View, c::kDailyAstro, E::Always},
     {c::kAbout, "Über ...", "Zeigt Programm-Informationen, Versionsnummer und Copyright an.§57664",
      R::Frame, 0, E::Always},
-    {c::kExit, "Beenden", "Ende§57665", R::Frame, 0, E::Always},
-    {c::kToolbar, "Toolbar", "Blendet die Toolbar ein - oder aus.§59392", R::Frame, 0, E::Always},
+    {c::kExit, "Beenden", "Ende§57665", R::Frame, 0, E::Always, {K::Quit, "Ctrl+Q"}},
+    {c::kToolbar, "Tool&bar", "Blendet die Toolbar ein - oder aus.§59392", R::Frame, 0, E::Always},
     {c::kStatusBar, "S&tatusleiste", "Blendet die Statusleiste ein oder aus.§59393", R::Frame, 0,
      E::Always},
     // The print items of the menu resource; taken out of the menu after relabelling.
@@ -70,12 +79,13 @@ constexpr std::array<CommandEntry, 45> kCommands = {{
     {32785, "", "", R::Ignored, 0, E::Always},
     {32786, "", "", R::Ignored, 0, E::Always},
     {32787, "", "", R::Ignored, 0, E::Always},
-    {57600, "", "", R::Ignored, 0, E::Always},  // Ctrl+N
-    {57601, "", "", R::Ignored, 0, E::Always},  // Ctrl+O
-    {57603, "", "", R::Ignored, 0, E::Always},  // Ctrl+S
-    {57607, "", "", R::Ignored, 0, E::Always},  // Ctrl+P
+    {57600, "", "", R::Ignored, 0, E::Always},
+    {57601, "", "", R::Ignored, 0, E::Always},
+    {57603, "", "", R::Ignored, 0, E::Always},
+    {57607, "", "", R::Ignored, 0, E::Always},
     {c::kCloseAndRestart, "", "", R::View, c::kCloseAndRestart, E::Always},
 }};
+// clang-format on
 
 constexpr std::array<std::string_view, kMenuCount> kMenuTitles = {
     "Datei", "Bearbeiten", "Datenschlüssel", "Einstellungen", "&Ansicht", "&?"};
@@ -134,14 +144,6 @@ constexpr std::array<ToolButtonRow, 14> kToolBar = {{
     {c::kCycles, "Zyklus.ico", "Zyklus_deaktiviert.ico"},
     {c::kRecalculate, "mix_ansicht_refresh.ico", ""},
     {c::kTableOnly, "tabelle.ico", ""},
-}};
-
-constexpr std::array<KeyRow, 5> kKeys = {{
-    {"Del", c::kDeleteKey},
-    {"Ctrl+N", 57600},
-    {"Ctrl+O", 57601},
-    {"Ctrl+S", 0},
-    {"Ctrl+P", 0},
 }};
 
 constexpr std::string_view kSection = "§";
@@ -204,10 +206,6 @@ std::vector<int> VisibleMenuItems(int menu) {
 
 std::span<const ToolButtonRow> ToolBarButtons() {
     return kToolBar;
-}
-
-std::span<const KeyRow> KeyBindings() {
-    return kKeys;
 }
 
 std::string StatusText(std::string_view prompt, const CVermischtes& texts) {

@@ -62,6 +62,27 @@ enum class CommandEnabling {
     Never,
 };
 
+// The desktop's standard keys a command can take; the window maps them to the bindings of the
+// desktop it runs on.
+enum class StandardKey {
+    None,
+    New,
+    Open,
+    Save,
+    SaveAs,
+    Close,
+    Quit,
+    HelpContents,
+    Refresh,
+};
+
+// The key of a command: the desktop's binding of `standard`, or `keys` where the desktop has
+// none. `keys` is written as Qt's portable key text ("Ctrl+Shift+R"); empty: no key.
+struct CommandKey {
+    StandardKey standard = StandardKey::None;
+    std::string_view keys;
+};
+
 // One row of the command table: the single source of the menu items, tool-bar buttons, keys
 // and status prompts.
 struct CommandEntry {
@@ -71,6 +92,7 @@ struct CommandEntry {
     CommandRoute route = CommandRoute::Ignored;
     int viewCommand = 0;  // for CommandRoute::View
     CommandEnabling enabling = CommandEnabling::Always;
+    CommandKey key;
 };
 
 std::span<const CommandEntry> Commands();
@@ -100,13 +122,6 @@ struct ToolButtonRow {
     std::string_view disabledIcon;
 };
 std::span<const ToolButtonRow> ToolBarButtons();
-
-// Keys the frame gives a command, in the notation of QKeySequence.
-struct KeyRow {
-    std::string_view key;
-    int id = 0;  // a command, or 0: swallowed without effect
-};
-std::span<const KeyRow> KeyBindings();
 
 // The status-bar text for a built-in prompt: the part before its first line break; when it
 // holds "§", the part after the last "§" is a key of section ALL of TOOLTIPS.TXT, whose text

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QToolBar>
 
 #include "models/command_table.h"
@@ -12,6 +11,7 @@
 #include "project/project_file_open.h"
 #include "resources/menu_labels.h"
 #include "resources/window_placement.h"
+#include "shell/command_keys.h"
 #include "shell/main_window_placement.h"
 #include "shell/status_bar.h"
 
@@ -70,7 +70,6 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
 
     BuildMenus();
     BuildToolBar();
-    BuildKeys();
 }
 
 QAction* CMainFrame::MakeAction(int id) {
@@ -81,6 +80,7 @@ QAction* CMainFrame::MakeAction(int id) {
     action->setObjectName(QStringLiteral("command") + QString::number(id));
     action->setStatusTip(FromView(entry->prompt));
     action->setIconVisibleInMenu(false);
+    action->setShortcuts(CommandKeySequences(entry->key));
     connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
     m_actions[id] = action;
     return action;
@@ -140,17 +140,6 @@ void CMainFrame::BuildToolBar() {
     }
 }
 
-void CMainFrame::BuildKeys() {
-    for (const KeyRow& key : KeyBindings()) {
-        auto* shortcut = new QShortcut(QKeySequence(FromView(key.key)), this);
-        const int id = key.id;
-        connect(shortcut, &QShortcut::activated, this, [this, id] {
-            if (id != 0)
-                OnCommand(id);
-        });
-    }
-}
-
 void CMainFrame::OnCommand(int id) {
     const CommandEntry* entry = FindCommand(id);
     if (entry == nullptr || !CommandEnabled(id, m_state))
@@ -177,6 +166,17 @@ void CMainFrame::RelabelMenu() {
             m_menus.at(static_cast<std::size_t>(label.id))->setTitle(text);
         } else if (QAction* action = Action(label.id); action && label.id != kToolbarItem) {
             action->setText(text);
+        }
+    }
+    NameToolButtons();
+}
+
+void CMainFrame::NameToolButtons() {
+    for (const ToolButtonRow& row : ToolBarButtons()) {
+        QAction* action = Action(row.id);
+        if (QWidget* button = action ? m_toolBar->widgetForAction(action) : nullptr) {
+            button->setAccessibleName(action->iconText());
+            button->setAccessibleDescription(action->toolTip());
         }
     }
 }

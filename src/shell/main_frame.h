@@ -45,7 +45,7 @@ class CMainFrame : public QMainWindow {
     QAction* Action(int id) const;
     QMenu* Menu(int position) const { return m_menus.at(static_cast<std::size_t>(position)); }
 
-    // Every menu and item text from MENUES.TXT.
+    // Every menu and item text from MENUES.TXT; the tool-bar buttons take their names from them.
     void RelabelMenu();
     // Enables the commands by the state of the project.
     void UpdateCommandStates();
@@ -61,7 +61,8 @@ class CMainFrame : public QMainWindow {
   private:
     void BuildMenus();
     void BuildToolBar();
-    void BuildKeys();
+    // The screen-reader names of the tool-bar buttons: their menu texts and their tooltips.
+    void NameToolButtons();
     QAction* MakeAction(int id);
     void SetDocumentTitle(const QString& title);
     // A strip's text under the mouse, drawn in the error colour.

@@ -22,6 +22,19 @@ constexpr int kRightMargin = 20;
 constexpr int kBottomMargin = 8;
 constexpr int kYearTitlePoints = 12;
 constexpr int kTitlePoints = 14;
+
+// The key of the strip's name in section ZUGANG.
+const char* StripNameKey(ChartMode mode) {
+    switch (mode) {
+        case ChartMode::Week:
+            return "4";
+        case ChartMode::Day:
+            return "5";
+        default:
+            return "3";
+    }
+}
+
 }  // namespace
 
 CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, const CVermischtes& texts,
@@ -39,7 +52,8 @@ CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, const CVermisc
         button->setObjectName(QString("channelSwitch%1").arg(k + 1));
         button->setCheckable(true);
         button->setFont(ViewFont(kLabelPoints));
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleDescription(QString::fromStdString(texts.GetString("ZUGANG", "7")));
         connect(button, &QPushButton::toggled, this, [this, k](bool on) {
             ApplyChannelShown(k, on);
             m_chart->RedrawRow(k);
@@ -48,8 +62,13 @@ CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, const CVermisc
         m_switches[static_cast<std::size_t>(k)] = button;
     }
     connect(m_chart, &StripChart::hovered, this, &CalendarStrip::ShowHover);
-    connect(m_chart, &StripChart::released, this,
-            [this](int, int column) { ColumnReleased(column); });
+    m_chart->SetChoosable(true);
+    m_chart->setAccessibleName(
+        QString::fromStdString(texts.GetString("ZUGANG", StripNameKey(mode))));
+    m_chart->setAccessibleDescription(QString::fromStdString(texts.GetString("ZUGANG", "6")));
+    connect(m_chart, &StripChart::columnChosen, this, &CalendarStrip::ColumnReleased);
+    // Tab reaches the switches first, then the chart beside them.
+    setTabOrder(m_switches.back(), m_chart);
     PlaceControls();
 }
 

@@ -57,7 +57,7 @@ class CalendarStrip : public QWidget {
     virtual void ApplyChannelShown(int channel, bool shown) = 0;
     // The text of a cell (year) or grid step (traces).
     virtual QString TipText(int row, int index) const = 0;
-    // The left button was released over a column.
+    // A column was chosen: the left button was released over it, or a key chose it.
     virtual void ColumnReleased(int column) = 0;
 
     // Copies every switch into the grid.

@@ -11,6 +11,7 @@ WeekStrip::WeekStrip(ProjectState& state, const CVermischtes& texts, QWidget* pa
 void WeekStrip::BuildGrid() {
     BuildWeekGrid(m_state, m_texts, m_state.gewaehlteWoche, m_grid);
     SetTitleText(QString::fromStdString(WeekTitle(m_texts, m_state.gewaehlteWoche)));
+    Chart().SetCurrentColumn(m_state.gewaehlterTag);
 }
 
 void WeekStrip::ColumnReleased(int column) {

@@ -17,6 +17,7 @@ void YearStrip::Refresh() {
     ApplyAllSwitches();
     SetMonths(MonthSpans(m_texts, m_state.bezugsJahr));
     SetTitleText(QString::fromStdString(YearTitle(m_texts, m_state.bezugsJahr)));
+    Chart().SetCurrentColumn(m_state.gewaehlteWoche - 1);
     Chart().SetContent(
         {ChartMode::Year, &m_state.farben, &m_grid, m_state.gewaehlteWoche, nullptr});
     update();

@@ -174,25 +174,119 @@ class EntryTableTest : public QObject {
             << int(familie::kTalaAstro) << std::vector<int>{8, 9, 10, 11, 12}
             << std::vector<int>{0, 0, 0, 0, 1, 0, 0} << 0;
     }
+    // Space in a box's cell does what a click on the box does.
     void checkBoxesFollowTheEditor() {
         QFETCH(int, familie);
         QFETCH(std::vector<int>, clicks);
         QFETCH(std::vector<int>, days);
         QFETCH(int, alleTage);
-        TableBench bench(familie);
-        for (int column : clicks)
-            bench.Click(0, column);
-        const m_felder& entry = bench.editor->Entries()[0];
-        QCOMPARE(std::vector<int>(entry.tage.begin(), entry.tage.end()), days);
-        QCOMPARE(int(entry.alleTage), alleTage);
-        for (int d = 0; d < 7; ++d) {
-            QCOMPARE(bench.Table()
-                         .model()
-                         ->index(0, 8 + d)
-                         .data(EntryTableModel::CheckBoxCheckedRole)
-                         .toBool(),
-                     days[static_cast<std::size_t>(d)] != 0);
+        for (const bool byKeys : {false, true}) {
+            TableBench bench(familie);
+            for (int column : clicks) {
+                if (byKeys)
+                    bench.KeyAt(0, column, Qt::Key_Space);
+                else
+                    bench.Click(0, column);
+            }
+            const m_felder& entry = bench.editor->Entries()[0];
+            QCOMPARE(std::vector<int>(entry.tage.begin(), entry.tage.end()), days);
+            QCOMPARE(int(entry.alleTage), alleTage);
+            for (int d = 0; d < 7; ++d) {
+                const QModelIndex cell = bench.Table().model()->index(0, 8 + d);
+                QCOMPARE(cell.data(EntryTableModel::CheckBoxCheckedRole).toBool(),
+                         days[static_cast<std::size_t>(d)] != 0);
+                QCOMPARE(cell.data(Qt::CheckStateRole).toInt(),
+                         days[static_cast<std::size_t>(d)] != 0 ? Qt::Checked : Qt::Unchecked);
+            }
         }
+    }
+
+    // F2, Return and Alt+Down open what a click into the current row opens; Escape leaves the
+    // cell as it was; Space outside a box's cell and the keys in a box's cell open nothing.
+    void keysOpenWhatAClickOpens_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("opens");  // "combo", "dialog", "state" (toggled) or ""
+        const auto row = [](const char* name, ColumnKind kind, Qt::Key key, int modifiers,
+                            const char* opens) {
+            QTest::newRow(name) << int(kind) << int(key) << modifiers << QString(opens);
+        };
+        row("F2 on the kind", ColumnKind::Kind, Qt::Key_F2, 0, "combo");
+        row("Return on the mode", ColumnKind::Mode, Qt::Key_Return, 0, "combo");
+        row("Enter on the keypad", ColumnKind::Mode, Qt::Key_Enter, Qt::KeypadModifier, "combo");
+        row("Alt+Down on the mode", ColumnKind::Mode, Qt::Key_Down, Qt::AltModifier, "combo");
+        row("Return on the state", ColumnKind::State, Qt::Key_Return, 0, "state");
+        row("F2 on the time", ColumnKind::Time, Qt::Key_F2, 0, "dialog");
+        row("Space on the kind", ColumnKind::Kind, Qt::Key_Space, 0, "");
+        row("Ctrl+Return on the kind", ColumnKind::Kind, Qt::Key_Return, Qt::ControlModifier, "");
+        row("F2 on a day", ColumnKind::Day, Qt::Key_F2, 0, "");
+    }
+    void keysOpenWhatAClickOpens() {
+        QFETCH(int, kind);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, opens);
+        TableBench bench(familie::kMero);
+        const int column = bench.ColumnOf(ColumnKind(kind));
+        const m_felder before = bench.editor->Entries()[0];
+        bool dialogShown = false;
+        if (opens == "dialog") {
+            AnswerNextModal([&dialogShown](QWidget* dialog) {
+                dialogShown = true;
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            });
+        }
+        bench.KeyAt(0, column, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(dialogShown, opens == "dialog");
+        QCOMPARE(bench.Table().OpenComboBox() != nullptr, opens == "combo");
+        if (InPlaceCombo* combo = bench.Table().OpenComboBox())
+            QTest::keyClick(combo, Qt::Key_Escape);
+        m_felder expected = before;
+        if (opens == "state")
+            expected.schaltzustand = before.schaltzustand != 0 ? 0 : 1;
+        QVERIFY(bench.editor->Entries()[0] == expected);
+        // The keys stay with the table (a closed dialog hands the focus back to its own
+        // parent window, which this table has not).
+        QVERIFY(bench.Table().hasFocus() || opens == "dialog");
+    }
+
+    // Tab and Shift+Tab walk along the current row and leave the table at its ends; the table
+    // reached by Tab has a current cell at once, framed.
+    void tabWalksAlongTheRow() {
+        TableBench bench(familie::kQuin);
+        QLineEdit before(&bench.panel);
+        QLineEdit after(&bench.panel);
+        before.show();
+        after.show();
+        QWidget::setTabOrder(&before, &bench.Table());
+        QWidget::setTabOrder(&bench.Table(), &after);
+        bench.panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&bench.panel));
+        before.setFocus();
+        QTest::keyClick(&before, Qt::Key_Tab);
+        QVERIFY(bench.Table().hasFocus());
+        QCOMPARE(bench.Table().currentIndex(), bench.Table().model()->index(0, 0));
+        const int last = bench.editor->ColumnCount() - 1;
+        for (int column = 1; column <= last; ++column) {
+            QTest::keyClick(&bench.Table(), Qt::Key_Tab);
+            QCOMPARE(bench.Table().currentIndex().column(), column);
+        }
+        QTest::keyClick(&bench.Table(), Qt::Key_Tab);
+        QVERIFY(after.hasFocus());
+        QTest::keyClick(&after, Qt::Key_Backtab);
+        QVERIFY(bench.Table().hasFocus());
+        QCOMPARE(bench.Table().currentIndex().column(), last);
+        QTest::keyClick(&bench.Table(), Qt::Key_Down);
+        QCOMPARE(bench.Table().currentIndex(), bench.Table().model()->index(1, last));
+        QCOMPARE(bench.editor->Selection(), 1);
+        QTest::keyClick(&bench.Table(), Qt::Key_Home);
+        QCOMPARE(bench.Table().currentIndex().column(), 0);
+        QTest::keyClick(&bench.Table(), Qt::Key_Backtab);
+        QVERIFY(before.hasFocus());
+        QCOMPARE(bench.Table().model()->index(0, 1).data(Qt::AccessibleTextRole).toString(),
+                 QString::fromStdString(bench.editor->Cell(0, 1).text));
+        QVERIFY(!bench.Table().accessibleName().isEmpty());
     }
 
     // A channel box is refused where the editor refuses it: the last channel stays, and with no

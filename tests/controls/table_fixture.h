@@ -120,6 +120,20 @@ struct TableBench {
     }
     // The first click into a row that is not current: it only makes the row current.
     void Focus(int row) { Click(row, 1); }
+    // A key pressed with the focus in the table and the cell current.
+    void KeyAt(int row, int column, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Table().setFocus(Qt::OtherFocusReason);
+        Table().setCurrentIndex(Table().model()->index(row, column));
+        QTest::keyClick(&Table(), key, modifiers);
+    }
+    // The first column of `kind`, -1 when the family has none.
+    int ColumnOf(ColumnKind kind) const {
+        for (int column = 0; column < editor->ColumnCount(); ++column) {
+            if (editor->Column(column).kind == kind)
+                return column;
+        }
+        return -1;
+    }
     QColor Paint(ColourKey key) const {
         const vorlan::Colour& c = state.farben[key];
         return QColor(c.r, c.g, c.b);

@@ -310,6 +310,35 @@ class EditorDialogsTest : public QObject {
         QCOMPARE(dialog.Changed(), changed);
         QCOMPARE(!(table == before), changed);
     }
+
+    // A time field takes typed digits, section by section; Return ends the dialog with OK and
+    // Escape cancels it.
+    void cycleDialogTakesTypedTimes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void cycleDialogTakesTypedTimes() {
+        QFETCH(int, key);
+        QFETCH(bool, accepted);
+        CZyklus table;
+        table.SetActive(0, true);
+        table.SetPulse(0, DateTime::TimeOn1980(0, 0, 30));
+        table.SetPause(0, DateTime::TimeOn1980(0, 1, 30));
+        CycleDialog dialog(table, ShippedTexts());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* pulse = Child<QTimeEdit>(&dialog, "pulsePicker1");
+        pulse->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(pulse, "012345");
+        QCOMPARE(pulse->time(), QTime(1, 23, 45));
+        QTest::keyClick(pulse, Qt::Key(key));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), accepted ? QDialog::Accepted : QDialog::Rejected);
+        QCOMPARE(table.Pulse(0)->Hour(), accepted ? 1 : 0);
+        QCOMPARE(table.Pulse(0)->Second(), accepted ? 45 : 30);
+    }
 };
 
 QTEST_MAIN(EditorDialogsTest)

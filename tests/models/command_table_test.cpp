@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 
 #include "../resources/temp_folder.h"
@@ -23,8 +24,6 @@ TEST(CommandTable, EveryMenuItemButtonAndKeyIsACommandOnce) {
     }
     for (const ToolButtonRow& button : ToolBarButtons())
         EXPECT_TRUE(button.id == 0 || ids.count(button.id)) << button.id;
-    for (const KeyRow& key : KeyBindings())
-        EXPECT_TRUE(key.id == 0 || ids.count(key.id)) << key.key;
     // Every item the menu texts relabel and that the menu shows is in the menu structure.
     for (const MenuLabel& label : MenuLabels()) {
         if (label.target != MenuLabel::Target::Item || FindCommand(label.id) == nullptr ||
@@ -132,10 +131,55 @@ TEST(CommandTable, FrameRoutesCommandsToTheViewByTheirNumbers) {
         EXPECT_EQ(entry->route, c.route) << c.id;
         EXPECT_EQ(entry->viewCommand, c.viewCommand) << c.id;
     }
-    bool deleteKey = false;
-    for (const KeyRow& key : KeyBindings())
-        deleteKey = deleteKey || (key.key == "Del" && key.id == command::kDeleteKey);
-    EXPECT_TRUE(deleteKey);
+}
+
+// The keys a user expects from any desktop program, and free combinations for the data key.
+TEST(CommandTable, CommandsCarryTheirKeysAndNoTwoShareOne) {
+    struct Case {
+        int id;
+        StandardKey standard;
+        std::string_view keys;
+    };
+    const Case cases[] = {
+        {command::kNew, StandardKey::New, "Ctrl+N"},
+        {command::kOpen, StandardKey::Open, "Ctrl+O"},
+        {command::kSave, StandardKey::Save, "Ctrl+S"},
+        {command::kSaveAs, StandardKey::SaveAs, "Ctrl+Shift+S"},
+        {command::kClose, StandardKey::Close, "Ctrl+W"},
+        {command::kExit, StandardKey::Quit, "Ctrl+Q"},
+        {command::kNewEntry, StandardKey::None, "Ins"},
+        {command::kDeleteEntry, StandardKey::None, "Del"},
+        {command::kRepeat, StandardKey::None, "Ctrl+D"},
+        {command::kRecalculate, StandardKey::Refresh, "F5"},
+        {command::kReadKey, StandardKey::None, "Ctrl+Shift+R"},
+        {command::kWriteKey, StandardKey::None, "Ctrl+Shift+W"},
+        {command::kManual, StandardKey::HelpContents, "F1"},
+    };
+    for (const Case& c : cases) {
+        const CommandEntry* entry = FindCommand(c.id);
+        ASSERT_NE(entry, nullptr) << c.id;
+        EXPECT_EQ(entry->key.standard, c.standard) << c.id;
+        EXPECT_EQ(entry->key.keys, c.keys) << c.id;
+    }
+    std::set<std::string> keys;
+    std::set<StandardKey> standards;
+    for (const CommandEntry& entry : Commands()) {
+        // A standard key always has keys of its own for desktops without a binding for it.
+        EXPECT_TRUE(entry.key.standard == StandardKey::None || !entry.key.keys.empty()) << entry.id;
+        if (entry.key.standard != StandardKey::None)
+            EXPECT_TRUE(standards.insert(entry.key.standard).second) << entry.id;
+        if (entry.key.keys.empty())
+            continue;
+        std::string lower(entry.key.keys);
+        for (char& ch : lower)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_TRUE(keys.insert(lower).second) << "twice: " << entry.key.keys;
+        // Every command with a key can be chosen from a menu, where its key is shown.
+        bool inMenu = false;
+        for (const MenuItemRow& row : MenuStructure())
+            inMenu = inMenu || row.id == entry.id;
+        EXPECT_TRUE(inMenu) << entry.id;
+    }
 }
 
 class CommandTexts : public ::testing::Test {

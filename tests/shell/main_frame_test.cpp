@@ -1,5 +1,6 @@
 // The main window: menus, tool bar, keys, status bar and the questions on closing.
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
@@ -7,6 +8,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "controls/combo_list_ctrl.h"
+#include "controls/editor_panel.h"
 #include "resources/menu_labels.h"
 #include "resources/window_placement.h"
 #include "shell/status_bar.h"
@@ -24,7 +27,10 @@ class MainFrameTest : public QObject {
     void toolBarHasElevenButtonsWithTooltips();
     void statusBarShowsTheReplacedPromptOrReady();
     void deleteKeyDeletesLikeTheMenuItem();
-    void controlKeysChangeNothing();
+    void keysReachTheirCommands();
+    void menusShowTheKeysAndNoTwoCommandsShareOne();
+    void menuMnemonicsAreUniqueInBothLanguages();
+    void screenReadersHearTheProgramsTexts();
     void closingAsksToSaveAChangedProject_data();
     void closingAsksToSaveAChangedProject();
     void tableOnlyLastsUntilTheNextRecalculation();
@@ -77,7 +83,7 @@ void MainFrameTest::menusCarryTheTextsOfTheMenuFile() {
             QCOMPARE(action->text(), line(label.line));
         }
     }
-    QCOMPARE(frame.Action(command::kToolbar)->text(), QStringLiteral("Toolbar"));
+    QCOMPARE(frame.Action(command::kToolbar)->text(), QStringLiteral("Tool&bar"));
     for (int removed : kRemovedMenuItems)
         QVERIFY(frame.Action(removed) == nullptr);
     QCOMPARE(frame.menuBar()->actions().size(), kMenuCount);
@@ -149,19 +155,144 @@ void MainFrameTest::deleteKeyDeletesLikeTheMenuItem() {
     QVERIFY(program.dialogs.editor.unscripted.empty());
 }
 
-void MainFrameTest::controlKeysChangeNothing() {
+// Every key of the command table, pressed on the window, runs its command and no other; the
+// commands that end or replace the project come last.
+void MainFrameTest::keysReachTheirCommands() {
     Program program("Mero 2");
     QVERIFY(program.Start());
     CMainFrame& frame = program.Frame();
+    program.dialogs.user.decide = [] { return false; };
+    program.dialogs.editor.decide = [] { return false; };
+    program.dialogs.wizard.decide = [] { return false; };
+    std::vector<int> ran;
+    std::vector<int> ids;
+    for (const CommandEntry& entry : Commands()) {
+        if (QAction* action = frame.Action(entry.id); action && !action->shortcuts().isEmpty()) {
+            connect(action, &QAction::triggered, [&ran, id = entry.id] { ran.push_back(id); });
+            ids.push_back(entry.id);
+        }
+    }
+    QCOMPARE(ids.size(), std::size_t(13));
+    std::stable_partition(ids.begin(), ids.end(), [](int id) {
+        return id != command::kNew && id != command::kClose && id != command::kExit;
+    });
+    for (int id : ids) {
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        ran.clear();
+        const QKeySequence key = frame.Action(id)->shortcut();
+        QTest::keySequence(&frame, key);
+        QCOMPARE(ran, std::vector<int>{id});
+    }
+    QCOMPARE(program.dialogs.clockChoices, 2);  // at the start and for New
+    QCOMPARE(program.dialogs.openedDocuments.size(), std::size_t(1));
+    QVERIFY(!frame.isVisible());
+}
+
+void MainFrameTest::menusShowTheKeysAndNoTwoCommandsShareOne() {
+    Program program("Tala A1");
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    QSet<QKeySequence> seen;
+    int keyed = 0;
+    for (int position = 0; position < kMenuCount; ++position) {
+        for (QAction* action : frame.Menu(position)->actions()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                QVERIFY2(!seen.contains(key), qPrintable(key.toString()));
+                seen.insert(key);
+            }
+            keyed += action->shortcuts().isEmpty() ? 0 : 1;
+        }
+    }
+    QCOMPARE(keyed, 13);
+    QCOMPARE(frame.Action(command::kNewEntry)->shortcut(), QKeySequence(Qt::Key_Insert));
+    QCOMPARE(frame.Action(command::kDeleteEntry)->shortcut(), QKeySequence(Qt::Key_Delete));
+    QCOMPARE(frame.Action(command::kRepeat)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    QCOMPARE(frame.Action(command::kReadKey)->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    QCOMPARE(frame.Action(command::kWriteKey)->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    // The desktop's own binding where it has one; no command is left without a key.
+    const QList<QKeySequence> saveAs = frame.Action(command::kSaveAs)->shortcuts();
+    const QList<QKeySequence> desktops = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    QCOMPARE(saveAs,
+             desktops.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)} : desktops);
+    QVERIFY(!frame.Action(command::kExit)->shortcuts().isEmpty());
+}
+
+// Alt and a letter reach one item of an open menu, and one menu of the menu bar.
+void MainFrameTest::menuMnemonicsAreUniqueInBothLanguages() {
+    Program program("Tala A1");
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    const auto unique = [](const QStringList& texts) {
+        QSet<QKeySequence> letters;
+        for (const QString& text : texts) {
+            const QKeySequence letter = QKeySequence::mnemonic(text);
+            if (letter.isEmpty() || letters.contains(letter))
+                return text;
+            letters.insert(letter);
+        }
+        return QString();
+    };
+    const std::string menues = program.app->Config().menuesPath;
+    for (const char* language : {"Deutsch", "English"}) {
+        std::filesystem::copy_file(
+            program.sandbox.programmOrdner + "INI/" + language + "/MENUES.TXT", menues,
+            std::filesystem::copy_options::overwrite_existing);
+        frame.RelabelMenu();
+        QStringList titles;
+        for (int position = 0; position < kMenuCount; ++position) {
+            titles << frame.Menu(position)->title();
+            QStringList items;
+            for (QAction* action : frame.Menu(position)->actions()) {
+                if (!action->isSeparator())
+                    items << action->text();
+            }
+            QVERIFY2(unique(items).isEmpty(), qPrintable(language + (": " + unique(items))));
+        }
+        QVERIFY2(unique(titles).isEmpty(), qPrintable(language + (": " + unique(titles))));
+        // The tool-bar buttons are named after the menu items of the language.
+        QAction* save = frame.Action(command::kSave);
+        QWidget* button = frame.ToolBar()->widgetForAction(save);
+        QCOMPARE(button->accessibleName(), QString(save->text()).remove('&'));
+        QCOMPARE(button->accessibleDescription(), save->toolTip());
+    }
+}
+
+void MainFrameTest::screenReadersHearTheProgramsTexts() {
+    Program program("Mero 2");
+    QVERIFY(program.Start());
+    CVorlanView& view = program.View();
+    const auto text = [&](const char* key) {
+        return QString::fromStdString(program.Text("ZUGANG", key));
+    };
+    QVERIFY(!text("1").isEmpty());
+    QCOMPARE(view.Panel()->Table()->accessibleName(), text("1"));
+    QCOMPARE(view.Panel()->Table()->accessibleDescription(), text("2"));
+    for (int strip = 0; strip < 3; ++strip) {
+        CalendarStrip* calendar = view.Strip(strip);
+        QCOMPARE(calendar->Chart().accessibleName(), text(std::to_string(3 + strip).c_str()));
+        QCOMPARE(calendar->Chart().accessibleDescription(), text("6"));
+        QAccessibleInterface* channel =
+            QAccessible::queryAccessibleInterface(&calendar->ChannelSwitch(0));
+        QCOMPARE(channel->text(QAccessible::Name),
+                 QString::fromStdString(program.Text("JAHR", "1")));
+        QCOMPARE(channel->text(QAccessible::Description), text("7"));
+    }
+    // A cell with a box is named by its column and tells whether the box is checked.
     program.NewEntry();
-    QVERIFY(QTest::qWaitForWindowActive(&frame));
-    for (const Qt::Key key : {Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_P})
-        QTest::keyClick(&frame, key, Qt::ControlModifier);
-    QVERIFY(frame.isVisible());
-    QCOMPARE(program.dialogs.clockChoices, 1);
-    QVERIFY(program.dialogs.editor.unscripted.empty());
-    QVERIFY(program.State().geaendert);
-    QCOMPARE(program.Editor().RowCount(), 1);
+    const QAbstractItemModel* model = view.Panel()->Table()->model();
+    CClockEditor& editor = program.Editor();
+    for (int column = 0; column < editor.ColumnCount(); ++column) {
+        const QModelIndex cell = model->index(0, column);
+        const QString header = QString::fromStdString(editor.HeaderText(column)).replace('\n', ' ');
+        QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), header);
+        if (editor.Cell(0, column).checkBoxShown)
+            QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), header);
+        else
+            QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(),
+                     QString::fromStdString(editor.Cell(0, column).text));
+    }
 }
 
 void MainFrameTest::closingAsksToSaveAChangedProject_data() {

@@ -209,10 +209,14 @@ class ScriptedDialogs : public ShellDialogs {
     std::optional<std::string> folder;
     ScriptedTransfer transfer;
     std::optional<CZyklus> cycles;  // the table the cycle dialog ends with; nothing: Cancel
+    // The program's own dialogs may take the place of the scripted editor and wizard; set
+    // before the program starts.
+    EditorPort* editorPort = &editor;
+    WizardPort* wizardPort = &wizard;
 
     UserPort& User() override { return user; }
-    EditorPort& Editor() override { return editor; }
-    WizardPort& Wizard() override { return wizard; }
+    EditorPort& Editor() override { return *editorPort; }
+    WizardPort& Wizard() override { return *wizardPort; }
     void SetParentWindow(QWidget*) override {}
     void SetEditorTable(ComboListCtrl*) override {}
 

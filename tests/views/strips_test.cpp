@@ -76,6 +76,8 @@ class StripsTest : public QObject {
     void HoverShowsTheStepText();
     void DayClickOpensTheHourView();
     void TitlesFollowTheSelection();
+    void KeysChooseAsClicksDo();
+    void SwitchesAreReachedByTabAndToggledBySpace();
 };
 
 void StripsTest::SwitchesFollowTheChannelCount() {
@@ -152,6 +154,83 @@ void StripsTest::YearClickSelectsAWeekOnlyAfterAnEvaluation() {
     // The right button does nothing.
     QTest::mouseClick(&year.Chart(), Qt::RightButton, {}, StripBench::CellCentre(chart, 0, 20));
     QCOMPARE(selected.count(), 1);
+}
+
+// Left, Right, Home and End move the current column inside the chart; Return and Space choose
+// it as a click does; the chart keeps the selection of the views as its current column.
+void StripsTest::KeysChooseAsClicksDo() {
+    StripBench bench;
+    bench.Evaluate();
+    bench.state.gewaehlteWoche = 30;
+    YearStrip year(bench.state, bench.texts);
+    WeekStrip week(bench.state, bench.texts);
+    StripChart& yearChart = year.Chart();
+    StripChart& weekChart = week.Chart();
+    QCOMPARE(yearChart.CurrentColumn(), 29);
+    QCOMPARE(yearChart.focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(yearChart.cursor().shape(), Qt::PointingHandCursor);
+
+    QSignalSpy weeks(&year, &YearStrip::weekSelected);
+    QTest::keyClick(&yearChart, Qt::Key_Left);
+    QTest::keyClick(&yearChart, Qt::Key_Return);
+    QCOMPARE(weeks.count(), 1);
+    QCOMPARE(bench.state.gewaehlteWoche, 29);
+    QTest::keyClick(&yearChart, Qt::Key_End);
+    QTest::keyClick(&yearChart, Qt::Key_Right);  // stays in the last week
+    QTest::keyClick(&yearChart, Qt::Key_Space);
+    QCOMPARE(bench.state.gewaehlteWoche, yearChart.Geometry().Columns());
+    QTest::keyClick(&yearChart, Qt::Key_Home);
+    QTest::keyClick(&yearChart, Qt::Key_Left);  // stays in the first week
+    QTest::keyClick(&yearChart, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(bench.state.gewaehlteWoche, 1);
+    QCOMPARE(weeks.count(), 3);
+    QTest::keyClick(&yearChart, Qt::Key_Return, Qt::ControlModifier);  // no key of the chart
+    QCOMPARE(weeks.count(), 3);
+
+    QSignalSpy days(&week, &WeekStrip::daySelected);
+    QTest::mouseClick(&weekChart, Qt::LeftButton, {}, StripBench::CellCentre(weekChart, 0, 5));
+    QCOMPARE(weekChart.CurrentColumn(), 5);
+    QTest::keyClick(&weekChart, Qt::Key_Left);
+    QTest::keyClick(&weekChart, Qt::Key_Left);
+    QTest::keyClick(&weekChart, Qt::Key_Return);
+    QCOMPARE(days.count(), 2);
+    QCOMPARE(days.at(1).at(0).toInt(), 3);
+    QCOMPARE(bench.state.gewaehlterTag, 3);
+
+    // The current column is framed while the chart has the focus, and only then.
+    week.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&week));
+    const PixelRect cell = weekChart.Geometry().CellRect(0, 3);
+    const QPoint edge(cell.left + 1, cell.top + 1);
+    week.ChannelSwitch(0).setFocus();
+    QTRY_VERIFY(!weekChart.hasFocus());
+    const QColor unfocused = weekChart.grab().toImage().pixelColor(edge);
+    weekChart.setFocus();
+    QTRY_VERIFY(weekChart.hasFocus());
+    const QColor framed = weekChart.grab().toImage().pixelColor(edge);
+    QVERIFY(framed == QColor(Qt::black) || framed == QColor(Qt::white));
+    QVERIFY(framed != unfocused);
+}
+
+// Tab reaches the switches of a strip and then its chart; Space toggles a switch.
+void StripsTest::SwitchesAreReachedByTabAndToggledBySpace() {
+    StripBench bench;
+    bench.Evaluate();
+    YearStrip year(bench.state, bench.texts);
+    year.show();
+    QVERIFY(QTest::qWaitForWindowActive(&year));
+    year.ChannelSwitch(0).setFocus(Qt::TabFocusReason);
+    QVERIFY(year.ChannelSwitch(0).hasFocus());
+    QSignalSpy switched(&year, &CalendarStrip::channelSwitched);
+    QTest::keyClick(&year.ChannelSwitch(0), Qt::Key_Space);
+    QCOMPARE(switched.count(), 1);
+    QVERIFY(!year.ChannelShown(0));
+    QCOMPARE(year.Grid()[0].sichtbar, std::uint8_t(0));
+    QTest::keyClick(&year.ChannelSwitch(0), Qt::Key_Tab);
+    QVERIFY(year.ChannelSwitch(1).hasFocus());
+    // Switches 3 and 4 of the two-channel clock are disabled and passed over.
+    QTest::keyClick(&year.ChannelSwitch(1), Qt::Key_Tab);
+    QVERIFY(year.Chart().hasFocus());
 }
 
 void StripsTest::WeekClickSelectsADay() {
