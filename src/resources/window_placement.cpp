@@ -81,7 +81,8 @@ const ScreenArea* ScreenCovering(const WindowRect& rect, const Desktop& desktop)
     return best;
 }
 
-// Moves `rect` into `area` along one axis; the start stays inside when `rect` is longer.
+// Along one axis: where a span of `length` starts once moved into the area's span; a longer
+// span starts where the area does.
 int FitStart(int start, int length, int areaStart, int areaLength) {
     return std::max(areaStart, std::min(start, areaStart + areaLength - length));
 }

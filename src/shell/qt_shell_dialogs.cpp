@@ -22,10 +22,7 @@ namespace vorlan {
 
 QtShellDialogs::QtShellDialogs(ProjectState& state, const CVermischtes& texts,
                                const Configuration& config)
-    : m_texts(texts),
-      m_config(config),
-      m_editor(texts),
-      m_transfer(state, texts, config, nullptr) {
+    : m_texts(texts), m_config(config), m_editor(texts), m_transfer(state, texts, config, nullptr) {
     QCoreApplication::instance()->installEventFilter(&m_placer);
 }
 
