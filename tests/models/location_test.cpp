@@ -62,7 +62,7 @@ struct ScriptedLocationDialog {
 
 TEST(LocationPromptTest, AsksOnlyWhileTheProfileHoldsNoLocation) {
     EditorBench bench(familie::kTalaAstro, 1);
-    UserProfile profile((bench.folder / "profile.conf").string());
+    UserProfile profile(bench.folder / "profile.conf");
     ScriptedLocationDialog dialog{{false}, {}};
     const AskLocation ask = std::ref(dialog);
     EXPECT_FALSE(LocationStored(profile));

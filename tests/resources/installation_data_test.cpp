@@ -20,6 +20,7 @@
 #include "resources/file_io.h"
 #include "resources/ini_file.h"
 #include "resources/language_switch.h"
+#include "resources/menu_labels.h"
 #include "resources/texts.h"
 
 namespace vorlan {
@@ -142,13 +143,14 @@ TEST(InstallationData, LanguagesHoldTheSameKeysAndTheActiveOneIsGerman) {
     }
 }
 
-TEST(InstallationData, MenuFileHasItsFortyTwoLines) {
+TEST(InstallationData, MenuFileHasOneLinePerMenuLabel) {
+    const int lines = static_cast<int>(MenuLabels().size());
     for (const std::string& path : Copies("MENUES.TXT")) {
         const CVermischtes texts;
-        for (int line = 1; line <= 42; ++line) {
+        for (int line = 1; line <= lines; ++line) {
             EXPECT_FALSE(texts.ReadLine(path, line).empty()) << path << " line " << line;
         }
-        EXPECT_TRUE(texts.ReadLine(path, 43).empty()) << path;
+        EXPECT_TRUE(texts.ReadLine(path, lines + 1).empty()) << path;
     }
 }
 
