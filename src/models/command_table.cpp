@@ -14,7 +14,7 @@ using R = CommandRoute;
 using E = CommandEnabling;
 namespace c = command;
 
-constexpr std::array<CommandEntry, 44> kCommands = {{
+constexpr std::array<CommandEntry, 46> kCommands = {{
     {c::kNew, "Neu", "Neu§32771", R::Frame, 0, E::Always},
     {c::kOpen, "Öffnen", "Projekt öffnen§32772", R::View, c::kOpen, E::Always},
     {c::kClose, "Schliessen", "Projekt schliessen§32774", R::View, c::kCloseAndRestart, E::Always},
@@ -23,6 +23,9 @@ constexpr std::array<CommandEntry, 44> kCommands = {{
      E::Always},
     {c::kCsvExport, "Datei exportieren als CSV", "Schaltezeiten als CSV exportieren§32778",
      R::Frame, 0, E::Always},
+    {c::kPdfExport, "Als PDF exportieren...", "Bericht des Projekts als PDF-Datei speichern§32841",
+     R::Frame, 0, E::Always},
+    {c::kPrint, "Drucken...", "Bericht des Projekts drucken§32840", R::Frame, 0, E::Always},
     {c::kDeleteEntry, "Eintrag löschen", "markierten Eintrag löschen§32788", R::View,
      c::kDeleteEntry, E::Always},
     {c::kDeleteKey, "", "markierten Eintrag löschen§32788", R::View, c::kDeleteEntry, E::Always},
@@ -78,7 +81,7 @@ constexpr std::array<CommandEntry, 44> kCommands = {{
 constexpr std::array<std::string_view, kMenuCount> kMenuTitles = {
     "Datei", "Bearbeiten", "Datenschlüssel", "Einstellungen", "&Ansicht", "&?"};
 
-constexpr std::array<MenuItemRow, 35> kMenuItems = {{
+constexpr std::array<MenuItemRow, 37> kMenuItems = {{
     {0, c::kNew},
     {0, c::kOpen},
     {0, c::kOpenLast},
@@ -88,9 +91,11 @@ constexpr std::array<MenuItemRow, 35> kMenuItems = {{
     {0, c::kSaveAs},
     {0, 0},
     {0, c::kCsvExport},
+    {0, c::kPdfExport},
     {0, 0},
     {0, 32779},
     {0, 32780},
+    {0, c::kPrint},
     {0, 32781},
     {0, 0},
     {0, c::kExit},
@@ -116,7 +121,7 @@ constexpr std::array<MenuItemRow, 35> kMenuItems = {{
     {5, c::kAbout},
 }};
 
-constexpr std::array<ToolButtonRow, 14> kToolBar = {{
+constexpr std::array<ToolButtonRow, 16> kToolBar = {{
     {c::kNewEntry, "neue Schaltzeit.ico", ""},
     {c::kRepeat, "AutoInc.ico", ""},
     {c::kOpen, "Projekt öffnen.ico", ""},
@@ -124,6 +129,8 @@ constexpr std::array<ToolButtonRow, 14> kToolBar = {{
     {c::kDeleteEntry, "EintragLoeschen.ico", ""},
     {0, "", ""},
     {c::kCsvExport, "csv_export.ico", ""},
+    {c::kPdfExport, "pdf_export.ico", ""},
+    {c::kPrint, "drucken.ico", ""},
     {0, "", ""},
     {c::kReadKey, "Datenschlüssel PC.ico", ""},
     {c::kWriteKey, "PC Datenschlüssel.ico", ""},
@@ -138,7 +145,7 @@ constexpr std::array<KeyRow, 5> kKeys = {{
     {"Ctrl+N", 57600},
     {"Ctrl+O", 57601},
     {"Ctrl+S", 0},
-    {"Ctrl+P", 0},
+    {"Ctrl+P", c::kPrint},
 }};
 
 constexpr std::string_view kSection = "§";

@@ -54,10 +54,12 @@ TEST(CommandTable, MenusLeaveOutRemovedItemsAndDoubleSeparators) {
     const std::vector<int> file = VisibleMenuItems(0);
     EXPECT_EQ(file.back(), command::kExit);
     EXPECT_EQ(file.end()[-2], 0);
-    EXPECT_EQ(file.end()[-3], command::kCsvExport);
+    EXPECT_EQ(file.end()[-3], command::kPrint);
+    EXPECT_EQ(file.end()[-5], command::kPdfExport);
+    EXPECT_EQ(file.end()[-6], command::kCsvExport);
 }
 
-TEST(CommandTable, ToolBarHasElevenButtonsAndOnlyTheCycleButtonChangesWhenDisabled) {
+TEST(CommandTable, ToolBarHasThirteenButtonsAndOnlyTheCycleButtonChangesWhenDisabled) {
     int buttons = 0;
     int separators = 0;
     for (const ToolButtonRow& button : ToolBarButtons()) {
@@ -69,7 +71,7 @@ TEST(CommandTable, ToolBarHasElevenButtonsAndOnlyTheCycleButtonChangesWhenDisabl
         EXPECT_FALSE(button.icon.empty());
         EXPECT_EQ(button.disabledIcon.empty(), button.id != command::kCycles) << button.id;
     }
-    EXPECT_EQ(buttons, 11);
+    EXPECT_EQ(buttons, 13);
     EXPECT_EQ(separators, 3);
 }
 
@@ -133,9 +135,13 @@ TEST(CommandTable, FrameRoutesCommandsToTheViewByTheirNumbers) {
         EXPECT_EQ(entry->viewCommand, c.viewCommand) << c.id;
     }
     bool deleteKey = false;
-    for (const KeyRow& key : KeyBindings())
+    bool printKey = false;
+    for (const KeyRow& key : KeyBindings()) {
         deleteKey = deleteKey || (key.key == "Del" && key.id == command::kDeleteKey);
+        printKey = printKey || (key.key == "Ctrl+P" && key.id == command::kPrint);
+    }
     EXPECT_TRUE(deleteKey);
+    EXPECT_TRUE(printKey);
 }
 
 class CommandTexts : public ::testing::Test {

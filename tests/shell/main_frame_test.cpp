@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "models/view_grid.h"
 #include "resources/menu_labels.h"
 #include "resources/window_placement.h"
 #include "shell/status_bar.h"
@@ -21,7 +22,7 @@ class MainFrameTest : public QObject {
     void commandsAreEnabledByFamilyAndClockCode_data();
     void commandsAreEnabledByFamilyAndClockCode();
     void menusCarryTheTextsOfTheMenuFile();
-    void toolBarHasElevenButtonsWithTooltips();
+    void toolBarHasThirteenButtonsWithTooltips();
     void statusBarShowsTheReplacedPromptOrReady();
     void deleteKeyDeletesLikeTheMenuItem();
     void controlKeysChangeNothing();
@@ -30,6 +31,7 @@ class MainFrameTest : public QObject {
     void tableOnlyLastsUntilTheNextRecalculation();
     void barsCanBeHiddenAndShown();
     void frameDialogsOpenFromTheirCommands();
+    void reportIsPrintedAndExported();
 };
 
 void MainFrameTest::commandsAreEnabledByFamilyAndClockCode_data() {
@@ -83,7 +85,7 @@ void MainFrameTest::menusCarryTheTextsOfTheMenuFile() {
     QCOMPARE(frame.menuBar()->actions().size(), kMenuCount);
 }
 
-void MainFrameTest::toolBarHasElevenButtonsWithTooltips() {
+void MainFrameTest::toolBarHasThirteenButtonsWithTooltips() {
     Program program("Mero 2");
     QVERIFY(program.Start());
     int buttons = 0;
@@ -93,7 +95,7 @@ void MainFrameTest::toolBarHasElevenButtonsWithTooltips() {
         ++buttons;
         QVERIFY(action->toolTip().size() <= 79);
     }
-    QCOMPARE(buttons, 11);
+    QCOMPARE(buttons, 13);
     QCOMPARE(program.Frame().Action(command::kRecalculate)->toolTip().toStdString(),
              program.app->Texts().GetTooltip("ALL", "32814"));
 }
@@ -155,7 +157,7 @@ void MainFrameTest::controlKeysChangeNothing() {
     CMainFrame& frame = program.Frame();
     program.NewEntry();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
-    for (const Qt::Key key : {Qt::Key_N, Qt::Key_O, Qt::Key_S, Qt::Key_P})
+    for (const Qt::Key key : {Qt::Key_N, Qt::Key_O, Qt::Key_S})
         QTest::keyClick(&frame, key, Qt::ControlModifier);
     QVERIFY(frame.isVisible());
     QCOMPARE(program.dialogs.clockChoices, 1);
@@ -249,6 +251,38 @@ void MainFrameTest::frameDialogsOpenFromTheirCommands() {
     program.dialogs.csvFile = program.sandbox.home / "liste.csv";
     frame.OnCommand(command::kCsvExport);
     QVERIFY(std::filesystem::file_size(*program.dialogs.csvFile) > 0);
+}
+
+// Ctrl+P opens the preview of the report; the PDF export proposes the project's name in the
+// project folder, writes the file chosen and reports a file it cannot write.
+void MainFrameTest::reportIsPrintedAndExported() {
+    Program program("Quin 4");
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    program.NewEntry();
+    program.State().projektName = "Halle";
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(program.dialogs.printedTitles, std::vector<std::string>{"Halle"});
+    QVERIFY(program.dialogs.printed.startsWith("%PDF"));
+    // The report shows the recalculated program.
+    QVERIFY(MinuteGridsExist(program.State()));
+
+    frame.OnCommand(command::kPdfExport);
+    QCOMPARE(program.dialogs.proposedReportFiles,
+             std::vector<std::string>{program.State().projektOrdner + "Halle.pdf"});
+    const auto& shown = program.dialogs.user.shown;
+    const std::size_t before = shown.size();
+    program.dialogs.reportFile = program.sandbox.home / "Halle.pdf";
+    frame.OnCommand(command::kPdfExport);
+    QCOMPARE(shown.size(), before);
+    QVERIFY(TempFolder::Read(*program.dialogs.reportFile).starts_with("%PDF"));
+
+    program.dialogs.reportFile = program.sandbox.home / "missing/Halle.pdf";
+    frame.OnCommand(command::kPdfExport);
+    QCOMPARE(shown.size(), before + 1);
+    QVERIFY(shown.back().text.starts_with(program.Text("REP", "7") + "\n" +
+                                          *program.dialogs.reportFile + "\n"));
 }
 
 }  // namespace vorlan::testing
