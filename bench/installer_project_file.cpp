@@ -40,5 +40,5 @@ int main(int argc, char** argv) {
     state.kanalName = {"Lighting", "Heating", "Bell", "Ventilation"};
     PrintingPort port;
     return vorlan::WriteProjectFile(argv[1], state, vorlan::bench::InstallerProject(), port) ? 0
-                                                                                            : 1;
+                                                                                             : 1;
 }

@@ -44,8 +44,8 @@ void Report(const CliContext& context, const ReportCommand& command) {
     // The stored location's city, from the coordinates file beside the text tables.
     ReportOccasion occasion{Today(), {}, command.week};
     if (!ParseLocationOptions(command.options)) {
-        occasion.city = StoredCityName(
-            LoadKoordinaten(session.texts.FilePath("KOORDINATEN.TXT")), UserProfile());
+        occasion.city = StoredCityName(LoadKoordinaten(session.texts.FilePath("KOORDINATEN.TXT")),
+                                       UserProfile());
     }
     session.texts.SetIniFolder(LanguageFolder(session.config.iniFolder, command.language));
     project->editor->SetupColumns();
@@ -59,8 +59,7 @@ void Report(const CliContext& context, const ReportCommand& command) {
 
     const auto gui = StartGui();
     std::string error;
-    const int pages =
-        WriteReportPdf(contents, session.texts, state.farben, command.output, &error);
+    const int pages = WriteReportPdf(contents, session.texts, state.farben, command.output, &error);
     if (pages == 0)
         throw CliError(command.output + ": cannot be written (" + error + ")", 1);
     PrintJson({{"pages", pages}, {"entries", contents.rows.size()}});
@@ -75,8 +74,9 @@ void RegisterReportCommand(CLI::App& app, CliContext& context) {
     report->add_option("FILE", command->file, "project file (.cld)")->required();
     report->add_option("-o", command->output, "PDF file to write")->required();
     report->add_option("--week", command->week, "the week shown below the year, 1..52 (default 1)");
-    report->add_option("--language", command->language,
-                       "de or en (default: the language the program shows)")
+    report
+        ->add_option("--language", command->language,
+                     "de or en (default: the language the program shows)")
         ->check(CLI::IsMember({"de", "en"}));
     AddProjectOptions(*report, command->options);
     report->callback([&context, command] { Report(context, *command); });

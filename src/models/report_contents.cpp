@@ -63,10 +63,13 @@ void AddStrips(const CClockEditor& editor, int week, ReportContents& report) {
     const CVermischtes& texts = editor.Texts();
     report.week = week;
     const std::array<MonthSpan, 12> months = MonthSpans(texts, state.bezugsJahr);
-    report.yearStrip = {YearTitle(texts, state.bezugsJahr), {months.begin(), months.end()},
+    report.yearStrip = {YearTitle(texts, state.bezugsJahr),
+                        {months.begin(), months.end()},
                         ColumnHeadings(ViewKind::Year, texts),
                         Legend(ViewKind::Year, state.modellFamilie, texts)};
-    report.weekStrip = {WeekTitle(texts, week), {}, ColumnHeadings(ViewKind::Week, texts),
+    report.weekStrip = {WeekTitle(texts, week),
+                        {},
+                        ColumnHeadings(ViewKind::Week, texts),
                         Legend(ViewKind::Week, state.modellFamilie, texts)};
     editor.FillYearGrid(report.yearGrid);
     BuildWeekGrid(state, texts, week, report.weekGrid);
@@ -135,9 +138,9 @@ ReportContents MakeReportContents(const CClockEditor& editor, const ReportOccasi
             {texts.GetString("REP", "4"), LocationText(state, texts, occasion.city)});
     }
     for (int k = 0; k < state.kanalAnzahl && k < kChannels; ++k) {
-        report.fields.push_back({texts.GetString("CHD", std::to_string(k + 3)),
-                                 PrintableText(state.kanalName[static_cast<std::size_t>(k)],
-                                               kReportTextLimit)});
+        report.fields.push_back(
+            {texts.GetString("CHD", std::to_string(k + 3)),
+             PrintableText(state.kanalName[static_cast<std::size_t>(k)], kReportTextLimit)});
     }
 
     report.tableTitle = texts.GetString("REP", "5");

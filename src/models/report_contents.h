@@ -61,9 +61,9 @@ struct ReportStrip {
 struct ReportContents {
     std::string projectName;  // the page header's title
     std::string clockType;
-    std::vector<ReportField> fields;     // the first page, before the table
+    std::vector<ReportField> fields;  // the first page, before the table
     std::string tableTitle;
-    std::vector<std::string> headers;    // a column's header with its line break as '\n'
+    std::vector<std::string> headers;  // a column's header with its line break as '\n'
     std::vector<std::vector<ReportCell>> rows;
 
     // The strips of the evaluated program: the year with the chosen week marked, and that week.

@@ -303,8 +303,7 @@ void ReportPainter::PaintColumnHeaders(QPainter& painter, double top) const {
         painter.setPen(kInk);
         QStringList lines;
         for (const std::string& line : HeaderLines(m_contents.headers[c])) {
-            lines.append(
-                QFontMetricsF(font).elidedText(Text(line), Qt::ElideRight, cell.width()));
+            lines.append(QFontMetricsF(font).elidedText(Text(line), Qt::ElideRight, cell.width()));
         }
         painter.drawText(cell, Qt::AlignCenter, lines.join('\n'));
     }
@@ -352,8 +351,8 @@ void ReportPainter::PaintStrip(QPainter& painter, double top, bool year) const {
     painter.setFont(StripFont(year ? CalendarStrip::kSmallPoints : CalendarStrip::kLabelPoints));
     for (std::size_t c = 0; c < strip.headings.size(); ++c) {
         const PixelRect cell = geometry.CellRect(0, static_cast<int>(c));
-        painter.drawText(QRect(kLabelWidth + cell.left, y, cell.Width(), kTextRow),
-                         Qt::AlignCenter, Text(strip.headings[c]));
+        painter.drawText(QRect(kLabelWidth + cell.left, y, cell.Width(), kTextRow), Qt::AlignCenter,
+                         Text(strip.headings[c]));
     }
     y += kTextRow;
 
@@ -414,7 +413,8 @@ int WriteReportPdf(const ReportContents& contents, const CVermischtes& texts,
     }
     if (pages == 0 || !file.commit()) {
         if (error != nullptr)
-            *error = pages == 0 ? "the pages could not be painted" : file.errorString().toStdString();
+            *error =
+                pages == 0 ? "the pages could not be painted" : file.errorString().toStdString();
         return 0;
     }
     return pages;

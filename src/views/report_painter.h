@@ -60,11 +60,11 @@ class ReportPainter {
     const ReportContents& m_contents;
     const CVermischtes& m_texts;
     ColourTable m_colours;
-    double m_width = 0;       // of the page's paint rectangle
+    double m_width = 0;  // of the page's paint rectangle
     double m_height = 0;
-    double m_unitX = 1;       // device pixels per unit
+    double m_unitX = 1;  // device pixels per unit
     double m_unitY = 1;
-    double m_tablePoints = 0; // the table's font size
+    double m_tablePoints = 0;  // the table's font size
     double m_rowHeight = 0;
     double m_headerHeight = 0;
     double m_stripScale = 1;  // units per pixel of the charts' layout

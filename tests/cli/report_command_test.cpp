@@ -53,8 +53,8 @@ class ReportCommandTest : public ::testing::Test {
   protected:
     std::string Pdf() const { return folder / "report.pdf"; }
     testing::CliResult Report(const std::string& file, const std::string& arguments = "") {
-        return testing::RunCli(folder, "report '" + file + "' --year 2026 -o '" + Pdf() + "' " +
-                                           arguments);
+        return testing::RunCli(folder,
+                               "report '" + file + "' --year 2026 -o '" + Pdf() + "' " + arguments);
     }
     json Show(const std::string& file) {
         const testing::CliResult shown = testing::RunCli(folder, "project show '" + file + "'");
@@ -96,8 +96,8 @@ bool Contains(const std::vector<std::string>& words, const std::string& word) {
 // Each family's example: the header with the project and "Page n of N", the channel names, and
 // every entry in table order with its time and its channel marks, which close the row.
 TEST_F(ReportCommandTest, ExampleOfEachFamily) {
-    for (const char* example : {"Tala_A2_Beleuchtung", "Tala_L2_Schule", "Mero_2_Bewaesserung",
-                                "Quin_4_Buero"}) {
+    for (const char* example :
+         {"Tala_A2_Beleuchtung", "Tala_L2_Schule", "Mero_2_Bewaesserung", "Quin_4_Buero"}) {
         SCOPED_TRACE(example);
         const std::string file = std::string(VORLAN_DATA_DIR) + "/examples/" + example + ".cld";
         const json project = Show(file);
@@ -154,7 +154,7 @@ json Weekly(int n) {
     channels[n % 4] = 1;
     char time[16];
     std::snprintf(time, sizeof time, "%02d:%02d:00", n / 60, n % 60);
-    return {{"belegt", 1}, {"art", 0},       {"modus", 0},     {"schaltzustand", n % 2},
+    return {{"belegt", 1},     {"art", 0},     {"modus", 0},       {"schaltzustand", n % 2},
             {"uhrzeit", time}, {"tage", days}, {"kanal", channels}};
 }
 
@@ -214,8 +214,8 @@ TEST_F(ReportCommandTest, HostileTextsKeepTheLayout) {
                           {"customer", std::string(500, 'K')},
                           {"entries", {Weekly(0), Weekly(1)}}};
     const std::string file = folder / "hostile.cld";
-    const testing::CliResult created = testing::RunCli(
-        folder, "project create '" + file + "' --clock 'Quin 4'", project.dump());
+    const testing::CliResult created =
+        testing::RunCli(folder, "project create '" + file + "' --clock 'Quin 4'", project.dump());
     ASSERT_EQ(created.status, 0) << created.err;
     ASSERT_EQ(Report(file, "--language en").status, 0);
     const std::vector<std::string> pages = PdfPages(Pdf());
@@ -245,8 +245,8 @@ TEST_F(ReportCommandTest, RefusesWrongUsageAndUnwritableFiles) {
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.err.rfind("vorlan-cli: ", 0), 0u) << result.err;
     }
-    const testing::CliResult unwritable = testing::RunCli(
-        folder, "report '" + file + "' -o '" + folder / "missing/report.pdf" + "'");
+    const testing::CliResult unwritable =
+        testing::RunCli(folder, "report '" + file + "' -o '" + folder / "missing/report.pdf" + "'");
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_EQ(unwritable.err.rfind("vorlan-cli: ", 0), 0u) << unwritable.err;
 }

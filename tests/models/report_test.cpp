@@ -23,20 +23,36 @@ TEST(ReportPagesTest, RowsNeverSplitAndHeadersRepeat) {
     const ReportBlock strips{30, false};
     // Body 100, headers 15.
     const Case cases[] = {
-        {"all on one page", {fields, row, row, strips}, {{0, 0}, {0, 45}, {0, 55}, {0, 65}},
-         {{0, 30}}, 1},
+        {"all on one page",
+         {fields, row, row, strips},
+         {{0, 0}, {0, 45}, {0, 55}, {0, 65}},
+         {{0, 30}},
+         1},
         {"a row that would cross the edge opens the next page under the headers",
          {fields, row, row, row, row, row, row},
          {{0, 0}, {0, 45}, {0, 55}, {0, 65}, {0, 75}, {0, 85}, {1, 15}},
-         {{0, 30}, {1, 0}}, 2},
-        {"a row exactly at the edge stays", {fields, row, row, row, row, row},
-         {{0, 0}, {0, 45}, {0, 55}, {0, 65}, {0, 75}, {0, 85}}, {{0, 30}}, 1},
-        {"headers never stand alone at the foot of a page", {ReportBlock{80, false}, row},
-         {{0, 0}, {1, 15}}, {{1, 0}}, 2},
-        {"the strips go to the next page whole", {fields, row, ReportBlock{60, false}},
-         {{0, 0}, {0, 45}, {1, 0}}, {{0, 30}}, 2},
-        {"a block taller than a page stands alone", {fields, ReportBlock{150, false}, row},
-         {{0, 0}, {1, 0}, {2, 15}}, {{2, 0}}, 3},
+         {{0, 30}, {1, 0}},
+         2},
+        {"a row exactly at the edge stays",
+         {fields, row, row, row, row, row},
+         {{0, 0}, {0, 45}, {0, 55}, {0, 65}, {0, 75}, {0, 85}},
+         {{0, 30}},
+         1},
+        {"headers never stand alone at the foot of a page",
+         {ReportBlock{80, false}, row},
+         {{0, 0}, {1, 15}},
+         {{1, 0}},
+         2},
+        {"the strips go to the next page whole",
+         {fields, row, ReportBlock{60, false}},
+         {{0, 0}, {0, 45}, {1, 0}},
+         {{0, 30}},
+         2},
+        {"a block taller than a page stands alone",
+         {fields, ReportBlock{150, false}, row},
+         {{0, 0}, {1, 0}, {2, 15}},
+         {{2, 0}},
+         3},
         {"no table rows, no headers", {fields}, {{0, 0}}, {}, 1},
     };
     for (const Case& c : cases) {
@@ -92,8 +108,8 @@ TEST_F(ReportContentsTest, FieldsOfTheFirstPage) {
     bench.state.projektBeschreibung = "Turnhalle\nund Aula\x1b";
     bench.state.kanalName = {"Licht", "Heizung\r", "", ""};
     bench.state.location = {50, 7, 'N', 8, 41, 'E', 1};
-    const ReportContents report = MakeReportContents(
-        *bench.editor, {DateTime::FromDate(2026, 12, 15), "Frankfurt am Main"});
+    const ReportContents report =
+        MakeReportContents(*bench.editor, {DateTime::FromDate(2026, 12, 15), "Frankfurt am Main"});
     EXPECT_EQ(report.projectName, "Schule Nord");
     EXPECT_EQ(report.clockType, "Uhr A");
     struct Expected {
@@ -118,8 +134,8 @@ TEST_F(ReportContentsTest, FieldsOfTheFirstPage) {
 }
 
 TEST_F(ReportContentsTest, TheTableAsTheEditorShowsIt) {
-    CClockEditor& editor =
-        bench.With({Weekly(modus::kSwitch, {1}, {0, 4}, 7, 5), Weekly(modus::kAstro, {0}, kAllDays)});
+    CClockEditor& editor = bench.With(
+        {Weekly(modus::kSwitch, {1}, {0, 4}, 7, 5), Weekly(modus::kAstro, {0}, kAllDays)});
     const ReportContents report = MakeReportContents(editor, {DateTime::FromDate(2026, 1, 2), ""});
     ASSERT_EQ(report.headers.size(), static_cast<std::size_t>(editor.ColumnCount()));
     EXPECT_EQ(report.headers[4], "Uhr\nzeit");
@@ -127,8 +143,8 @@ TEST_F(ReportContentsTest, TheTableAsTheEditorShowsIt) {
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < editor.ColumnCount(); ++c) {
             const CellView cell = editor.Cell(r, c);
-            const ReportCell& printed = report.rows[static_cast<std::size_t>(r)]
-                                                   [static_cast<std::size_t>(c)];
+            const ReportCell& printed =
+                report.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
             EXPECT_EQ(printed.colour, cell.colour);
             if (!cell.hasCheckBox)
                 EXPECT_EQ(printed.text, cell.text) << r << "," << c;

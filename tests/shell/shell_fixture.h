@@ -197,8 +197,8 @@ class ScriptedDialogs : public ShellDialogs {
     std::optional<std::string> csvFile;
     std::optional<std::string> reportFile;         // the PDF chosen; nothing: Cancel
     std::vector<std::string> proposedReportFiles;  // folder and name the dialog opened with
-    std::vector<std::string> printedTitles;  // the documents the print preview showed
-    QByteArray printed;                      // the last one, painted into a PDF
+    std::vector<std::string> printedTitles;        // the documents the print preview showed
+    QByteArray printed;                            // the last one, painted into a PDF
     std::optional<std::string> folder;
     ScriptedTransfer transfer;
     std::optional<CZyklus> cycles;  // the table the cycle dialog ends with; nothing: Cancel
