@@ -125,6 +125,8 @@ void QtShellDialogs::PrintDocument(const std::string& title,
     QPrintPreviewDialog preview(&printer, m_parent);
     preview.setObjectName(QStringLiteral("printPreview"));
     preview.setWindowTitle(QString::fromStdString(title));
+    if (m_parent != nullptr)
+        preview.resize(m_parent->size() * 4 / 5);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&paint](QPrinter* target) { paint(*target); });
     preview.exec();

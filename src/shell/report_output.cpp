@@ -34,7 +34,9 @@ void PrintReport(CVorlanView& view, ProjectState& state, const CVermischtes& tex
     const std::optional<ReportContents> report = CurrentReport(view, state, texts);
     if (!report)
         return;
-    dialogs.PrintDocument(report->projectName, [&](QPagedPaintDevice& printer) {
+    const std::string title =
+        report->projectName.empty() ? texts.GetString("REP", "1") : report->projectName;
+    dialogs.PrintDocument(title, [&](QPagedPaintDevice& printer) {
         ReportPainter(*report, texts, state.farben).Print(printer);
     });
 }

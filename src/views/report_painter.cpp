@@ -1,6 +1,5 @@
 #include "views/report_painter.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -62,10 +61,6 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QColor ToColour(const ColourTable& colours, ColourKey key) {
-    return ToQColour(colours, key);
-}
-
 // The lines of a text wrapped to a width, breaking between words where it can and anywhere
 // else; at most `maxLines`, the last one cut with an ellipsis when more would follow.
 QStringList WrapText(const QString& text, const QFont& font, double width, int maxLines) {
@@ -88,8 +83,8 @@ QStringList WrapText(const QString& text, const QFont& font, double width, int m
     if (lines.size() > maxLines) {
         lines = lines.mid(0, maxLines);
         const QFontMetricsF metrics(font);
-        lines.back() = metrics.elidedText(lines.back() + QString(3, QChar(' ')) + "...",
-                                          Qt::ElideRight, width);
+        lines.back() =
+            metrics.elidedText(lines.back() + QStringLiteral(" ..."), Qt::ElideRight, width);
     }
     return lines;
 }
@@ -98,13 +93,8 @@ QString Elided(const std::string& text, const QFont& font, double width) {
     return QFontMetricsF(font).elidedText(Text(text), Qt::ElideRight, width);
 }
 
-std::vector<std::string> HeaderLines(const std::string& header) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = header.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(header.substr(start, end - start));
-    lines.push_back(header.substr(start));
-    return lines;
+QStringList HeaderLines(const std::string& header) {
+    return Text(header).split('\n');
 }
 
 StripGeometry ChartGeometry(bool year) {
@@ -154,12 +144,12 @@ void ReportPainter::MeasureTable() {
     const QFontMetricsF metrics(ReportFont(kTablePoints));
     const QFontMetricsF bold(ReportFont(kTablePoints, true));
     std::vector<double> widths(count, 0);
-    std::size_t headerLines = 1;
+    qsizetype headerLines = 1;
     for (std::size_t c = 0; c < count; ++c) {
-        const std::vector<std::string> lines = HeaderLines(m_contents.headers[c]);
+        const QStringList lines = HeaderLines(m_contents.headers[c]);
         headerLines = std::max(headerLines, lines.size());
-        for (const std::string& line : lines)
-            widths[c] = std::max(widths[c], bold.horizontalAdvance(Text(line)));
+        for (const QString& line : lines)
+            widths[c] = std::max(widths[c], bold.horizontalAdvance(line));
         for (const std::vector<ReportCell>& row : m_contents.rows) {
             if (c < row.size())
                 widths[c] = std::max(widths[c], metrics.horizontalAdvance(Text(row[c].text)));
@@ -172,11 +162,12 @@ void ReportPainter::MeasureTable() {
     }
     const double shrink = natural > m_width ? m_width / natural : 1.0;
     m_tablePoints = std::max(kSmallestTablePoints, kTablePoints * shrink);
-    const double spare = natural < m_width && count > 0 ? (m_width - natural) / count : 0;
+    const double spare =
+        natural < m_width && count > 0 ? (m_width - natural) / static_cast<double>(count) : 0;
     m_columns.clear();
     double left = 0;
     for (const double width : widths) {
-        const double fitted = width * std::min(1.0, m_width / natural) + spare;
+        const double fitted = width * shrink + spare;
         m_columns.push_back({left, fitted});
         left += fitted;
     }
@@ -297,14 +288,13 @@ void ReportPainter::PaintColumnHeaders(QPainter& painter, double top) const {
     painter.setFont(font);
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
         const QRectF cell(m_columns[c].left, top, m_columns[c].width, m_headerHeight);
-        painter.fillRect(cell, ToColour(m_colours, ColourKey::DLGBG));
+        painter.fillRect(cell, ToQColour(m_colours, ColourKey::DLGBG));
         painter.setPen(QPen(kRule, 3));
         painter.drawRect(cell);
         painter.setPen(kInk);
         QStringList lines;
-        for (const std::string& line : HeaderLines(m_contents.headers[c])) {
-            lines.append(QFontMetricsF(font).elidedText(Text(line), Qt::ElideRight, cell.width()));
-        }
+        for (const QString& line : HeaderLines(m_contents.headers[c]))
+            lines.append(QFontMetricsF(font).elidedText(line, Qt::ElideRight, cell.width()));
         painter.drawText(cell, Qt::AlignCenter, lines.join('\n'));
     }
 }
@@ -316,7 +306,7 @@ void ReportPainter::PaintRow(QPainter& painter, double top, std::size_t row) con
     const std::vector<ReportCell>& cells = m_contents.rows[row];
     for (std::size_t c = 0; c < m_columns.size() && c < cells.size(); ++c) {
         const QRectF cell(m_columns[c].left, top, m_columns[c].width, m_rowHeight);
-        painter.fillRect(cell, ToColour(m_colours, cells[c].colour));
+        painter.fillRect(cell, ToQColour(m_colours, cells[c].colour));
         painter.setPen(QPen(kRule, 3));
         painter.drawRect(cell);
         painter.setPen(kInk);
