@@ -80,5 +80,6 @@ void RegisterEvaluateCommands(CLI::App& app, CliContext& context);
 // Adds write and read to the key commands; after RegisterKeyCommands.
 void RegisterAdapterCommands(CLI::App& app, CliContext& context);
 void RegisterRenderCommand(CLI::App& app, CliContext& context);
+void RegisterReportCommand(CLI::App& app, CliContext& context);
 
 }  // namespace vorlan::cli

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     RegisterEvaluateCommands(app, context);
     RegisterAdapterCommands(app, context);
     RegisterRenderCommand(app, context);
+    RegisterReportCommand(app, context);
 
     try {
         app.parse(argc, argv);

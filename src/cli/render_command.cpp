@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "cli/commands.h"
 #include "cli/editor_project.h"
+#include "cli/gui_start.h"
 #include "evaluation/schalt_to_min.h"
 #include "views/day_strip.h"
 #include "views/hour_dialog.h"
@@ -40,24 +40,6 @@ std::array<bool, kChannels> HiddenChannels(const std::string& digits) {
         hidden[static_cast<std::size_t>(c - '1')] = true;
     }
     return hidden;
-}
-
-// Qt's own notes (a missing runtime folder and the like) would break the rule that standard
-// error carries only the command's failure.
-void DropQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "vorlan-cli: %s\n", qPrintable(message));
-}
-
-// The offscreen platform unless the caller chose one: rendering needs no display.
-std::unique_ptr<QApplication> StartGui() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(DropQtNotes);
-    static int argc = 1;
-    static char name[] = "vorlan-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
 }
 
 // The view's window with its switches set: the one the GUI shows, and the chart inside it.

@@ -17,7 +17,7 @@ namespace c = command;
 
 // A table laid out by hand, one command a row.
 // clang-format off
-constexpr std::array<CommandEntry, 45> kCommands = {{
+constexpr std::array<CommandEntry, 47> kCommands = {{
     {c::kNew, "Neu", "Neu§32771", R::Frame, 0, E::Always, {K::New, "Ctrl+N"}},
     {c::kOpen, "Öffnen", "Projekt öffnen§32772", R::View, c::kOpen, E::Always,
      {K::Open, "Ctrl+O"}},
@@ -29,6 +29,10 @@ constexpr std::array<CommandEntry, 45> kCommands = {{
      E::Always, {K::SaveAs, "Ctrl+Shift+S"}},
     {c::kCsvExport, "Datei exportieren als CSV", "Schaltezeiten als CSV exportieren§32778",
      R::Frame, 0, E::Always},
+    {c::kPdfExport, "Als PDF exportieren...", "Bericht des Projekts als PDF-Datei speichern§32841",
+     R::Frame, 0, E::Always},
+    {c::kPrint, "Drucken...", "Bericht des Projekts drucken§32840", R::Frame, 0, E::Always,
+     {K::Print, "Ctrl+P"}},
     // Not the desktop's Delete: some desktops add Ctrl+D to it, the key of "Wiederholen".
     {c::kDeleteEntry, "Eintrag löschen", "markierten Eintrag löschen§32788", R::View,
      c::kDeleteEntry, E::Always, {K::None, "Del"}},
@@ -90,7 +94,7 @@ constexpr std::array<CommandEntry, 45> kCommands = {{
 constexpr std::array<std::string_view, kMenuCount> kMenuTitles = {
     "Datei", "Bearbeiten", "Datenschlüssel", "Einstellungen", "&Ansicht", "&?"};
 
-constexpr std::array<MenuItemRow, 36> kMenuItems = {{
+constexpr std::array<MenuItemRow, 37> kMenuItems = {{
     {0, c::kNew},
     {0, c::kOpen},
     {0, c::kOpenLast},
@@ -100,9 +104,11 @@ constexpr std::array<MenuItemRow, 36> kMenuItems = {{
     {0, c::kSaveAs},
     {0, 0},
     {0, c::kCsvExport},
+    {0, c::kPdfExport},
     {0, 0},
     {0, 32779},
     {0, 32780},
+    {0, c::kPrint},
     {0, 32781},
     {0, 0},
     {0, c::kExit},
@@ -129,7 +135,7 @@ constexpr std::array<MenuItemRow, 36> kMenuItems = {{
     {5, c::kAbout},
 }};
 
-constexpr std::array<ToolButtonRow, 14> kToolBar = {{
+constexpr std::array<ToolButtonRow, 16> kToolBar = {{
     {c::kNewEntry, "neue Schaltzeit.ico", ""},
     {c::kRepeat, "AutoInc.ico", ""},
     {c::kOpen, "Projekt öffnen.ico", ""},
@@ -137,6 +143,8 @@ constexpr std::array<ToolButtonRow, 14> kToolBar = {{
     {c::kDeleteEntry, "EintragLoeschen.ico", ""},
     {0, "", ""},
     {c::kCsvExport, "csv_export.ico", ""},
+    {c::kPdfExport, "pdf_export.ico", ""},
+    {c::kPrint, "drucken.ico", ""},
     {0, "", ""},
     {c::kReadKey, "Datenschlüssel PC.ico", ""},
     {c::kWriteKey, "PC Datenschlüssel.ico", ""},

@@ -41,6 +41,8 @@ inline constexpr int kCloseAndRestart = 32819;
 inline constexpr int kProjectFolder = 32821;
 inline constexpr int kTableOnly = 32824;
 inline constexpr int kDailyAstro = 32830;
+inline constexpr int kPrint = 32840;
+inline constexpr int kPdfExport = 32841;
 inline constexpr int kAbout = 57664;
 inline constexpr int kExit = 57665;
 inline constexpr int kToolbar = 59392;
@@ -74,6 +76,7 @@ enum class StandardKey {
     Quit,
     HelpContents,
     Refresh,
+    Print,
 };
 
 // The key of a command: the desktop's binding of `standard`, or `keys` where the desktop has

@@ -22,6 +22,8 @@ QKeySequence::StandardKey ToQt(StandardKey key) {
             return QKeySequence::HelpContents;
         case StandardKey::Refresh:
             return QKeySequence::Refresh;
+        case StandardKey::Print:
+            return QKeySequence::Print;
         case StandardKey::None:
             break;
     }

@@ -13,6 +13,7 @@
 #include "resources/window_placement.h"
 #include "shell/command_keys.h"
 #include "shell/main_window_placement.h"
+#include "shell/report_output.h"
 #include "shell/status_bar.h"
 
 namespace vorlan {
@@ -41,6 +42,8 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
     m_frameHandlers = {
         {command::kNew, [this] { NewProject(); }},
         {command::kCsvExport, [this] { m_view->ExportCsv(); }},
+        {command::kPrint, [this] { PrintReport(*m_view, m_state, m_texts, m_dialogs); }},
+        {command::kPdfExport, [this] { ExportReportPdf(*m_view, m_state, m_texts, m_dialogs); }},
         {command::kLanguage,
          [this] {
              if (m_dialogs.ChooseLanguage())
@@ -167,6 +170,12 @@ void CMainFrame::RelabelMenu() {
         } else if (QAction* action = Action(label.id); action && label.id != kToolbarItem) {
             action->setText(text);
         }
+    }
+    // Commands beyond the menu file's lines take their texts from section MENU of STRINGS.TXT.
+    for (const auto& [id, action] : m_actions) {
+        const std::string text = m_texts.GetString("MENU", std::to_string(id));
+        if (!text.empty())
+            action->setText(QString::fromStdString(text));
     }
     NameToolButtons();
 }

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QUrl>
 
 #include "dialogs/about_dialog.h"
@@ -17,6 +19,7 @@
 #include "dialogs/project_folder_choice.h"
 #include "dialogs/splash_dialog.h"
 #include "shell/active_language.h"
+#include "views/report_painter.h"
 
 namespace vorlan {
 
@@ -99,6 +102,34 @@ std::optional<std::string> QtShellDialogs::ChooseCsvFile(const std::string& fold
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<std::string> QtShellDialogs::ChooseReportFile(const std::string& folder,
+                                                            const std::string& name) {
+    QFileDialog dialog(m_parent, QString(), QString::fromStdString(folder),
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QString::fromStdString(name));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+// The preview first; its print button opens the print dialog for the printer.
+void QtShellDialogs::PrintDocument(const std::string& title,
+                                   const std::function<void(QPagedPaintDevice&)>& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromStdString(title));
+    printer.setPageLayout(ReportPageLayout());
+    QPrintPreviewDialog preview(&printer, m_parent);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    preview.setWindowTitle(QString::fromStdString(title));
+    if (m_parent != nullptr)
+        preview.resize(m_parent->size() * 4 / 5);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter* target) { paint(*target); });
+    preview.exec();
 }
 
 void QtShellDialogs::ShowAbout() {

@@ -43,6 +43,10 @@ class QtShellDialogs : public ShellDialogs {
     void TextsLoaded() override;
     bool ChooseProjectFolder(std::string& projektOrdner) override;
     std::optional<std::string> ChooseCsvFile(const std::string& folder) override;
+    std::optional<std::string> ChooseReportFile(const std::string& folder,
+                                                const std::string& name) override;
+    void PrintDocument(const std::string& title,
+                       const std::function<void(QPagedPaintDevice&)>& paint) override;
     void ShowAbout() override;
     bool OpenDocument(const std::string& path) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "resources/user_port.h"
 #include "timecalc/cycles.h"
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace vorlan {
@@ -54,6 +56,13 @@ class ShellDialogs {
     virtual bool ChooseProjectFolder(std::string& projektOrdner) = 0;
     // A CSV file name chosen in the save dialog.
     virtual std::optional<std::string> ChooseCsvFile(const std::string& folder) = 0;
+    // A PDF file name chosen in the save dialog, which opens in `folder` with `name` proposed.
+    virtual std::optional<std::string> ChooseReportFile(const std::string& folder,
+                                                        const std::string& name) = 0;
+    // The print preview of a document called `title`; `paint` paints its pages on the preview
+    // and on the printer the user then chooses in the print dialog.
+    virtual void PrintDocument(const std::string& title,
+                               const std::function<void(QPagedPaintDevice&)>& paint) = 0;
     virtual void ShowAbout() = 0;
     // Opens a file with the desktop's program for it; false when the file is missing or no
     // program could be started for it.

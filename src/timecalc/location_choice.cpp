@@ -66,4 +66,12 @@ bool LocationChoice::Accept(Location& current, UserProfile& profile, std::string
     return WriteStoredLocation(profile, current, m_country, m_city, error);
 }
 
+std::string StoredCityName(Koordinaten koordinaten, const UserProfile& profile) {
+    LocationChoice choice(std::move(koordinaten));
+    choice.ReadProfile(profile);
+    if (choice.City() < 0)
+        return {};
+    return choice.Cities()[static_cast<std::size_t>(choice.City())];
+}
+
 }  // namespace vorlan

@@ -59,4 +59,8 @@ class LocationChoice {
     char m_storedLongDir = 0;
 };
 
+// The name of the city stored in the profile (the one the location dialog chose last); empty
+// when the profile holds none or the file lacks it.
+std::string StoredCityName(Koordinaten koordinaten, const UserProfile& profile);
+
 }  // namespace vorlan

@@ -24,8 +24,13 @@ QColor ToQColour(const ColourTable& colours, ColourKey key) {
 
 void PaintLegend(QPainter& painter, int left, int top, const std::vector<LegendBox>& legend,
                  const ColourTable& colours) {
+    PaintLegend(painter, left, top, legend, colours, ViewFont(kLegendPoints));
+}
+
+void PaintLegend(QPainter& painter, int left, int top, const std::vector<LegendBox>& legend,
+                 const ColourTable& colours, const QFont& font) {
     const QColor text = ToQColour(colours, ColourKey::LEGTEXT);
-    painter.setFont(ViewFont(kLegendPoints));
+    painter.setFont(font);
     painter.setPen(text);
     const QFontMetrics metrics(painter.font());
     int x = left;

@@ -22,6 +22,9 @@ QColor ToQColour(const ColourTable& colours, ColourKey key);
 // text, frame and text in LEGTEXT.
 void PaintLegend(QPainter& painter, int left, int top, const std::vector<LegendBox>& legend,
                  const ColourTable& colours);
+// The same in a font of the caller's (the report's, which scales with the page).
+void PaintLegend(QPainter& painter, int left, int top, const std::vector<LegendBox>& legend,
+                 const ColourTable& colours, const QFont& font);
 
 // Where the hover pop-up goes relative to the pointer, clear of the cursor.
 inline constexpr QPoint kToolTipOffset(12, 18);

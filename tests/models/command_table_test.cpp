@@ -53,10 +53,12 @@ TEST(CommandTable, MenusLeaveOutRemovedItemsAndDoubleSeparators) {
     const std::vector<int> file = VisibleMenuItems(0);
     EXPECT_EQ(file.back(), command::kExit);
     EXPECT_EQ(file.end()[-2], 0);
-    EXPECT_EQ(file.end()[-3], command::kCsvExport);
+    EXPECT_EQ(file.end()[-3], command::kPrint);
+    EXPECT_EQ(file.end()[-5], command::kPdfExport);
+    EXPECT_EQ(file.end()[-6], command::kCsvExport);
 }
 
-TEST(CommandTable, ToolBarHasElevenButtonsAndOnlyTheCycleButtonChangesWhenDisabled) {
+TEST(CommandTable, ToolBarHasThirteenButtonsAndOnlyTheCycleButtonChangesWhenDisabled) {
     int buttons = 0;
     int separators = 0;
     for (const ToolButtonRow& button : ToolBarButtons()) {
@@ -68,7 +70,7 @@ TEST(CommandTable, ToolBarHasElevenButtonsAndOnlyTheCycleButtonChangesWhenDisabl
         EXPECT_FALSE(button.icon.empty());
         EXPECT_EQ(button.disabledIcon.empty(), button.id != command::kCycles) << button.id;
     }
-    EXPECT_EQ(buttons, 11);
+    EXPECT_EQ(buttons, 13);
     EXPECT_EQ(separators, 3);
 }
 
@@ -154,6 +156,7 @@ TEST(CommandTable, CommandsCarryTheirKeysAndNoTwoShareOne) {
         {command::kReadKey, StandardKey::None, "Ctrl+Shift+R"},
         {command::kWriteKey, StandardKey::None, "Ctrl+Shift+W"},
         {command::kManual, StandardKey::HelpContents, "F1"},
+        {command::kPrint, StandardKey::Print, "Ctrl+P"},
     };
     for (const Case& c : cases) {
         const CommandEntry* entry = FindCommand(c.id);

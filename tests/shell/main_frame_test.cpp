@@ -10,6 +10,7 @@
 
 #include "controls/combo_list_ctrl.h"
 #include "controls/editor_panel.h"
+#include "models/view_grid.h"
 #include "resources/menu_labels.h"
 #include "resources/window_placement.h"
 #include "shell/status_bar.h"
@@ -24,7 +25,7 @@ class MainFrameTest : public QObject {
     void commandsAreEnabledByFamilyAndClockCode_data();
     void commandsAreEnabledByFamilyAndClockCode();
     void menusCarryTheTextsOfTheMenuFile();
-    void toolBarHasElevenButtonsWithTooltips();
+    void toolBarHasThirteenButtonsWithTooltips();
     void statusBarShowsTheReplacedPromptOrReady();
     void deleteKeyDeletesLikeTheMenuItem();
     void keysReachTheirCommands();
@@ -36,6 +37,7 @@ class MainFrameTest : public QObject {
     void tableOnlyLastsUntilTheNextRecalculation();
     void barsCanBeHiddenAndShown();
     void frameDialogsOpenFromTheirCommands();
+    void reportIsPrintedAndExported();
 };
 
 void MainFrameTest::commandsAreEnabledByFamilyAndClockCode_data() {
@@ -89,7 +91,7 @@ void MainFrameTest::menusCarryTheTextsOfTheMenuFile() {
     QCOMPARE(frame.menuBar()->actions().size(), kMenuCount);
 }
 
-void MainFrameTest::toolBarHasElevenButtonsWithTooltips() {
+void MainFrameTest::toolBarHasThirteenButtonsWithTooltips() {
     Program program("Mero 2");
     QVERIFY(program.Start());
     int buttons = 0;
@@ -99,7 +101,7 @@ void MainFrameTest::toolBarHasElevenButtonsWithTooltips() {
         ++buttons;
         QVERIFY(action->toolTip().size() <= 79);
     }
-    QCOMPARE(buttons, 11);
+    QCOMPARE(buttons, 13);
     QCOMPARE(program.Frame().Action(command::kRecalculate)->toolTip().toStdString(),
              program.app->Texts().GetTooltip("ALL", "32814"));
 }
@@ -172,7 +174,7 @@ void MainFrameTest::keysReachTheirCommands() {
             ids.push_back(entry.id);
         }
     }
-    QCOMPARE(ids.size(), std::size_t(13));
+    QCOMPARE(ids.size(), std::size_t(14));
     std::stable_partition(ids.begin(), ids.end(), [](int id) {
         return id != command::kNew && id != command::kClose && id != command::kExit;
     });
@@ -203,7 +205,7 @@ void MainFrameTest::menusShowTheKeysAndNoTwoCommandsShareOne() {
             keyed += action->shortcuts().isEmpty() ? 0 : 1;
         }
     }
-    QCOMPARE(keyed, 13);
+    QCOMPARE(keyed, 14);
     QCOMPARE(frame.Action(command::kNewEntry)->shortcut(), QKeySequence(Qt::Key_Insert));
     QCOMPARE(frame.Action(command::kDeleteEntry)->shortcut(), QKeySequence(Qt::Key_Delete));
     QCOMPARE(frame.Action(command::kRepeat)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -395,6 +397,38 @@ void MainFrameTest::frameDialogsOpenFromTheirCommands() {
     program.dialogs.csvFile = program.sandbox.home / "liste.csv";
     frame.OnCommand(command::kCsvExport);
     QVERIFY(std::filesystem::file_size(*program.dialogs.csvFile) > 0);
+}
+
+// Ctrl+P opens the preview of the report; the PDF export proposes the project's name in the
+// project folder, writes the file chosen and reports a file it cannot write.
+void MainFrameTest::reportIsPrintedAndExported() {
+    Program program("Quin 4");
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    program.NewEntry();
+    program.State().projektName = "Halle";
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(program.dialogs.printedTitles, std::vector<std::string>{"Halle"});
+    QVERIFY(program.dialogs.printed.startsWith("%PDF"));
+    // The report shows the recalculated program.
+    QVERIFY(MinuteGridsExist(program.State()));
+
+    frame.OnCommand(command::kPdfExport);
+    QCOMPARE(program.dialogs.proposedReportFiles,
+             std::vector<std::string>{program.State().projektOrdner + "Halle.pdf"});
+    const auto& shown = program.dialogs.user.shown;
+    const std::size_t before = shown.size();
+    program.dialogs.reportFile = program.sandbox.home / "Halle.pdf";
+    frame.OnCommand(command::kPdfExport);
+    QCOMPARE(shown.size(), before);
+    QVERIFY(TempFolder::Read(*program.dialogs.reportFile).starts_with("%PDF"));
+
+    program.dialogs.reportFile = program.sandbox.home / "missing/Halle.pdf";
+    frame.OnCommand(command::kPdfExport);
+    QCOMPARE(shown.size(), before + 1);
+    QVERIFY(shown.back().text.starts_with(program.Text("REP", "7") + "\n" +
+                                          *program.dialogs.reportFile + "\n"));
 }
 
 }  // namespace vorlan::testing

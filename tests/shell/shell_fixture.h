@@ -3,6 +3,9 @@
 // The program on a copy of the build's installation data in a temporary folder, with every
 // dialog answered by a script: the ports of the core and the dialogs of the frame and the view.
 
+#include <QBuffer>
+#include <QPdfWriter>
+
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -206,6 +209,10 @@ class ScriptedDialogs : public ShellDialogs {
     std::vector<std::string> openedDocuments;
     bool documentsOpen = true;  // whether the desktop has a program for them
     std::optional<std::string> csvFile;
+    std::optional<std::string> reportFile;         // the PDF chosen; nothing: Cancel
+    std::vector<std::string> proposedReportFiles;  // folder and name the dialog opened with
+    std::vector<std::string> printedTitles;        // the documents the print preview showed
+    QByteArray printed;                            // the last one, painted into a PDF
     std::optional<std::string> folder;
     ScriptedTransfer transfer;
     std::optional<CZyklus> cycles;  // the table the cycle dialog ends with; nothing: Cancel
@@ -263,6 +270,23 @@ class ScriptedDialogs : public ShellDialogs {
                StoreProjectFolder(programmOrdner + "INI/CONFIG.INI", *folder, projektOrdner);
     }
     std::optional<std::string> ChooseCsvFile(const std::string&) override { return csvFile; }
+    std::optional<std::string> ChooseReportFile(const std::string& folder,
+                                                const std::string& name) override {
+        proposedReportFiles.push_back(folder + name);
+        return reportFile;
+    }
+    // The preview's pages painted into a PDF in memory.
+    void PrintDocument(const std::string& title,
+                       const std::function<void(QPagedPaintDevice&)>& paint) override {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            paint(writer);
+        }
+        printedTitles.push_back(title);
+        printed = buffer.data();
+    }
     void ShowAbout() override { ++abouts; }
     bool OpenDocument(const std::string& path) override {
         openedDocuments.push_back(path);

@@ -98,5 +98,15 @@ TEST(LocationChoice, ProfileIndexesOutsideTheListsChooseNothing) {
     EXPECT_FALSE(choice.CanAccept());
 }
 
+TEST(LocationChoice, StoredCityNameForTheReport) {
+    testing::TempFolder folder;
+    UserProfile profile(folder / "profile.conf");
+    EXPECT_EQ(StoredCityName(Sample(), profile), "");
+    ASSERT_TRUE(WriteStoredLocation(profile, {44, 28, 'N', 71, 11, 'W', -5}, 1, 1));
+    EXPECT_EQ(StoredCityName(Sample(), profile), "Berlin");
+    ASSERT_TRUE(profile.WriteInt(profile_key::City, 9));
+    EXPECT_EQ(StoredCityName(Sample(), profile), "");
+}
+
 }  // namespace
 }  // namespace vorlan

@@ -1,0 +1,60 @@
+#include "shell/report_output.h"
+
+#include <QPagedPaintDevice>
+#include <optional>
+
+#include "models/command_table.h"
+#include "models/report_contents.h"
+#include "resources/user_profile.h"
+#include "shell/main_view.h"
+#include "timecalc/koordinaten.h"
+#include "timecalc/location_choice.h"
+#include "timecalc/today.h"
+#include "views/report_painter.h"
+
+namespace vorlan {
+
+namespace {
+
+std::optional<ReportContents> CurrentReport(CVorlanView& view, const ProjectState& state,
+                                            const CVermischtes& texts) {
+    if (view.Editor() == nullptr)
+        return std::nullopt;
+    view.OnCommand(command::kRecalculate);
+    const ReportOccasion occasion{
+        Today(), StoredCityName(LoadKoordinaten(texts.FilePath("KOORDINATEN.TXT")), UserProfile()),
+        state.gewaehlteWoche};
+    return MakeReportContents(*view.Editor(), occasion);
+}
+
+}  // namespace
+
+void PrintReport(CVorlanView& view, ProjectState& state, const CVermischtes& texts,
+                 ShellDialogs& dialogs) {
+    const std::optional<ReportContents> report = CurrentReport(view, state, texts);
+    if (!report)
+        return;
+    const std::string title =
+        report->projectName.empty() ? texts.GetString("REP", "1") : report->projectName;
+    dialogs.PrintDocument(title, [&](QPagedPaintDevice& printer) {
+        ReportPainter(*report, texts, state.farben).Print(printer);
+    });
+}
+
+void ExportReportPdf(CVorlanView& view, ProjectState& state, const CVermischtes& texts,
+                     ShellDialogs& dialogs) {
+    const std::optional<ReportContents> report = CurrentReport(view, state, texts);
+    if (!report)
+        return;
+    const std::optional<std::string> path = dialogs.ChooseReportFile(
+        state.projektOrdner, ReportFileName(state.projektName, texts.GetString("REP", "1")));
+    if (!path)
+        return;
+    std::string error;
+    if (WriteReportPdf(*report, texts, state.farben, *path, &error) == 0) {
+        dialogs.User().ShowMessage(texts.GetString("REP", "7") + "\n" + *path + "\n" + error,
+                                   MessageIcon::Warning);
+    }
+}
+
+}  // namespace vorlan
