@@ -25,7 +25,6 @@ void SetRole(QSet<int>& columns, int column, bool on) {
         columns.remove(column);
 }
 
-// Exactly one of the left, right or middle button, Shift or Ctrl.
 // The keys that open a cell's editor as a click into the current row does.
 bool OpensEditor(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
@@ -41,6 +40,7 @@ bool OpensEditor(const QKeyEvent& event) {
     }
 }
 
+// Exactly one of the left, right or middle button, Shift or Ctrl.
 bool OneKeyHeld(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     const int held = (buttons.testFlag(Qt::LeftButton) ? 1 : 0) +
                      (buttons.testFlag(Qt::RightButton) ? 1 : 0) +

@@ -79,6 +79,10 @@ ClockTypeDialog::ClockTypeDialog(ProjectState& state, const Configuration& confi
             control->setVisible(shown);
         connect(group.button, &QPushButton::clicked, this,
                 [this, index] { ChooseFromGroup(index); });
+        // Return presses the focused group button, else that of the list chosen in last.
+        group.button->setAutoDefault(true);
+        connect(group.list, &QComboBox::currentIndexChanged, group.button,
+                [button = group.button] { button->setDefault(true); });
     }
     m_ui->cancelButton->setText(Text(texts.GetString("ALL", "2")));
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -146,13 +146,24 @@ class ClockTypeDialogTest : public QObject {
         }
     }
 
+    // Chosen with the button of its group, or with Return in its list.
+    void chosenClockBecomesTheProjectsClock_data() {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("button") << false;
+        QTest::newRow("Return") << true;
+    }
     void chosenClockBecomesTheProjectsClock() {
+        QFETCH(bool, byReturn);
         ProgramFolder program;
         WriteCatalogue(program, "2");
         ProjectState state;
-        ScreenScript script(OnScreen({[](QWidget* d) {
-            QTest::keyClick(Child<QComboBox>(d, "clockList2"), Qt::Key_Down);
-            Click(d, "nextButton2");
+        ScreenScript script(OnScreen({[byReturn](QWidget* d) {
+            auto* list = Child<QComboBox>(d, "clockList2");
+            QTest::keyClick(list, Qt::Key_Down);
+            if (byReturn)
+                QTest::keyClick(list, Qt::Key_Return);
+            else
+                Click(d, "nextButton2");
         }}));
         QVERIFY(ChooseClockType(state, program.config, program.texts));
         QCOMPARE(state.uhrTypName, std::string("Quin P"));

@@ -2,6 +2,7 @@
 // pages, pickers and name dialog: every step is a key pressed where the focus is.
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
@@ -26,12 +27,18 @@ namespace vorlan::testing {
 
 namespace {
 
+// The window manager's part: a new dialog, and the main window after a dialog or an open list,
+// becomes the active window. The offscreen platform has no window manager, so the test does it.
+bool BackToTheWindow(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window) && QApplication::activeWindow() == &window;
+}
+
 // Where a key goes: the open list of a combo, else the focus widget, else the active window.
 QWidget* KeyTarget() {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
-    return QApplication::focusWidget() ? QApplication::focusWidget()
-                                       : QApplication::activeWindow();
+    return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
 }
 
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
@@ -87,27 +94,35 @@ class ModalKeys {
   private:
     void Tick() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (m_steps.empty() || modal == nullptr || !modal->isVisible() ||
+        if (modal == nullptr || !modal->isVisible() ||
             (!m_current.isNull() && m_current->isVisible()))
             return;
+        if (m_steps.empty()) {
+            // A dialog nobody expected: noted and closed, so that the test fails, not hangs.
+            seen << QStringLiteral("unexpected ") + modal->metaObject()->className();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            return;
+        }
         m_current = modal;
         seen << modal->metaObject()->className();
         const auto step = std::move(m_steps.front());
         m_steps.pop_front();
-        step(modal);
+        if (BackToTheWindow(*modal))
+            step(modal);
+        // A step that failed leaves its dialog open; closing it ends the test instead of
+        // hanging it.
+        if (!m_current.isNull() && m_current->isVisible()) {
+            seen << QStringLiteral("(left open)");
+            if (auto* dialog = qobject_cast<QDialog*>(m_current.data()))
+                dialog->reject();
+        }
     }
 
     QTimer m_timer;
     std::deque<std::function<void(QWidget*)>> m_steps;
     QPointer<QWidget> m_current;
 };
-
-// After a dialog the window manager gives the main window the focus again; the offscreen
-// platform has none, so the test does it.
-bool BackToTheWindow(QWidget& window) {
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-}
 
 int ColumnOf(const CClockEditor& editor, ColumnKind kind, int index = 0) {
     for (int column = 0; column < editor.ColumnCount(); ++column) {
@@ -206,6 +221,7 @@ void KeyboardTest::aProjectIsBuiltViewedAndSavedWithKeysAlone() {
     QCOMPARE(editor.Entries()[0].modus, modes.at(1).modus);
 
     // The year, minute by minute.
+    QVERIFY(BackToTheWindow(frame));
     Press(Qt::Key_F5);
     QVERIFY(program.View().Commands().SelectionAllowed());
 
