@@ -14,7 +14,7 @@ using R = CommandRoute;
 using E = CommandEnabling;
 namespace c = command;
 
-constexpr std::array<CommandEntry, 44> kCommands = {{
+constexpr std::array<CommandEntry, 46> kCommands = {{
     {c::kNew, "Neu", "Neu§32771", R::Frame, 0, E::Always},
     {c::kOpen, "Öffnen", "Projekt öffnen§32772", R::View, c::kOpen, E::Always},
     {c::kClose, "Schliessen", "Projekt schliessen§32774", R::View, c::kCloseAndRestart, E::Always},
@@ -46,6 +46,10 @@ constexpr std::array<CommandEntry, 44> kCommands = {{
      c::kRecalculate, E::Always},
     {c::kRepeat, "Wiederholen", "Autoinkrement§32816", R::View, c::kRepeat, E::Always},
     {c::kRepeatAlias, "", "Autoinkrement§32816", R::View, c::kRepeat, E::Always},
+    {c::kUndo, "Rückgängig", "letzte Änderung rückgängig machen§57643", R::View, c::kUndo,
+     E::UndoStep},
+    {c::kRedo, "Wiederherstellen", "rückgängig gemachte Änderung wiederherstellen§57644", R::View,
+     c::kRedo, E::RedoStep},
     {c::kOpenLast, "Letztes Projekt öffnen", "öffnet das zuletzt bearbeitete Projekt§32773",
      R::View, c::kOpenLast, E::Always},
     {c::kProjectFolder, "Speicherort für Projekte", "Verzeichnis für Projektdateien", R::Frame, 0,
@@ -78,7 +82,7 @@ constexpr std::array<CommandEntry, 44> kCommands = {{
 constexpr std::array<std::string_view, kMenuCount> kMenuTitles = {
     "Datei", "Bearbeiten", "Datenschlüssel", "Einstellungen", "&Ansicht", "&?"};
 
-constexpr std::array<MenuItemRow, 35> kMenuItems = {{
+constexpr std::array<MenuItemRow, 38> kMenuItems = {{
     {0, c::kNew},
     {0, c::kOpen},
     {0, c::kOpenLast},
@@ -94,6 +98,9 @@ constexpr std::array<MenuItemRow, 35> kMenuItems = {{
     {0, 32781},
     {0, 0},
     {0, c::kExit},
+    {1, c::kUndo},
+    {1, c::kRedo},
+    {1, 0},
     {1, c::kNewEntry},
     {1, c::kRepeat},
     {1, c::kDeleteEntry},
@@ -116,12 +123,14 @@ constexpr std::array<MenuItemRow, 35> kMenuItems = {{
     {5, c::kAbout},
 }};
 
-constexpr std::array<ToolButtonRow, 14> kToolBar = {{
+constexpr std::array<ToolButtonRow, 16> kToolBar = {{
     {c::kNewEntry, "neue Schaltzeit.ico", ""},
     {c::kRepeat, "AutoInc.ico", ""},
     {c::kOpen, "Projekt öffnen.ico", ""},
     {c::kSave, "Projekt speichern.ico", ""},
     {c::kDeleteEntry, "EintragLoeschen.ico", ""},
+    {c::kUndo, "Rueckgaengig.ico", "Rueckgaengig_deaktiviert.ico"},
+    {c::kRedo, "Wiederherstellen.ico", "Wiederherstellen_deaktiviert.ico"},
     {0, "", ""},
     {c::kCsvExport, "csv_export.ico", ""},
     {0, "", ""},
@@ -133,8 +142,12 @@ constexpr std::array<ToolButtonRow, 14> kToolBar = {{
     {c::kTableOnly, "tabelle.ico", ""},
 }};
 
-constexpr std::array<KeyRow, 5> kKeys = {{
+// Undo and redo take the keys of QKeySequence::Undo and QKeySequence::Redo.
+constexpr std::array<KeyRow, 8> kKeys = {{
     {"Del", c::kDeleteKey},
+    {"Ctrl+Z", c::kUndo},
+    {"Ctrl+Shift+Z", c::kRedo},
+    {"Ctrl+Y", c::kRedo},
     {"Ctrl+N", 57600},
     {"Ctrl+O", 57601},
     {"Ctrl+S", 0},
@@ -160,7 +173,7 @@ const CommandEntry* FindCommand(int id) {
     return it == kCommands.end() ? nullptr : &*it;
 }
 
-bool CommandEnabled(int id, const ProjectState& state) {
+bool CommandEnabled(int id, const ProjectState& state, const UndoHistory* history) {
     const CommandEntry* entry = FindCommand(id);
     if (entry == nullptr)
         return false;
@@ -171,6 +184,10 @@ bool CommandEnabled(int id, const ProjectState& state) {
             return state.aktiveFamilie == familie::kTalaAstro;
         case CommandEnabling::CycleClock:
             return state.TestClockTypeBit(4);
+        case CommandEnabling::UndoStep:
+            return history != nullptr && history->CanUndo();
+        case CommandEnabling::RedoStep:
+            return history != nullptr && history->CanRedo();
         case CommandEnabling::Never:
             return false;
     }

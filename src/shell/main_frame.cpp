@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "models/command_table.h"
+#include "models/undo_steps.h"
 #include "models/view_layout.h"
 #include "project/project_file_open.h"
 #include "resources/menu_labels.h"
@@ -169,7 +170,7 @@ void CMainFrame::BuildKeys() {
 
 void CMainFrame::OnCommand(int id) {
     const CommandEntry* entry = FindCommand(id);
-    if (entry == nullptr || !CommandEnabled(id, m_state))
+    if (entry == nullptr || !CommandEnabled(id, m_state, &m_view->Commands().History()))
         return;
     switch (entry->route) {
         case CommandRoute::Ignored:
@@ -180,6 +181,7 @@ void CMainFrame::OnCommand(int id) {
         case CommandRoute::Frame:
             if (const auto handler = m_frameHandlers.find(id); handler != m_frameHandlers.end())
                 handler->second();
+            m_view->Commands().RecordCommand(id);
             UpdateCommandStates();
             return;
     }
@@ -198,8 +200,11 @@ void CMainFrame::RelabelMenu() {
 }
 
 void CMainFrame::UpdateCommandStates() {
+    const UndoHistory& history = m_view->Commands().History();
     for (const auto& [id, action] : m_actions)
-        action->setEnabled(CommandEnabled(id, m_state));
+        action->setEnabled(CommandEnabled(id, m_state, &history));
+    Action(command::kUndo)->setText(QString::fromStdString(UndoMenuText(history, m_texts, false)));
+    Action(command::kRedo)->setText(QString::fromStdString(UndoMenuText(history, m_texts, true)));
     Action(command::kToolbar)->setChecked(m_toolBar->isVisibleTo(this));
     Action(command::kStatusBar)->setChecked(m_statusBar->isVisibleTo(this));
 }
