@@ -94,8 +94,8 @@ void ViewCommands::RecordCommand(int command) {
 void ViewCommands::RecordStep(int nameKey) {
     if (m_dispatcher.Editor() == nullptr)
         return;
-    m_history.Record(nameKey, Snapshot());
-    m_state.geaendert = m_history.Modified();
+    if (m_history.Record(nameKey, Snapshot()))
+        m_state.geaendert = m_history.Modified();
 }
 
 ProjectSnapshot ViewCommands::Snapshot() const {

@@ -71,7 +71,7 @@ class ViewCommands {
     // becomes one step of the undo history.
     bool Execute(int command);
     // What `command` changed in the project becomes one step of the undo history, named after
-    // it (nothing when it changed nothing); the modified flag follows the history. Commands
+    // it (nothing when it changed nothing); the modified flag follows the step. Commands
     // the frame handles itself (the settings dialogs) are recorded through here.
     void RecordCommand(int command);
     const UndoHistory& History() const { return m_history; }

@@ -57,7 +57,7 @@ TEST(CommandTable, MenusLeaveOutRemovedItemsAndDoubleSeparators) {
     EXPECT_EQ(file.end()[-3], command::kCsvExport);
 }
 
-TEST(CommandTable, ToolBarHasElevenButtonsAndOnlyTheCycleButtonChangesWhenDisabled) {
+TEST(CommandTable, ToolBarHasThirteenButtonsAndOnlyCyclesUndoAndRedoChangeWhenDisabled) {
     int buttons = 0;
     int separators = 0;
     for (const ToolButtonRow& button : ToolBarButtons()) {
@@ -67,9 +67,11 @@ TEST(CommandTable, ToolBarHasElevenButtonsAndOnlyTheCycleButtonChangesWhenDisabl
         }
         ++buttons;
         EXPECT_FALSE(button.icon.empty());
-        EXPECT_EQ(button.disabledIcon.empty(), button.id != command::kCycles) << button.id;
+        const bool greyed = button.id == command::kCycles || button.id == command::kUndo ||
+                            button.id == command::kRedo;
+        EXPECT_EQ(button.disabledIcon.empty(), !greyed) << button.id;
     }
-    EXPECT_EQ(buttons, 11);
+    EXPECT_EQ(buttons, 13);
     EXPECT_EQ(separators, 3);
 }
 

@@ -128,8 +128,9 @@ class QuietHost : public ViewHost, public TransferDialogPort {
     bool ChooseClockType() override { return false; }
 };
 
+// The main view's commands over a real editor; the cases below reach into it.
 class UndoCommandsTest : public ::testing::Test {
-  protected:
+  public:
     void Start(int familie) {
         testing::WriteTextFolder(folder);
         texts.SetIniFolder(folder / "INI/");
@@ -191,14 +192,19 @@ const ChangeCase kChangeCases[] = {
     {"check box", familie::kMero, undo_text::kEditEntry,
      [](UndoCommandsTest& t) { t.Editor().OnCheckBox(0, t.ColumnOf(ColumnKind::Day) + 3, true); }},
     {"kind combo", familie::kTalaList, undo_text::kEditEntry,
-     [](UndoCommandsTest& t) { t.Editor().OnComboSelect(1, t.ColumnOf(ColumnKind::Kind), 3); }},
-    {"mode combo, a cycle", familie::kMero, undo_text::kEditEntry,
+     [](UndoCommandsTest& t) {
+         // The last kind is the period, which takes the entry's channels for itself.
+         const int period = static_cast<int>(t.Editor().KindTexts().size()) - 1;
+         t.Editor().OnComboSelect(1, t.ColumnOf(ColumnKind::Kind), period);
+     }},
+    {"mode combo", familie::kMero, undo_text::kEditEntry,
      [](UndoCommandsTest& t) {
          const auto& items = t.Editor().ModeItems();
-         const auto cycle = std::find_if(items.begin(), items.end(),
-                                         [](const ModeItem& item) { return item.zyklusNr == 0; });
+         const auto impulse = std::find_if(items.begin(), items.end(), [](const ModeItem& item) {
+             return item.modus == modus::kImpulse;
+         });
          t.Editor().OnComboSelect(0, t.ColumnOf(ColumnKind::Mode),
-                                  static_cast<int>(cycle - items.begin()));
+                                  static_cast<int>(impulse - items.begin()));
      }},
     {"time", familie::kMero, undo_text::kEditEntry,
      [](UndoCommandsTest& t) {
