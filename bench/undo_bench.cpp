@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "installer_project.h"
 #include "models/cancelling_editor_port.h"
@@ -41,6 +43,11 @@ void BM_UndoHistory(benchmark::State& bench) {
     int active = 0;
     while (editor.Column(active).kind != ColumnKind::Active)
         ++active;
+    std::vector<int> rows;
+    for (int row = 0; row < editor.RowCount(); ++row) {
+        if (editor.InMask(row, active))
+            rows.push_back(row);
+    }
     double edit = 0, undo = 0, redo = 0;
     std::size_t bytes = 0;
     for (auto _ : bench) {
@@ -52,8 +59,9 @@ void BM_UndoHistory(benchmark::State& bench) {
         editor.SetEditListener([&](int nameKey) { history.Record(nameKey, snapshot()); });
         Clock::time_point begin = Clock::now();
         for (int i = 0; i < kEdits; ++i) {
-            const int row = (i * 7) % editor.RowCount();
-            editor.OnCheckBox(row, active, editor.Entries()[static_cast<std::size_t>(row)].belegt == 0);
+            const int row = rows[static_cast<std::size_t>(i * 7) % rows.size()];
+            editor.OnCheckBox(row, active,
+                              editor.Entries()[static_cast<std::size_t>(row)].belegt == 0);
         }
         edit = MicrosecondsPerStep(begin);
         bytes = history.MemoryBytes();
@@ -65,11 +73,14 @@ void BM_UndoHistory(benchmark::State& bench) {
         while (const ProjectSnapshot* target = history.Redo())
             editor.RestoreEntries(target->entries);
         redo = MicrosecondsPerStep(begin);
-        if (history.StepCount() != kEdits)
-            bench.SkipWithError("an edit was not recorded");
+        if (history.StepCount() != kEdits) {
+            bench.SkipWithError(("edits recorded: " + std::to_string(history.StepCount())).c_str());
+            break;
+        }
         editor.SetEditListener({});
     }
     bench.counters["rows"] = editor.RowCount();
+    bench.counters["edited_rows"] = static_cast<double>(rows.size());
     bench.counters["places"] = state.belegtePlaetze;
     bench.counters["edit_us_per_step"] = edit;
     bench.counters["undo_us_per_step"] = undo;

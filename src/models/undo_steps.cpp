@@ -26,8 +26,8 @@ int StepNameOfCommand(int command) {
 }
 
 std::string UndoMenuText(const UndoHistory& history, const CVermischtes& texts, bool redo) {
-    std::string text = texts.GetString("UNDO", std::to_string(redo ? undo_text::kRedo
-                                                                   : undo_text::kUndo));
+    std::string text =
+        texts.GetString("UNDO", std::to_string(redo ? undo_text::kRedo : undo_text::kUndo));
     const int step = redo ? history.RedoName() : history.UndoName();
     if (step != 0)
         text += ": " + texts.GetString("UNDO", std::to_string(step));

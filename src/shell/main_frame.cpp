@@ -90,6 +90,7 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
     BuildMenus();
     BuildToolBar();
     BuildKeys();
+    UpdateCommandStates();
 }
 
 QAction* CMainFrame::MakeAction(int id) {

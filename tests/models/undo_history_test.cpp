@@ -39,11 +39,11 @@ ProjectSnapshot Snapshot(std::vector<m_felder> entries, std::string beschreibung
 
 TEST(UndoHistoryTest, EveryKindOfListChangeGoesBackAndForthExactly) {
     const std::vector<std::vector<m_felder>> states = {
-        Numbered({1, 2, 3}),     Numbered({1, 9, 3}),  // one entry changed
-        Numbered({1, 9, 7, 3}),                        // inserted in the middle
-        Numbered({9, 7, 3}),                           // removed at the front
-        Numbered({}),            Numbered({4, 4, 4}),  // emptied, refilled with equal entries
-        Numbered({4, 4}),                              // one of equal entries removed
+        Numbered({1, 2, 3}),    Numbered({1, 9, 3}),  // one entry changed
+        Numbered({1, 9, 7, 3}),                       // inserted in the middle
+        Numbered({9, 7, 3}),                          // removed at the front
+        Numbered({}),           Numbered({4, 4, 4}),  // emptied, refilled with equal entries
+        Numbered({4, 4}),                             // one of equal entries removed
     };
     UndoHistory history;
     history.Reset(Snapshot(states[0]));
@@ -165,9 +165,7 @@ class UndoCommandsTest : public ::testing::Test {
         wizardEntries = std::move(entries);
         commands->Execute(command::kNewEntry);
     }
-    ProjectSnapshot Now() {
-        return {Editor().Entries(), ProjectSettings::FromState(state)};
-    }
+    ProjectSnapshot Now() { return {Editor().Entries(), ProjectSettings::FromState(state)}; }
 
     TempFolder folder;
     CVermischtes texts;
@@ -217,9 +215,13 @@ const ChangeCase kChangeCases[] = {
          t.Editor().OnCellClick(1, t.ColumnOf(ColumnKind::AstroOffset));
      }},
     {"astro times for a new reference date", familie::kTalaAstro, undo_text::kAstroTimes,
-     [](UndoCommandsTest& t) { t.Editor().OnReferenceDateChosen(DateTime::FromDate(2011, 12, 21)); }},
+     [](UndoCommandsTest& t) {
+         t.Editor().OnReferenceDateChosen(DateTime::FromDate(2011, 12, 21));
+     }},
     {"new entries, two in one run", familie::kMero, undo_text::kNewEntries,
-     [](UndoCommandsTest& t) { t.AddEntries({Weekly(0, {1}, {2}, 3), Weekly(0, {2}, {3}, 4)}); }},
+     [](UndoCommandsTest& t) {
+         t.AddEntries({Weekly(0, {1}, {2}, 3), Weekly(0, {2}, {3}, 4)});
+     }},
     {"delete", familie::kMero, undo_text::kDeleteEntry,
      [](UndoCommandsTest& t) {
          t.Editor().SetSelection(0);
@@ -254,8 +256,7 @@ const ChangeCase kChangeCases[] = {
      }},
 };
 
-class ChangeKindTest : public UndoCommandsTest,
-                       public ::testing::WithParamInterface<ChangeCase> {};
+class ChangeKindTest : public UndoCommandsTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(ChangeKindTest, IsOneNamedStepAndTheModifiedFlagFollowsTheSavedStep) {
     const ChangeCase& c = GetParam();
@@ -298,7 +299,9 @@ TEST_P(ChangeKindTest, IsOneNamedStepAndTheModifiedFlagFollowsTheSavedStep) {
 INSTANTIATE_TEST_SUITE_P(EveryChange, ChangeKindTest, ::testing::ValuesIn(kChangeCases),
                          [](const auto& info) {
                              std::string name = info.param.name;
-                             std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
+                             std::erase_if(name, [](char ch) {
+                                 return !std::isalnum(static_cast<unsigned char>(ch));
+                             });
                              return name;
                          });
 

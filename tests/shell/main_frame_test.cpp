@@ -21,9 +21,10 @@ class MainFrameTest : public QObject {
     void commandsAreEnabledByFamilyAndClockCode_data();
     void commandsAreEnabledByFamilyAndClockCode();
     void menusCarryTheTextsOfTheMenuFile();
-    void toolBarHasElevenButtonsWithTooltips();
+    void toolBarHasThirteenButtonsWithTooltips();
     void statusBarShowsTheReplacedPromptOrReady();
     void deleteKeyDeletesLikeTheMenuItem();
+    void undoAndRedoFollowTheHistoryInMenuKeysAndToolBar();
     void controlKeysChangeNothing();
     void closingAsksToSaveAChangedProject_data();
     void closingAsksToSaveAChangedProject();
@@ -83,7 +84,7 @@ void MainFrameTest::menusCarryTheTextsOfTheMenuFile() {
     QCOMPARE(frame.menuBar()->actions().size(), kMenuCount);
 }
 
-void MainFrameTest::toolBarHasElevenButtonsWithTooltips() {
+void MainFrameTest::toolBarHasThirteenButtonsWithTooltips() {
     Program program("Mero 2");
     QVERIFY(program.Start());
     int buttons = 0;
@@ -93,7 +94,7 @@ void MainFrameTest::toolBarHasElevenButtonsWithTooltips() {
         ++buttons;
         QVERIFY(action->toolTip().size() <= 79);
     }
-    QCOMPARE(buttons, 11);
+    QCOMPARE(buttons, 13);
     QCOMPARE(program.Frame().Action(command::kRecalculate)->toolTip().toStdString(),
              program.app->Texts().GetTooltip("ALL", "32814"));
 }
@@ -147,6 +148,40 @@ void MainFrameTest::deleteKeyDeletesLikeTheMenuItem() {
     QTest::keyClick(&frame, Qt::Key_Delete);
     QCOMPARE(program.Editor().RowCount(), 1);
     QVERIFY(program.dialogs.editor.unscripted.empty());
+}
+
+void MainFrameTest::undoAndRedoFollowTheHistoryInMenuKeysAndToolBar() {
+    Program program("Mero 2");
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    QAction* undo = frame.Action(command::kUndo);
+    QAction* redo = frame.Action(command::kRedo);
+    QVERIFY(frame.ToolBar()->actions().contains(undo));
+    QVERIFY(frame.ToolBar()->actions().contains(redo));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Rückgängig"));
+
+    program.NewEntry();
+    QCOMPARE(program.Editor().RowCount(), 1);
+    QVERIFY(program.State().geaendert);
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Rückgängig: Neue Schaltzeit"));
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+
+    // The keys of QKeySequence::Undo and QKeySequence::Redo on the Linux desktops.
+    QTest::keySequence(&frame, QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(program.Editor().RowCount(), 0);
+    QVERIFY(!program.State().geaendert);
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("Wiederherstellen: Neue Schaltzeit"));
+    for (const char* key : {"Ctrl+Shift+Z", "Ctrl+Y"}) {
+        QTest::keySequence(&frame, QKeySequence(QString::fromLatin1(key)));
+        QCOMPARE(program.Editor().RowCount(), 1);
+        QVERIFY(program.State().geaendert);
+        QVERIFY(!redo->isEnabled());
+        program.Frame().OnCommand(command::kUndo);
+    }
 }
 
 void MainFrameTest::controlKeysChangeNothing() {
