@@ -279,6 +279,7 @@ void MonkeyTest::undoAllGoesBackToTheStartAndRedoAllToTheEnd() {
     for (; undo->isEnabled() && steps <= actions; ++steps)
         undo->trigger();
     QVERIFY(steps <= actions);
+    QVERIFY(steps >= 10);  // the monkey changed the project again and again
     QVERIFY(ProjectPicture(program) == start);
     QVERIFY(!program.State().geaendert);
     QVERIFY(redo->isEnabled() == (steps > 0));
