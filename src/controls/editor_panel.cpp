@@ -322,6 +322,7 @@ void EditorPanel::OnReferenceDate() {
     const QDate date = m_referenceDate->date();
     m_editor->OnReferenceDateChosen(DateTime::FromDate(date.year(), date.month(), date.day()));
     m_model->AllRowsChanged();
+    Q_EMIT entryChanged();
 }
 
 }  // namespace vorlan

@@ -34,7 +34,7 @@ class EntryTableModel;
 //   import, new entries, cycles, recalculation, clearing the rows), and UpdatePlacesLabel()
 //   after the places were counted afresh. ArrangeControls() is the dispatcher's op 1.
 // - newEntryRequested() asks for the new-entry wizard (double click below the last row);
-//   entryChanged() tells that the user changed an entry in the table (`geaendert` is set).
+//   entryChanged() tells that the user changed an entry in the table or the reference date.
 class EditorPanel : public QWidget {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "models/undo_steps.h"
 #include "project/project_file_open.h"
 #include "timecalc/astro.h"
 
@@ -146,6 +147,15 @@ void CClockEditor::ClearRows() {
     m_state.belegtePlaetze = 0;
 }
 
+void CClockEditor::RestoreEntries(const std::vector<m_felder>& entries) {
+    const int selection = m_selection;
+    m_entries = entries;
+    RebuildRows();
+    m_state.belegtePlaetze = CountAllPlaces();
+    if (selection < RowCount())
+        m_selection = selection;
+}
+
 // Rewrites what a row shows from its entry. An impulse of no length cannot be switched, so
 // it becomes one second the moment the row is shown; entries of other modes keep their bytes.
 void CClockEditor::ShowRow(int row) {
@@ -257,6 +267,7 @@ void CClockEditor::ComputeAstroTimes(m_felder& entry) const {
 void CClockEditor::OnReferenceDateChosen(const DateTime& date) {
     m_astroReferenceDate = date;
     RecomputeAstroTimes();
+    UserEdited(undo_text::kAstroTimes);
 }
 
 bool CClockEditor::LocationForOpenedAstroEntries() {

@@ -125,6 +125,9 @@ class CClockEditor {
     bool AddEntryRow(const m_felder& entry, int index = -1);
     // Removes every row and entry; no places are in use afterwards.
     void ClearRows();
+    // The rows of `entries` in place of the current ones, with the places counted afresh (the
+    // undo history going back or forward).
+    void RestoreEntries(const std::vector<m_felder>& entries);
     // Whether `entry` may stand beside the other entries (those with an index other than
     // `ownIndex`): no two entries of the same mode share a channel, a weekday and a state.
     // Kind 0 mode 0 entries, and lists of at most one entry, always pass.
@@ -141,6 +144,11 @@ class CClockEditor {
     void OnCheckBox(int row, int column, bool checked);
     int Selection() const { return m_selection; }
     void SetSelection(int row);
+    // Told once after each click, combo choice, check box and reference date with the name
+    // key of the step (section UNDO), whether or not it changed an entry.
+    void SetEditListener(std::function<void(int nameKey)> listener) {
+        m_editListener = std::move(listener);
+    }
 
     // --- Write boxes 1108..1111 ---------------------------------------------------------
     bool WriteBox(int channel) const;
@@ -236,6 +244,7 @@ class CClockEditor {
     void UpdateAllChannelsTaken();
     bool HasPeriodChannel(const m_felder& entry) const;
     void Changed(int row);
+    void UserEdited(int nameKey) const;
 
     const FamilyDescription& m_family;
     ProjectState& m_state;
@@ -259,6 +268,7 @@ class CClockEditor {
     bool m_allChannelsTaken = false;
     DateTime m_astroReferenceDate;
     std::function<bool()> m_locationCheck;
+    std::function<void(int)> m_editListener;
 };
 
 // The four family names over the one editor.

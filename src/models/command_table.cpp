@@ -17,7 +17,7 @@ namespace c = command;
 
 // A table laid out by hand, one command a row.
 // clang-format off
-constexpr std::array<CommandEntry, 47> kCommands = {{
+constexpr std::array<CommandEntry, 49> kCommands = {{
     {c::kNew, "Neu", "Neu§32771", R::Frame, 0, E::Always, {K::New, "Ctrl+N"}},
     {c::kOpen, "Öffnen", "Projekt öffnen§32772", R::View, c::kOpen, E::Always,
      {K::Open, "Ctrl+O"}},
@@ -59,6 +59,10 @@ constexpr std::array<CommandEntry, 47> kCommands = {{
     {c::kRepeat, "Wiederholen", "Autoinkrement§32816", R::View, c::kRepeat, E::Always,
      {K::None, "Ctrl+D"}},
     {c::kRepeatAlias, "", "Autoinkrement§32816", R::View, c::kRepeat, E::Always},
+    {c::kUndo, "Rückgängig", "letzte Änderung rückgängig machen§57643", R::View, c::kUndo,
+     E::UndoStep, {K::Undo, "Ctrl+Z"}},
+    {c::kRedo, "Wiederherstellen", "rückgängig gemachte Änderung wiederherstellen§57644", R::View,
+     c::kRedo, E::RedoStep, {K::Redo, "Ctrl+Shift+Z"}},
     {c::kOpenLast, "Letztes Projekt öffnen", "öffnet das zuletzt bearbeitete Projekt§32773",
      R::View, c::kOpenLast, E::Always},
     {c::kProjectFolder, "Speicherort für Projekte", "Verzeichnis für Projektdateien", R::Frame, 0,
@@ -94,7 +98,7 @@ constexpr std::array<CommandEntry, 47> kCommands = {{
 constexpr std::array<std::string_view, kMenuCount> kMenuTitles = {
     "Datei", "Bearbeiten", "Datenschlüssel", "Einstellungen", "&Ansicht", "&?"};
 
-constexpr std::array<MenuItemRow, 37> kMenuItems = {{
+constexpr std::array<MenuItemRow, 38> kMenuItems = {{
     {0, c::kNew},
     {0, c::kOpen},
     {0, c::kOpenLast},
@@ -112,6 +116,9 @@ constexpr std::array<MenuItemRow, 37> kMenuItems = {{
     {0, 32781},
     {0, 0},
     {0, c::kExit},
+    {1, c::kUndo},
+    {1, c::kRedo},
+    {1, 0},
     {1, c::kNewEntry},
     {1, c::kRepeat},
     {1, c::kDeleteEntry},
@@ -141,6 +148,8 @@ constexpr std::array<ToolButtonRow, 16> kToolBar = {{
     {c::kOpen, "Projekt öffnen.ico", ""},
     {c::kSave, "Projekt speichern.ico", ""},
     {c::kDeleteEntry, "EintragLoeschen.ico", ""},
+    {c::kUndo, "Rueckgaengig.ico", "Rueckgaengig_deaktiviert.ico"},
+    {c::kRedo, "Wiederherstellen.ico", "Wiederherstellen_deaktiviert.ico"},
     {0, "", ""},
     {c::kCsvExport, "csv_export.ico", ""},
     {c::kPdfExport, "pdf_export.ico", ""},
@@ -173,7 +182,7 @@ const CommandEntry* FindCommand(int id) {
     return it == kCommands.end() ? nullptr : &*it;
 }
 
-bool CommandEnabled(int id, const ProjectState& state) {
+bool CommandEnabled(int id, const ProjectState& state, const UndoHistory* history) {
     const CommandEntry* entry = FindCommand(id);
     if (entry == nullptr)
         return false;
@@ -184,6 +193,10 @@ bool CommandEnabled(int id, const ProjectState& state) {
             return state.aktiveFamilie == familie::kTalaAstro;
         case CommandEnabling::CycleClock:
             return state.TestClockTypeBit(4);
+        case CommandEnabling::UndoStep:
+            return history != nullptr && history->CanUndo();
+        case CommandEnabling::RedoStep:
+            return history != nullptr && history->CanRedo();
         case CommandEnabling::Never:
             return false;
     }

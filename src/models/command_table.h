@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "models/undo_history.h"
 #include "project/project_state.h"
 #include "resources/texts.h"
 
@@ -43,6 +44,8 @@ inline constexpr int kTableOnly = 32824;
 inline constexpr int kDailyAstro = 32830;
 inline constexpr int kPrint = 32840;
 inline constexpr int kPdfExport = 32841;
+inline constexpr int kUndo = 57643;
+inline constexpr int kRedo = 57644;
 inline constexpr int kAbout = 57664;
 inline constexpr int kExit = 57665;
 inline constexpr int kToolbar = 59392;
@@ -61,6 +64,8 @@ enum class CommandEnabling {
     Always,
     AstroFamily,  // only while the Tala astro editor is active
     CycleClock,   // only when the clock type has cycles (bit 4 of `uhrTypCode`)
+    UndoStep,     // only when the undo history has a step to go back
+    RedoStep,     // only when the undo history has a step to go forward
     Never,
 };
 
@@ -77,6 +82,8 @@ enum class StandardKey {
     HelpContents,
     Refresh,
     Print,
+    Undo,
+    Redo,
 };
 
 // The key of a command: the desktop's binding of `standard`, or `keys` where the desktop has
@@ -101,8 +108,9 @@ struct CommandEntry {
 std::span<const CommandEntry> Commands();
 // The row of a command; nothing for a number the program does not know.
 const CommandEntry* FindCommand(int id);
-// Whether a command can be chosen in the current state; unknown commands cannot.
-bool CommandEnabled(int id, const ProjectState& state);
+// Whether a command can be chosen in the current state; unknown commands cannot, nor undo and
+// redo without a history.
+bool CommandEnabled(int id, const ProjectState& state, const UndoHistory* history = nullptr);
 
 // The menu bar: six menus in order; an item id of 0 is a separator.
 struct MenuItemRow {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/undo_steps.h"
 #include "timecalc/astro.h"
 
 namespace vorlan {
@@ -29,6 +30,11 @@ bool AnyChannelBut(const m_felder& entry, std::size_t channel) {
 void CClockEditor::Changed(int row) {
     m_state.geaendert = true;
     ShowRow(row);
+}
+
+void CClockEditor::UserEdited(int nameKey) const {
+    if (m_editListener)
+        m_editListener(nameKey);
 }
 
 ClickResult CClockEditor::OnCellClick(int row, int column) {
@@ -65,7 +71,10 @@ ClickResult CClockEditor::OnCellClick(int row, int column) {
         default:
             break;
     }
-    return edited ? ClickResult::Edited : ClickResult::Nothing;
+    if (!edited)
+        return ClickResult::Nothing;
+    UserEdited(undo_text::kEditEntry);
+    return ClickResult::Edited;
 }
 
 bool CClockEditor::ToggleState(int row) {
@@ -157,6 +166,7 @@ void CClockEditor::OnComboSelect(int row, int column, int index) {
         ChangeKind(row, index);
     else if (kind == ColumnKind::Mode)
         ChangeMode(row, index);
+    UserEdited(undo_text::kEditEntry);
 }
 
 void CClockEditor::ChangeKind(int row, int index) {
@@ -242,6 +252,7 @@ void CClockEditor::OnCheckBox(int row, int column, bool checked) {
         default:
             break;
     }
+    UserEdited(undo_text::kEditEntry);
 }
 
 // Clearing the all-days box keeps the days: the entry still applies every day, it is only no

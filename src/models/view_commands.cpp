@@ -1,6 +1,7 @@
 #include "models/view_commands.h"
 
 #include "models/command_table.h"
+#include "models/undo_steps.h"
 #include "project/project_file_open.h"
 #include "project/project_file_save.h"
 #include "resources/recent_projects.h"
@@ -24,6 +25,12 @@ ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts,
 }
 
 bool ViewCommands::Execute(int id) {
+    const bool handled = Run(id);
+    RecordCommand(id);
+    return handled;
+}
+
+bool ViewCommands::Run(int id) {
     switch (id) {
         case command::kOpen:
             Open(ModelOp::OpenProject);
@@ -75,9 +82,59 @@ bool ViewCommands::Execute(int id) {
         case command::kDailyAstro:
             ToggleDailyAstro();
             return true;
+        case command::kUndo:
+            StepHistory(false);
+            return true;
+        case command::kRedo:
+            StepHistory(true);
+            return true;
         default:
             return false;
     }
+}
+
+void ViewCommands::RecordCommand(int command) {
+    RecordStep(StepNameOfCommand(command));
+}
+
+void ViewCommands::RecordStep(int nameKey) {
+    if (m_dispatcher.Editor() == nullptr)
+        return;
+    if (m_history.Record(nameKey, Snapshot()))
+        m_state.geaendert = m_history.Modified();
+}
+
+ProjectSnapshot ViewCommands::Snapshot() const {
+    ProjectSnapshot snapshot;
+    if (const CClockEditor* editor = m_dispatcher.Editor())
+        snapshot.entries = editor->Entries();
+    snapshot.settings = ProjectSettings::FromState(m_state);
+    return snapshot;
+}
+
+void ViewCommands::ResetHistory() {
+    m_history.Reset(Snapshot());
+    if (CClockEditor* editor = m_dispatcher.Editor())
+        editor->SetEditListener([this](int nameKey) { RecordStep(nameKey); });
+}
+
+void ViewCommands::StepHistory(bool redo) {
+    CClockEditor* editor = m_dispatcher.Editor();
+    if (editor == nullptr)
+        return;
+    const ProjectSnapshot* target = redo ? m_history.Redo() : m_history.Undo();
+    if (target == nullptr)
+        return;
+    const bool cyclesChanged = !(target->settings.zyklen == m_state.zyklen);
+    target->settings.ApplyTo(m_state);
+    editor->RestoreEntries(target->entries);
+    if (cyclesChanged)
+        m_dispatcher.Dispatch(ModelOp::RebuildCycleItems);
+    m_state.geaendert = m_history.Modified();
+    m_host.EditorRowsChanged();
+    RefreshYearGrid();
+    m_host.RebuildWeekAndDayStrips();
+    m_host.RepaintStrips();
 }
 
 std::string ViewCommands::SaveQuestionText() const {
@@ -129,6 +186,7 @@ void ViewCommands::Open(ModelOp op) {
     m_host.ApplyChannelBoxes();
     m_host.RebuildWeekAndDayStrips();
     m_state.geaendert = false;
+    ResetHistory();
 }
 
 bool ViewCommands::Save() {
@@ -136,6 +194,7 @@ bool ViewCommands::Save() {
         return false;
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
     m_state.geaendert = false;
+    m_history.MarkClean();
     m_host.SetDocumentTitle(DocumentTitle(m_state));
     return true;
 }
@@ -148,6 +207,7 @@ void ViewCommands::SaveAs() {
         return;
     }
     m_state.geaendert = false;
+    m_history.MarkClean();
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
     m_host.SetDocumentTitle(DocumentTitle(m_state));
 }
@@ -228,6 +288,7 @@ void ViewCommands::BuildEditor() {
     m_yearGrid = YearGrid{};
     if (CClockEditor* editor = m_dispatcher.CreateEditor(m_referenceDate.value_or(Today())))
         m_host.EditorCreated(*editor);
+    ResetHistory();
     m_host.RelabelMenu();
     m_tableOnly = false;
     m_host.CreateStrips();

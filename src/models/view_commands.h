@@ -6,6 +6,7 @@
 #include "datakey/datakey_image.h"
 #include "models/key_transfer_commands.h"
 #include "models/model_dispatcher.h"
+#include "models/undo_history.h"
 #include "models/year_grid.h"
 #include "project/project_state.h"
 #include "resources/texts.h"
@@ -68,8 +69,14 @@ class ViewCommands {
     ViewCommands(ProjectState& state, const CVermischtes& texts, ModelDispatcher& dispatcher,
                  ProjectFilePort& port, ViewHost& host, Files files);
 
-    // Handles a view command; false for a number the view does not handle.
+    // Handles a view command; false for a number the view does not handle. What it changed
+    // becomes one step of the undo history.
     bool Execute(int command);
+    // What `command` changed in the project becomes one step of the undo history, named after
+    // it (nothing when it changed nothing); the modified flag follows the step. Commands
+    // the frame handles itself (the settings dialogs) are recorded through here.
+    void RecordCommand(int command);
+    const UndoHistory& History() const { return m_history; }
 
     // The editor of `modellFamilie` with its table, the strips and the placement.
     void BuildEditor();
@@ -97,6 +104,15 @@ class ViewCommands {
     void SetAstroReferenceDate(const DateTime& date) { m_referenceDate = date; }
 
   private:
+    bool Run(int command);
+    // The current project as one step named `nameKey` of the history.
+    void RecordStep(int nameKey);
+    ProjectSnapshot Snapshot() const;
+    // A fresh history at the current project, which counts as saved.
+    void ResetHistory();
+    // One step back (Rückgängig) or forward (Wiederherstellen), the views refreshed as after
+    // the change itself.
+    void StepHistory(bool redo);
     void Open(ModelOp op);
     bool Save();
     void SaveAs();
@@ -124,6 +140,7 @@ class ViewCommands {
     YearGrid m_yearGrid{};
     bool m_tableOnly = false;
     std::optional<DateTime> m_referenceDate;
+    UndoHistory m_history;
 };
 
 }  // namespace vorlan

@@ -24,6 +24,10 @@ QKeySequence::StandardKey ToQt(StandardKey key) {
             return QKeySequence::Refresh;
         case StandardKey::Print:
             return QKeySequence::Print;
+        case StandardKey::Undo:
+            return QKeySequence::Undo;
+        case StandardKey::Redo:
+            return QKeySequence::Redo;
         case StandardKey::None:
             break;
     }

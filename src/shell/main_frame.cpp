@@ -8,6 +8,7 @@
 
 #include "models/command_table.h"
 #include "models/location_commands.h"
+#include "models/undo_steps.h"
 #include "project/project_file_open.h"
 #include "resources/menu_labels.h"
 #include "resources/window_placement.h"
@@ -73,6 +74,7 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
 
     BuildMenus();
     BuildToolBar();
+    UpdateCommandStates();
 }
 
 QAction* CMainFrame::MakeAction(int id) {
@@ -145,7 +147,7 @@ void CMainFrame::BuildToolBar() {
 
 void CMainFrame::OnCommand(int id) {
     const CommandEntry* entry = FindCommand(id);
-    if (entry == nullptr || !CommandEnabled(id, m_state))
+    if (entry == nullptr || !CommandEnabled(id, m_state, &m_view->Commands().History()))
         return;
     switch (entry->route) {
         case CommandRoute::Ignored:
@@ -156,6 +158,7 @@ void CMainFrame::OnCommand(int id) {
         case CommandRoute::Frame:
             if (const auto handler = m_frameHandlers.find(id); handler != m_frameHandlers.end())
                 handler->second();
+            m_view->Commands().RecordCommand(id);
             UpdateCommandStates();
             return;
     }
@@ -191,8 +194,11 @@ void CMainFrame::NameToolButtons() {
 }
 
 void CMainFrame::UpdateCommandStates() {
+    const UndoHistory& history = m_view->Commands().History();
     for (const auto& [id, action] : m_actions)
-        action->setEnabled(CommandEnabled(id, m_state));
+        action->setEnabled(CommandEnabled(id, m_state, &history));
+    Action(command::kUndo)->setText(QString::fromStdString(UndoMenuText(history, m_texts, false)));
+    Action(command::kRedo)->setText(QString::fromStdString(UndoMenuText(history, m_texts, true)));
     Action(command::kToolbar)->setChecked(m_toolBar->isVisibleTo(this));
     Action(command::kStatusBar)->setChecked(m_statusBar->isVisibleTo(this));
     Action(command::kDailyAstro)->setChecked(m_state.taeglicheAstrozeiten);

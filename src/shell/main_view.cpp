@@ -69,6 +69,8 @@ void CVorlanView::BuildForm() {
     m_panel->setObjectName(QStringLiteral("editorPanel"));
     connect(m_panel, &EditorPanel::newEntryRequested, this,
             [this] { OnCommand(command::kNewEntry); });
+    // An edit in the table is a step of the undo history.
+    connect(m_panel, &EditorPanel::entryChanged, this, &CVorlanView::commandStatesChanged);
     m_dialogs.SetEditorTable(m_panel->Table());
     for (auto& shown : m_shown)
         shown.fill(true);

@@ -58,7 +58,7 @@ TEST(CommandTable, MenusLeaveOutRemovedItemsAndDoubleSeparators) {
     EXPECT_EQ(file.end()[-6], command::kCsvExport);
 }
 
-TEST(CommandTable, ToolBarHasThirteenButtonsAndOnlyTheCycleButtonChangesWhenDisabled) {
+TEST(CommandTable, ToolBarHasFifteenButtonsAndOnlyCyclesUndoAndRedoChangeWhenDisabled) {
     int buttons = 0;
     int separators = 0;
     for (const ToolButtonRow& button : ToolBarButtons()) {
@@ -68,9 +68,11 @@ TEST(CommandTable, ToolBarHasThirteenButtonsAndOnlyTheCycleButtonChangesWhenDisa
         }
         ++buttons;
         EXPECT_FALSE(button.icon.empty());
-        EXPECT_EQ(button.disabledIcon.empty(), button.id != command::kCycles) << button.id;
+        const bool greyed = button.id == command::kCycles || button.id == command::kUndo ||
+                            button.id == command::kRedo;
+        EXPECT_EQ(button.disabledIcon.empty(), !greyed) << button.id;
     }
-    EXPECT_EQ(buttons, 13);
+    EXPECT_EQ(buttons, 15);
     EXPECT_EQ(separators, 3);
 }
 

@@ -25,9 +25,10 @@ class MainFrameTest : public QObject {
     void commandsAreEnabledByFamilyAndClockCode_data();
     void commandsAreEnabledByFamilyAndClockCode();
     void menusCarryTheTextsOfTheMenuFile();
-    void toolBarHasThirteenButtonsWithTooltips();
+    void toolBarHasFifteenButtonsWithTooltips();
     void statusBarShowsTheReplacedPromptOrReady();
     void deleteKeyDeletesLikeTheMenuItem();
+    void undoAndRedoFollowTheHistoryInMenuKeysAndToolBar();
     void keysReachTheirCommands();
     void menusShowTheKeysAndNoTwoCommandsShareOne();
     void menuMnemonicsAreUniqueInBothLanguages();
@@ -91,7 +92,7 @@ void MainFrameTest::menusCarryTheTextsOfTheMenuFile() {
     QCOMPARE(frame.menuBar()->actions().size(), kMenuCount);
 }
 
-void MainFrameTest::toolBarHasThirteenButtonsWithTooltips() {
+void MainFrameTest::toolBarHasFifteenButtonsWithTooltips() {
     Program program("Mero 2");
     QVERIFY(program.Start());
     int buttons = 0;
@@ -101,7 +102,7 @@ void MainFrameTest::toolBarHasThirteenButtonsWithTooltips() {
         ++buttons;
         QVERIFY(action->toolTip().size() <= 79);
     }
-    QCOMPARE(buttons, 13);
+    QCOMPARE(buttons, 15);
     QCOMPARE(program.Frame().Action(command::kRecalculate)->toolTip().toStdString(),
              program.app->Texts().GetTooltip("ALL", "32814"));
 }
@@ -157,6 +158,40 @@ void MainFrameTest::deleteKeyDeletesLikeTheMenuItem() {
     QVERIFY(program.dialogs.editor.unscripted.empty());
 }
 
+void MainFrameTest::undoAndRedoFollowTheHistoryInMenuKeysAndToolBar() {
+    Program program("Mero 2");
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    QAction* undo = frame.Action(command::kUndo);
+    QAction* redo = frame.Action(command::kRedo);
+    QVERIFY(frame.ToolBar()->actions().contains(undo));
+    QVERIFY(frame.ToolBar()->actions().contains(redo));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Rückgängig"));
+
+    program.NewEntry();
+    QCOMPARE(program.Editor().RowCount(), 1);
+    QVERIFY(program.State().geaendert);
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("Rückgängig: Neue Schaltzeit"));
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+
+    // The keys of QKeySequence::Undo and QKeySequence::Redo on the Linux desktops.
+    QTest::keySequence(&frame, QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(program.Editor().RowCount(), 0);
+    QVERIFY(!program.State().geaendert);
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("Wiederherstellen: Neue Schaltzeit"));
+    for (const char* key : {"Ctrl+Shift+Z", "Ctrl+Y"}) {
+        QTest::keySequence(&frame, QKeySequence(QString::fromLatin1(key)));
+        QCOMPARE(program.Editor().RowCount(), 1);
+        QVERIFY(program.State().geaendert);
+        QVERIFY(!redo->isEnabled());
+        program.Frame().OnCommand(command::kUndo);
+    }
+}
+
 // Every key of the command table, pressed on the window, runs its command and no other; the
 // commands that end or replace the project come last.
 void MainFrameTest::keysReachTheirCommands() {
@@ -169,7 +204,8 @@ void MainFrameTest::keysReachTheirCommands() {
     std::vector<int> ran;
     std::vector<int> ids;
     for (const CommandEntry& entry : Commands()) {
-        if (QAction* action = frame.Action(entry.id); action && !action->shortcuts().isEmpty()) {
+        if (QAction* action = frame.Action(entry.id);
+            action && action->isEnabled() && !action->shortcuts().isEmpty()) {
             connect(action, &QAction::triggered, [&ran, id = entry.id] { ran.push_back(id); });
             ids.push_back(entry.id);
         }
@@ -205,7 +241,7 @@ void MainFrameTest::menusShowTheKeysAndNoTwoCommandsShareOne() {
             keyed += action->shortcuts().isEmpty() ? 0 : 1;
         }
     }
-    QCOMPARE(keyed, 14);
+    QCOMPARE(keyed, 16);
     QCOMPARE(frame.Action(command::kNewEntry)->shortcut(), QKeySequence(Qt::Key_Insert));
     QCOMPARE(frame.Action(command::kDeleteEntry)->shortcut(), QKeySequence(Qt::Key_Delete));
     QCOMPARE(frame.Action(command::kRepeat)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));

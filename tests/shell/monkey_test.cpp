@@ -1,6 +1,7 @@
 // A seeded monkey on the real main window: random clicks into the table, combo choices, check
 // boxes, write boxes, channel boxes and the project commands, every dialog answered by chance.
 // After every action the program must still agree with itself, and Qt must not have warned.
+// A second run undoes and redoes every step the monkey made.
 //   VORLAN_MONKEY_SEED=n  another seed;   VORLAN_MONKEY_ACTIONS=n  another length
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include "controls/combo_list_ctrl.h"
 #include "controls/editor_panel.h"
 #include "controls/in_place_combo.h"
+#include "models/undo_history.h"
 #include "shell_fixture.h"
 #include "views/calendar_strip.h"
 
@@ -43,6 +45,8 @@ class MonkeyTest : public QObject {
   private Q_SLOTS:
     void randomActionsKeepTheProgramConsistent_data();
     void randomActionsKeepTheProgramConsistent();
+    void undoAllGoesBackToTheStartAndRedoAllToTheEnd_data();
+    void undoAllGoesBackToTheStartAndRedoAllToTheEnd();
 };
 
 class Monkey {
@@ -233,6 +237,57 @@ void MonkeyTest::randomActionsKeepTheProgramConsistent() {
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // The monkey got somewhere: it built a table of several entries.
     QVERIFY(mostRows >= 3);
+}
+
+void MonkeyTest::undoAllGoesBackToTheStartAndRedoAllToTheEnd_data() {
+    randomActionsKeepTheProgramConsistent_data();
+}
+
+// The project as the undo history sees it, and the places it takes.
+struct ProjectPicture {
+    std::vector<m_felder> entries;
+    ProjectSettings settings;
+    int places = 0;
+
+    explicit ProjectPicture(Program& program)
+        : entries(program.Editor().Entries()),
+          settings(ProjectSettings::FromState(program.State())),
+          places(program.State().belegtePlaetze) {}
+    bool operator==(const ProjectPicture&) const = default;
+};
+
+void MonkeyTest::undoAllGoesBackToTheStartAndRedoAllToTheEnd() {
+    QFETCH(QString, clock);
+    const int seed = EnvironmentNumber("VORLAN_MONKEY_SEED", 16) + 1;
+    const int actions = EnvironmentNumber("VORLAN_MONKEY_ACTIONS", 2000) / 8;
+    Program program(clock.toStdString());
+    QVERIFY(program.Start());
+    program.Frame().resize(1280, 1024);
+    const ProjectPicture start(program);
+    QVERIFY(!program.State().geaendert);
+    Monkey monkey(program, static_cast<std::uint32_t>(seed) + qHash(clock));
+    for (int i = 0; i < actions; ++i)
+        monkey.Act();
+    if (InPlaceCombo* combo = program.View().Panel()->Table()->OpenComboBox())
+        QTest::keyClick(combo, Qt::Key_Escape);
+    const ProjectPicture end(program);
+    const bool changed = program.State().geaendert;
+
+    QAction* undo = program.Frame().Action(command::kUndo);
+    QAction* redo = program.Frame().Action(command::kRedo);
+    int steps = 0;
+    for (; undo->isEnabled() && steps <= actions; ++steps)
+        undo->trigger();
+    QVERIFY(steps <= actions);
+    QVERIFY(steps >= 10);  // the monkey changed the project again and again
+    QVERIFY(ProjectPicture(program) == start);
+    QVERIFY(!program.State().geaendert);
+    QVERIFY(redo->isEnabled() == (steps > 0));
+    for (int i = 0; i < steps; ++i)
+        redo->trigger();
+    QVERIFY(!redo->isEnabled());
+    QVERIFY(ProjectPicture(program) == end);
+    QCOMPARE(program.State().geaendert, changed);
 }
 
 }  // namespace vorlan::testing

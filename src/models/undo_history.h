@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "project/entry.h"
+#include "project/project_state.h"
+#include "timecalc/cycles.h"
+
+namespace vorlan {
+
+// The project settings a user changes through the settings dialogs. The used places are not
+// kept: they follow from the entries and the write boxes, and are counted afresh.
+struct ProjectSettings {
+    std::string projektBeschreibung;
+    std::string kundenName;
+    std::string autor;
+    std::array<std::string, kChannels> kanalName;
+    std::array<std::int32_t, kChannels> kanalNameGesetzt{};
+    CZyklus zyklen;
+
+    static ProjectSettings FromState(const ProjectState& state);
+    void ApplyTo(ProjectState& state) const;
+
+    friend bool operator==(const ProjectSettings&, const ProjectSettings&) = default;
+};
+
+// The open project as far as a user changes it: what its file holds beside the clock type.
+struct ProjectSnapshot {
+    std::vector<m_felder> entries;
+    ProjectSettings settings;
+
+    friend bool operator==(const ProjectSnapshot&, const ProjectSnapshot&) = default;
+};
+
+// The undo history of the open project: a line of steps, each named by a text key and holding
+// only what it changed (the run of entries between the unchanged ends of the list, and the
+// settings before and after when they differ), and a clean mark on the step that was saved.
+// The project is modified exactly when the current step is not the clean one.
+class UndoHistory {
+  public:
+    // A fresh history at `start`, which counts as saved.
+    void Reset(ProjectSnapshot start);
+    // A step named `nameKey` from the current state to `now`; nothing when they are equal.
+    // Steps that were undone are dropped. True when a step was added.
+    bool Record(int nameKey, ProjectSnapshot now);
+    // One step back or forward; the state to show afterwards, or nothing when there is no step.
+    const ProjectSnapshot* Undo();
+    const ProjectSnapshot* Redo();
+
+    bool CanUndo() const { return m_done > 0; }
+    bool CanRedo() const { return m_done < m_steps.size(); }
+    // The name keys of the steps Undo and Redo would take; 0 when there is none.
+    int UndoName() const;
+    int RedoName() const;
+
+    // The current state was saved.
+    void MarkClean() { m_clean = m_done; }
+    bool Modified() const { return m_clean != m_done; }
+    const ProjectSnapshot& Current() const { return m_current; }
+    std::size_t StepCount() const { return m_steps.size(); }
+    // Bytes the steps and the current state take, strings and lists included.
+    std::size_t MemoryBytes() const;
+
+  private:
+    struct EntryChange {
+        std::size_t at = 0;
+        std::vector<m_felder> before;
+        std::vector<m_felder> after;
+    };
+    struct Step {
+        int nameKey = 0;
+        EntryChange entries;
+        std::optional<ProjectSettings> settingsBefore;
+        std::optional<ProjectSettings> settingsAfter;
+    };
+
+    static EntryChange Difference(const std::vector<m_felder>& from,
+                                  const std::vector<m_felder>& to);
+    static void Replace(std::vector<m_felder>& entries, std::size_t at,
+                        const std::vector<m_felder>& out, const std::vector<m_felder>& in);
+
+    ProjectSnapshot m_current;
+    std::vector<Step> m_steps;
+    std::size_t m_done = 0;
+    // No clean step once the saved one was dropped.
+    std::optional<std::size_t> m_clean = 0;
+};
+
+}  // namespace vorlan

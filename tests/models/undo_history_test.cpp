@@ -1,0 +1,351 @@
+#include "models/undo_history.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+
+#include "datakey/datakey_image.h"
+#include "editor_fixture.h"
+#include "models/command_table.h"
+#include "models/undo_steps.h"
+#include "models/view_commands.h"
+#include "project/settings_copies.h"
+#include "resources/ini_file.h"
+
+namespace vorlan {
+namespace {
+
+using testing::MakeState;
+using testing::ScriptedEditorPort;
+using testing::TempFolder;
+using testing::Weekly;
+
+std::vector<m_felder> Numbered(std::initializer_list<int> hours) {
+    std::vector<m_felder> entries;
+    for (int hour : hours)
+        entries.push_back(Weekly(0, {0}, {0}, hour));
+    return entries;
+}
+
+ProjectSnapshot Snapshot(std::vector<m_felder> entries, std::string beschreibung = {}) {
+    ProjectSnapshot snapshot;
+    snapshot.entries = std::move(entries);
+    snapshot.settings.projektBeschreibung = std::move(beschreibung);
+    return snapshot;
+}
+
+TEST(UndoHistoryTest, EveryKindOfListChangeGoesBackAndForthExactly) {
+    const std::vector<std::vector<m_felder>> states = {
+        Numbered({1, 2, 3}),    Numbered({1, 9, 3}),  // one entry changed
+        Numbered({1, 9, 7, 3}),                       // inserted in the middle
+        Numbered({9, 7, 3}),                          // removed at the front
+        Numbered({}),           Numbered({4, 4, 4}),  // emptied, refilled with equal entries
+        Numbered({4, 4}),                             // one of equal entries removed
+    };
+    UndoHistory history;
+    history.Reset(Snapshot(states[0]));
+    for (std::size_t i = 1; i < states.size(); ++i)
+        ASSERT_TRUE(history.Record(undo_text::kEditEntry, Snapshot(states[i])));
+    for (std::size_t i = states.size() - 1; i > 0; --i)
+        EXPECT_EQ(history.Undo()->entries, states[i - 1]) << "undo to " << i - 1;
+    EXPECT_EQ(history.Undo(), nullptr);
+    for (std::size_t i = 1; i < states.size(); ++i)
+        EXPECT_EQ(history.Redo()->entries, states[i]) << "redo to " << i;
+    EXPECT_EQ(history.Redo(), nullptr);
+}
+
+TEST(UndoHistoryTest, NothingChangedIsNoStep) {
+    UndoHistory history;
+    history.Reset(Snapshot(Numbered({1})));
+    EXPECT_FALSE(history.Record(undo_text::kEditEntry, Snapshot(Numbered({1}))));
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_FALSE(history.Modified());
+}
+
+TEST(UndoHistoryTest, TheCleanMarkFollowsSavingAndIsLostWithTheStepsDropped) {
+    UndoHistory history;
+    history.Reset(Snapshot(Numbered({1})));
+    history.Record(undo_text::kDescription, Snapshot(Numbered({1}), "Halle"));
+    history.Record(undo_text::kDeleteEntry, Snapshot(Numbered({}), "Halle"));
+    EXPECT_TRUE(history.Modified());
+    EXPECT_EQ(history.UndoName(), undo_text::kDeleteEntry);
+    history.Undo();
+    EXPECT_EQ(history.Current().settings.projektBeschreibung, "Halle");
+    EXPECT_EQ(history.RedoName(), undo_text::kDeleteEntry);
+    history.MarkClean();
+    EXPECT_FALSE(history.Modified());
+    history.Undo();
+    EXPECT_TRUE(history.Modified());
+    EXPECT_EQ(history.Current().settings.projektBeschreibung, "");
+    history.Redo();
+    EXPECT_FALSE(history.Modified());
+
+    // A new step after undoing past the saved one drops it: no step is saved any more.
+    history.Undo();
+    history.Record(undo_text::kEditEntry, Snapshot(Numbered({5})));
+    EXPECT_FALSE(history.CanRedo());
+    history.Undo();
+    EXPECT_TRUE(history.Modified());
+}
+
+// --- Every change a user makes, through the main view's commands ---------------------------
+
+class QuietHost : public ViewHost, public TransferDialogPort {
+  public:
+    std::optional<DataKeyImage> keyImage;
+    std::function<void(CZyklus&)> cycleEdit;
+    int rowRefreshes = 0;
+
+    void SetDocumentTitle(const std::string&) override {}
+    void EditorCreated(CClockEditor&) override {}
+    void EditorDestroying() override {}
+    void EditorRowsChanged() override { ++rowRefreshes; }
+    void RelabelMenu() override {}
+    void CreateStrips() override {}
+    void DestroyStrips() override {}
+    void ApplyChannelBoxes() override {}
+    void RefreshYearStrip() override {}
+    void RebuildWeekAndDayStrips() override {}
+    void RepaintStrips() override {}
+    bool ApplyWindowPlacement() override { return false; }
+    void ScrollToTop() override {}
+    void ShowTableOnly() override {}
+    void NormalLayout() override {}
+    TransferDialogPort& TransferPort() override { return *this; }
+    std::optional<DataKeyImage> RunTransferDialog(const TransferRequest&) override {
+        return keyImage;
+    }
+    void ShowMessage(const std::string&, MessageIcon) override {}
+    bool AskYesNo(const std::string&, MessageIcon) override { return false; }
+    void Beep() override {}
+    std::optional<bool> EditCycles(CZyklus& zyklen) override {
+        cycleEdit(zyklen);
+        return true;
+    }
+    bool ChooseClockType() override { return false; }
+};
+
+// The main view's commands over a real editor; the cases below reach into it.
+class UndoCommandsTest : public ::testing::Test {
+  public:
+    void Start(int familie) {
+        testing::WriteTextFolder(folder);
+        texts.SetIniFolder(folder / "INI/");
+        state = MakeState(familie);
+        state.projektOrdner = folder / "projects/";
+        std::filesystem::create_directories(state.projektOrdner);
+        ModelDispatcher::Settings settings;
+        settings.arrangeControls = [](const CClockEditor&) {};
+        settings.newEntries = [this](CClockEditor& editor) {
+            for (const m_felder& entry : wizardEntries)
+                editor.AddEntryRow(entry);
+            return 1;
+        };
+        dispatcher = std::make_unique<ModelDispatcher>(state, texts, port, settings);
+        commands = std::make_unique<ViewCommands>(
+            state, texts, *dispatcher, port, host,
+            ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
+        commands->SetAstroReferenceDate(DateTime::FromDate(2011, 6, 21));
+        commands->BuildEditor();
+    }
+
+    CClockEditor& Editor() { return *dispatcher->Editor(); }
+    int ColumnOf(ColumnKind kind) {
+        for (int c = 0; c < Editor().ColumnCount(); ++c) {
+            if (Editor().Column(c).kind == kind)
+                return c;
+        }
+        ADD_FAILURE() << "no such column";
+        return 0;
+    }
+    void AddEntries(std::vector<m_felder> entries) {
+        wizardEntries = std::move(entries);
+        commands->Execute(command::kNewEntry);
+    }
+    ProjectSnapshot Now() { return {Editor().Entries(), ProjectSettings::FromState(state)}; }
+
+    TempFolder folder;
+    CVermischtes texts;
+    ProjectState state;
+    ScriptedEditorPort port;
+    QuietHost host;
+    std::unique_ptr<ModelDispatcher> dispatcher;
+    std::unique_ptr<ViewCommands> commands;
+    std::vector<m_felder> wizardEntries;
+};
+
+struct ChangeCase {
+    const char* name;
+    int familie;
+    int step;  // the name the step carries
+    std::function<void(UndoCommandsTest&)> change;
+};
+
+// One case per kind of change a user can make; each starts from a saved project of two
+// entries (one astro entry for the astro clock).
+const ChangeCase kChangeCases[] = {
+    {"check box", familie::kMero, undo_text::kEditEntry,
+     [](UndoCommandsTest& t) { t.Editor().OnCheckBox(0, t.ColumnOf(ColumnKind::Day) + 3, true); }},
+    {"kind combo", familie::kTalaList, undo_text::kEditEntry,
+     [](UndoCommandsTest& t) {
+         // The last kind is the period, which takes the entry's channels for itself.
+         const int period = static_cast<int>(t.Editor().KindTexts().size()) - 1;
+         t.Editor().OnComboSelect(1, t.ColumnOf(ColumnKind::Kind), period);
+     }},
+    {"mode combo", familie::kMero, undo_text::kEditEntry,
+     [](UndoCommandsTest& t) {
+         const auto& items = t.Editor().ModeItems();
+         const auto impulse = std::find_if(items.begin(), items.end(), [](const ModeItem& item) {
+             return item.modus == modus::kImpulse;
+         });
+         t.Editor().OnComboSelect(0, t.ColumnOf(ColumnKind::Mode),
+                                  static_cast<int>(impulse - items.begin()));
+     }},
+    {"time", familie::kMero, undo_text::kEditEntry,
+     [](UndoCommandsTest& t) {
+         t.port.dates = {DateTime::TimeOnDayZero(9, 15, 0)};
+         t.Editor().OnCellClick(0, t.ColumnOf(ColumnKind::Time));
+     }},
+    {"astro offset", familie::kTalaAstro, undo_text::kEditEntry,
+     [](UndoCommandsTest& t) {
+         t.port.offsets = {25};
+         t.Editor().OnCellClick(1, t.ColumnOf(ColumnKind::AstroOffset));
+     }},
+    {"astro times for a new reference date", familie::kTalaAstro, undo_text::kAstroTimes,
+     [](UndoCommandsTest& t) {
+         t.Editor().OnReferenceDateChosen(DateTime::FromDate(2011, 12, 21));
+     }},
+    {"new entries, two in one run", familie::kMero, undo_text::kNewEntries,
+     [](UndoCommandsTest& t) {
+         t.AddEntries({Weekly(0, {1}, {2}, 3), Weekly(0, {2}, {3}, 4)});
+     }},
+    {"delete", familie::kMero, undo_text::kDeleteEntry,
+     [](UndoCommandsTest& t) {
+         t.Editor().SetSelection(0);
+         t.port.answers = {true};
+         t.commands->Execute(command::kDeleteEntry);
+     }},
+    {"repeat with offset", familie::kMero, undo_text::kRepeat,
+     [](UndoCommandsTest& t) {
+         t.Editor().SetSelection(1);
+         t.port.repeats = {RepeatOffset{1, 0, false}, RepeatOffset{1, 0, false}, std::nullopt};
+         t.commands->Execute(command::kRepeat);
+     }},
+    {"cycle settings", familie::kMero, undo_text::kCycles,
+     [](UndoCommandsTest& t) {
+         t.host.cycleEdit = [](CZyklus& zyklen) { zyklen.SetActive(1, !zyklen.IsActive(1)); };
+         t.commands->Execute(command::kCycles);
+     }},
+    {"project description", familie::kMero, undo_text::kDescription,
+     [](UndoCommandsTest& t) {
+         ProjectDescription description = ProjectDescription::FromState(t.state);
+         description.kundenName = "Stadtwerke";
+         description.ApplyTo(t.state);
+         t.commands->RecordCommand(command::kDescription);
+     }},
+    {"channel names", familie::kMero, undo_text::kChannelNames,
+     [](UndoCommandsTest& t) {
+         ChannelNameSettings names = ChannelNameSettings::FromState(t.state);
+         names.kanalName[2] = "Halle";
+         names.kanalNameGesetzt[2] = true;
+         names.ApplyTo(t.state);
+         t.commands->RecordCommand(command::kChannelNames);
+     }},
+};
+
+class ChangeKindTest : public UndoCommandsTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangeKindTest, IsOneNamedStepAndTheModifiedFlagFollowsTheSavedStep) {
+    const ChangeCase& c = GetParam();
+    Start(c.familie);
+    const int mode = c.familie == familie::kTalaAstro ? modus::kAstro : 0;
+    AddEntries({Weekly(0, {0}, {0}, 6), Weekly(mode, {1}, {1, 2}, 18)});
+    port.names = {std::string("halle")};
+    commands->Execute(command::kSave);
+    ASSERT_FALSE(state.geaendert);
+    const ProjectSnapshot before = Now();
+    const std::size_t steps = commands->History().StepCount();
+
+    c.change(*this);
+    const ProjectSnapshot after = Now();
+    ASSERT_NE(after, before) << "the change changed nothing";
+    EXPECT_EQ(commands->History().StepCount(), steps + 1);
+    EXPECT_EQ(commands->History().UndoName(), c.step);
+    EXPECT_TRUE(state.geaendert);
+
+    host.rowRefreshes = 0;
+    commands->Execute(command::kUndo);
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(state.belegtePlaetze, Editor().CountAllPlaces());
+    EXPECT_FALSE(state.geaendert);  // back at the saved step
+    EXPECT_GT(host.rowRefreshes, 0);
+    commands->Execute(command::kRedo);
+    EXPECT_EQ(Now(), after);
+    EXPECT_TRUE(state.geaendert);
+
+    port.names = {};
+    commands->Execute(command::kSave);
+    EXPECT_FALSE(state.geaendert);
+    commands->Execute(command::kUndo);
+    EXPECT_TRUE(state.geaendert);  // away from the saved step
+    commands->Execute(command::kRedo);
+    EXPECT_FALSE(state.geaendert);
+    EXPECT_EQ(Now(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChange, ChangeKindTest, ::testing::ValuesIn(kChangeCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::erase_if(name, [](char ch) {
+                                 return !std::isalnum(static_cast<unsigned char>(ch));
+                             });
+                             return name;
+                         });
+
+TEST_F(UndoCommandsTest, AKeyReadIntoTheEmptyProjectIsOneStep) {
+    Start(familie::kMero);
+    AddEntries({Weekly(0, {0}, {0}, 6), Weekly(0, {1}, {1}, 7)});
+    dispatcher->Dispatch(ModelOp::BuildChannelLists);
+    host.keyImage = BuildImage(state, {true, true, true, true}).image;
+    const std::vector<m_felder> onKey = Editor().Entries();
+    port.saveAnswers = {SaveAnswer::Discard};
+    commands->Execute(command::kCloseAndRestart);
+    ASSERT_EQ(Editor().RowCount(), 0);
+    EXPECT_FALSE(commands->History().CanUndo());  // a new project starts a new history
+
+    commands->Execute(command::kReadKey);
+    ASSERT_EQ(Editor().RowCount(), 2);
+    EXPECT_EQ(commands->History().UndoName(), undo_text::kReadKey);
+    commands->Execute(command::kUndo);
+    EXPECT_EQ(Editor().RowCount(), 0);
+    EXPECT_EQ(state.belegtePlaetze, 0);
+    EXPECT_FALSE(state.geaendert);
+}
+
+TEST_F(UndoCommandsTest, UndoAndRedoAreEnabledOnlyWithAStepAndNameIt) {
+    Start(familie::kMero);
+    WriteIniValue(folder / "INI/STRINGS.TXT", "UNDO", "1", "Undo");
+    WriteIniValue(folder / "INI/STRINGS.TXT", "UNDO", "2", "Redo");
+    WriteIniValue(folder / "INI/STRINGS.TXT", "UNDO", "6", "Delete entry");
+    texts.SetIniFolder(folder / "INI/");
+    const UndoHistory& history = commands->History();
+    EXPECT_FALSE(CommandEnabled(command::kUndo, state, &history));
+    EXPECT_FALSE(CommandEnabled(command::kUndo, state));
+    EXPECT_EQ(UndoMenuText(history, texts, false), "Undo");
+    AddEntries({Weekly(0, {0}, {0}, 6)});
+    Editor().SetSelection(0);
+    port.answers = {true};
+    commands->Execute(command::kDeleteEntry);
+    EXPECT_TRUE(CommandEnabled(command::kUndo, state, &history));
+    EXPECT_FALSE(CommandEnabled(command::kRedo, state, &history));
+    EXPECT_EQ(UndoMenuText(history, texts, false), "Undo: Delete entry");
+    commands->Execute(command::kUndo);
+    EXPECT_TRUE(CommandEnabled(command::kRedo, state, &history));
+    EXPECT_EQ(UndoMenuText(history, texts, true), "Redo: Delete entry");
+}
+
+}  // namespace
+}  // namespace vorlan
