@@ -484,6 +484,13 @@ TEST_F(ViewCommandsTest, CycleDialogTakesItsTableOnlyOnOk) {
         EXPECT_EQ(host.Called("rows"), answer.has_value());
         state.zyklen = CZyklus();
     }
+
+    // OK on the table as it was: the project stays unchanged.
+    state.geaendert = false;
+    host.cycleAnswer = false;
+    host.cycleEdit = nullptr;
+    commands->Execute(command::kCycles);
+    EXPECT_FALSE(state.geaendert);
 }
 
 TEST_F(ViewCommandsTest, CommandsOutsideTheViewAreNotHandled) {
