@@ -296,7 +296,8 @@ TEST_F(CloseDecisionTest, EveryClosingCommandGoesOnOnlyWhenSavedOrAnsweredNo) {
                 EXPECT_EQ(kept, !c.goesOn);
             }
             if (kept) {
-                EXPECT_EQ(state.geaendert, c.answer != Answer::Unchanged);
+                EXPECT_EQ(state.geaendert,
+                          c.answer != Answer::Unchanged && c.answer != Answer::YesSaved);
                 continue;
             }
             EXPECT_FALSE(state.geaendert);
