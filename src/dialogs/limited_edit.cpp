@@ -1,6 +1,7 @@
 #include "dialogs/limited_edit.h"
 
 #include <QLineEdit>
+#include <QTimer>
 #include <QValidator>
 
 namespace vorlan {
@@ -38,8 +39,16 @@ void GuardEdit(QLineEdit* edit,
                std::function<bool(const std::string& previous, const std::string& next)> accepts,
                std::function<void()> refused) {
     edit->setValidator(new RuleValidator(edit, std::move(accepts)));
-    if (refused)
-        QObject::connect(edit, &QLineEdit::inputRejected, edit, std::move(refused));
+    QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit, refused = std::move(refused)] {
+        // The caret goes to the end of the text that stayed, nothing selected; once the edit
+        // has put back its text and selection, which it does after telling of the refusal.
+        QTimer::singleShot(0, edit, [edit] {
+            edit->deselect();
+            edit->end(false);
+        });
+        if (refused)
+            refused();
+    });
 }
 
 }  // namespace vorlan

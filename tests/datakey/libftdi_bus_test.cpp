@@ -31,7 +31,9 @@ TEST(UsbBackend, WithoutAnAdapterReportsDeviceNotFound) {
 TEST(AdapterFactory, ChoosesTheBackendOrSaysWhatIsWrong) {
     std::string error;
     EXPECT_TRUE(CreateAdapterLibrary("sim:/tmp/unused.bin,no-key", "A", error));
-    for (const char* choice : {"", "USB", "sim", "sim:", "sim:/tmp/x,bogus", "ftdi"}) {
+    // A key file that can never be read is refused before any adapter is looked for.
+    for (const char* choice : {"", "USB", "sim", "sim:", "sim:/tmp/x,bogus", "ftdi", "sim:/tmp",
+                               "sim:/dev/zero"}) {
         error.clear();
         EXPECT_FALSE(CreateAdapterLibrary(choice, "A", error)) << choice;
         EXPECT_FALSE(error.empty()) << choice;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolTip>
 #include <QtTest>
 
 #include "dialog_fixture.h"
@@ -69,9 +70,14 @@ class SettingsDialogsTest : public QObject {
             QCOMPARE(d->focusWidget(), NameEdit(d, 1));
             QCOMPARE(NameEdit(d, 1)->toolTip(), QString("Nur A-Z, a-z, 0-9"));
             // One refused character after another: each is checked, none gets through.
-            for (const QChar refused : {QChar(0xe4), QChar(0xdf), QChar(0xc4), QChar('_')})
+            for (const QChar refused : {QChar(0xe4), QChar(0xdf), QChar(0xc4), QChar('_')}) {
                 TypeCharacter(NameEdit(d, 1), refused);
+                QCoreApplication::processEvents();  // as between two keys of a user
+            }
             seen << NameEdit(d, 1)->text();
+            // The hint says which characters the key holds; the caret waits at the end.
+            QVERIFY(QToolTip::isVisible());
+            QVERIFY(!NameEdit(d, 1)->hasSelectedText());
             QTest::keyClicks(NameEdit(d, 1), " 2-a");
             TypeCharacter(NameEdit(d, 1), QChar(0xf6));
             QTest::keyClicks(NameEdit(d, 1), "b");

@@ -316,7 +316,8 @@ TEST_F(CloseDecisionTest, EveryClosingCommandGoesOnOnlyWhenSavedOrAnsweredNo) {
                 EXPECT_EQ(kept, !c.goesOn);
             }
             if (kept) {
-                EXPECT_EQ(state.geaendert, c.answer != Answer::Unchanged);
+                EXPECT_EQ(state.geaendert,
+                          c.answer != Answer::Unchanged && c.answer != Answer::YesSaved);
                 continue;
             }
             EXPECT_FALSE(state.geaendert);
@@ -566,6 +567,13 @@ TEST_F(ViewCommandsTest, CycleDialogTakesItsTableOnlyOnOk) {
         EXPECT_EQ(host.Called("rows"), answer.has_value());
         state.zyklen = CZyklus();
     }
+
+    // OK on the table as it was: the project stays unchanged.
+    state.geaendert = false;
+    host.cycleAnswer = false;
+    host.cycleEdit = nullptr;
+    commands->Execute(command::kCycles);
+    EXPECT_FALSE(state.geaendert);
 }
 
 TEST_F(ViewCommandsTest, CommandsOutsideTheViewAreNotHandled) {

@@ -66,6 +66,7 @@ void MainFrameTest::commandsAreEnabledByFamilyAndClockCode() {
     QVERIFY(frame.Action(command::kNewEntry)->isEnabled());
     // A disabled command does nothing, even when sent directly.
     program.dialogs.cycles = CZyklus();
+    program.dialogs.cycles->SetActive(0, true);
     program.State().geaendert = false;
     frame.OnCommand(command::kCycles);
     QCOMPARE(program.State().geaendert, cycles);
