@@ -87,8 +87,8 @@ m_felder Weekly(std::vector<int> channels, std::vector<int> days, int hour, int 
     return entry;
 }
 
-// Drives the next transfer dialog as a user would: start, let the (quickened) timer run to the
-// end, then leave with OK when it is enabled, else with Cancel once any message is answered.
+// Drives the next transfer dialog as a user would: start, wait for the outcome, then leave with
+// OK when it is enabled, else with Cancel once any message is answered.
 void DriveNextTransfer() {
     AnswerNextModal([](QWidget* modal) {
         auto* dialog = qobject_cast<vorlan::CDubser*>(modal);
@@ -97,12 +97,12 @@ void DriveNextTransfer() {
         dialog->findChild<QPushButton*>("startButton")->click();
         auto* green = dialog->findChild<vorlan::CLed*>("greenLamp");
         auto* watch = new QTimer(dialog);
-        QObject::connect(watch, &QTimer::timeout, dialog, [dialog, green, watch] {
-            // The green lamp goes out when the outcome is shown.
-            if (green->CellColumn() == vorlan::kLampBright ||
+        QObject::connect(watch, &QTimer::timeout, dialog, [dialog, green] {
+            // The green lamp goes out when the outcome is shown; until the message box that
+            // shows a failure has returned, the dialog still refuses to be left.
+            if (!dialog->isVisible() || green->CellColumn() == vorlan::kLampBright ||
                 QApplication::activeModalWidget() != dialog)
                 return;
-            watch->stop();
             auto* ok = dialog->findChild<QPushButton*>("okButton");
             (ok->isEnabled() ? ok : dialog->findChild<QPushButton*>("cancelButton"))->click();
         });
