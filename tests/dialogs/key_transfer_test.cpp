@@ -174,8 +174,8 @@ class KeyTransferTest : public QObject {
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("importMessages");
         QTest::newRow("corrupted read")
-            << ",corrupt-read=7" << true << true
-            << QStringList{"DBS 20\n(FT_EEPROM_READ_FAILED)"} << QStringList();
+            << ",corrupt-read=7" << true << true << QStringList{"DBS 20\n(FT_EEPROM_READ_FAILED)"}
+            << QStringList();
         QTest::newRow("no key") << ",no-key" << true << false << QStringList{"DBS 7\n<00h>"}
                                 << QStringList();
         QTest::newRow("blank key") << "" << false << true << QStringList{"DBS 21"} << QStringList();
