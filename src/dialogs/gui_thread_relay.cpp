@@ -15,7 +15,7 @@ void GuiThreadRelay::Run(const std::function<void()>& call) {
         call();
         return;
     }
-    Pending pending{&call};
+    Pending pending{&call, false, {}};
     {
         std::lock_guard lock(m_mutex);
         if (m_closed)
