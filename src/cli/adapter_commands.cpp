@@ -42,6 +42,7 @@ class CliTransferView : public TransferView {
     void SetProgress(int) override {}
     void EnableOk() override {}
     void RunOnViewThread(const std::function<void()>& call) override { call(); }
+    void PostToViewThread(std::function<void()> call) override { call(); }
 
     std::string LastMessage() const {
         std::lock_guard lock(m_mutex);

@@ -10,8 +10,8 @@ ImageFault CheckImage(const DataKeyImage& image, std::uint16_t projectClock) {
     if (keyClock != projectClock)
         return {keyClock == kBlankClockCode ? Kind::Blank : Kind::OtherClock, keyClock};
     const bool alternativeLayout = ((projectClock >> 1) & 1) != 0;
-    for (int block = FirstBlock(alternativeLayout);
-         block < static_cast<int>(kRecordBlocks.size()); ++block) {
+    for (int block = FirstBlock(alternativeLayout); block < static_cast<int>(kRecordBlocks.size());
+         ++block) {
         if (ComputedBlockChecksum(image, block) != StoredBlockChecksum(image, block))
             return {Kind::BlockChecksum, keyClock, block};
     }

@@ -38,18 +38,17 @@ bool CheckAndUnpackImage(const DataKeyImage& image, RecordTable& table, ProjectS
     const ImageFault fault = CheckImage(image, static_cast<std::uint16_t>(state.uhrTypCode));
     if (fault.kind != Kind::Blank && fault.kind != Kind::OtherClock) {
         // The blocks up to a failing one, and the names when every block holds.
-        const int end = fault.kind == Kind::BlockChecksum
-                            ? fault.block + 1
-                            : static_cast<int>(kRecordBlocks.size());
+        const int end = fault.kind == Kind::BlockChecksum ? fault.block + 1
+                                                          : static_cast<int>(kRecordBlocks.size());
         for (int block = FirstBlock(state.TestClockTypeBit(1)); block < end; ++block)
             UnpackBlock(image, block, table);
         if (fault.kind != Kind::BlockChecksum)
             ReadNames(image, state);
     }
     if (fault.Found()) {
-        port.ShowMessage(ImageFaultText(fault, texts, ClockTypeName({}, fault.keyClock),
-                                        state.uhrTypName),
-                         MessageIcon::Warning);
+        port.ShowMessage(
+            ImageFaultText(fault, texts, ClockTypeName({}, fault.keyClock), state.uhrTypName),
+            MessageIcon::Warning);
         return false;
     }
     ReadCycleBlock(image, state.zyklen);

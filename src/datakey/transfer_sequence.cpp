@@ -81,8 +81,7 @@ bool TransferSequence::Initialise() {
     }
     m_initialisationStatus = m_i2c.Probe(m_chipSelect);
     if (m_initialisationStatus != FT_OK) {
-        m_view.ShowMessage(FormatText("%s\n<%.2xh>", Text("7"), m_chipSelect),
-                           MessageIcon::None);
+        m_view.ShowMessage(FormatText("%s\n<%.2xh>", Text("7"), m_chipSelect), MessageIcon::None);
         m_i2c.Close();
         return false;
     }
@@ -136,7 +135,8 @@ void TransferSequence::ReportProgress(std::size_t bytes) {
     if (percent == m_reportedPercent)
         return;
     m_reportedPercent = percent;
-    m_view.RunOnViewThread([this, percent] { m_view.SetProgress(percent); });
+    // The worker does not wait for the bar.
+    m_view.PostToViewThread([this, percent] { m_view.SetProgress(percent); });
 }
 
 TransferOutcome TransferSequence::WriteKey() {

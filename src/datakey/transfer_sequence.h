@@ -58,10 +58,11 @@ enum class DialogEnd { Stay, Accepted, Rejected };
 // never imported.
 //
 // The worker and the dialog share the image, the I2C object and three flags, all atomic: the
-// busy flag is set before the worker starts and cleared once its outcome has been shown, the
-// running flag likewise and cleared by the worker as its last step. Every way of leaving, as
-// well as a second start, is refused while either is set, so the object outlives its worker,
-// only one worker runs at a time and no outcome goes unseen.
+// busy flag is set before the worker starts and cleared once its outcome has been shown (the
+// worker waits for that), the running flag likewise and cleared by the worker as its last
+// step. Every way of leaving, as well as a second start, is refused while the busy flag is set,
+// so no outcome goes unseen and only one transfer runs at a time; a start or the destructor
+// joins a worker that is about to end, so the object outlives its worker.
 class TransferSequence {
   public:
     TransferSequence(AdapterLibrary& library, TransferView& view, const CVermischtes& texts,
@@ -101,7 +102,7 @@ class TransferSequence {
     void Wait();
 
     // From the start of a transfer until its outcome has been shown.
-    bool Busy() const { return m_busy.load() || m_running.load(); }
+    bool Busy() const { return m_busy.load(); }
     bool Running() const { return m_running.load(); }
     bool Done() const { return m_done.load(); }
     // Valid once Done().

@@ -17,7 +17,7 @@ inline constexpr int kLampsBoth = 3;
 // What the transfer sequence shows in its dialog. The dialog methods are called on the
 // user-interface thread only; the messages of the user port may also come from the transfer
 // worker (a failing pin-state sequence) and are then to be marshalled by the dialog. The worker
-// reaches the dialog methods only through RunOnViewThread.
+// reaches the dialog methods only through RunOnViewThread and PostToViewThread.
 class TransferView : public UserPort {
   public:
     virtual void SetStartButtonText(const std::string& text) = 0;
@@ -30,6 +30,9 @@ class TransferView : public UserPort {
     // Runs `call` on the dialog's thread and returns once it has run, or without running it
     // when the dialog is going away.
     virtual void RunOnViewThread(const std::function<void()>& call) = 0;
+    // Queues `call` to run on the dialog's thread after the calls before it, without waiting
+    // for it; dropped when the dialog is going away.
+    virtual void PostToViewThread(std::function<void()> call) = 0;
 };
 
 }  // namespace vorlan

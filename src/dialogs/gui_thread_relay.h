@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 namespace vorlan {
@@ -23,6 +24,9 @@ class GuiThreadRelay : public QObject {
     // Runs `call` on this object's thread and returns once it has run; on that thread itself
     // it runs at once. After Close, calls from other threads return without running.
     void Run(const std::function<void()>& call);
+    // Queues `call` to run on this object's thread, in order with the calls of Run, and returns
+    // at once. After Close it is dropped.
+    void Post(std::function<void()> call);
 
     // Releases every waiting thread without running its call; later calls are dropped. The
     // owner calls it before it waits for its worker, so that the worker cannot wait forever.
@@ -35,11 +39,14 @@ class GuiThreadRelay : public QObject {
     struct Pending {
         const std::function<void()>* call;
         bool done = false;
+        // A posted call, owned by the queue; nobody waits for it.
+        std::function<void()> posted;
     };
 
     std::mutex m_mutex;
     std::condition_variable m_served;
     std::deque<Pending*> m_pending;
+    std::deque<std::unique_ptr<Pending>> m_posted;
     bool m_closed = false;
 };
 

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 
 #include "datakey/key_write_start.h"
-#include "project/clock_catalogue.h"
 #include "dialogs/qt_user_port.h"
+#include "project/clock_catalogue.h"
 #include "ui_transfer_dialog.h"
 
 namespace vorlan {
@@ -164,6 +164,10 @@ void CDubser::EnableOk() {
 
 void CDubser::RunOnViewThread(const std::function<void()>& call) {
     m_relay.Run(call);
+}
+
+void CDubser::PostToViewThread(std::function<void()> call) {
+    m_relay.Post(std::move(call));
 }
 
 }  // namespace vorlan

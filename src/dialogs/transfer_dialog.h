@@ -54,6 +54,7 @@ class CDubser : public QDialog, public TransferView {
     void SetProgress(int percent) override;
     void EnableOk() override;
     void RunOnViewThread(const std::function<void()>& call) override;
+    void PostToViewThread(std::function<void()> call) override;
 
   public Q_SLOTS:
     // The close box and Cancel.

@@ -42,6 +42,7 @@ class FakeTransferView : public TransferView {
     }
     void EnableOk() override { Set(m_okEnabled, true); }
     void RunOnViewThread(const std::function<void()>& call) override { call(); }
+    void PostToViewThread(std::function<void()> call) override { call(); }
 
     std::vector<std::string> Messages() const { return Get(m_messages); }
     int ErrorIcons() const { return Get(m_errorIcons); }

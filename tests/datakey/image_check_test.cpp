@@ -100,8 +100,8 @@ TEST(ImageCheck, FindsTheFirstFaultOfAReadImage) {
     const Case cases[] = {
         {"sound", kStandardCode, kStandardCode, 0, 0, Kind::None, 0},
         {"other clock", kStandardCode, 0x8D03, kCycleChecksumOffset, 1, Kind::OtherClock, 0},
-        {"block 4", kStandardCode, kStandardCode, kRecordBlocks[4].offset, 2,
-         Kind::BlockChecksum, 4},
+        {"block 4", kStandardCode, kStandardCode, kRecordBlocks[4].offset, 2, Kind::BlockChecksum,
+         4},
         {"cycles", kStandardCode, kStandardCode, kCycleTimesOffset, 1, Kind::CycleChecksum, 0},
         {"block 0 in the alternative layout", 0x8D03, 0x8D03, kRecordBlocks[0].offset, 1,
          Kind::None, 0},

@@ -21,7 +21,7 @@ TEST(SimOptions, ParsesPathAndOptions) {
     std::string error;
     ASSERT_TRUE(
         ParseSimChoice("/tmp/key.bin,no-key,nack-page=5,corrupt-write=0x10,corrupt-read=7,"
-                       "cs=3,name=Other Adapter,two-adapters,no-adapter",
+                       "cs=3,name=Other Adapter,two-adapters,no-adapter,bus-khz=100",
                        options, error))
         << error;
     EXPECT_EQ(options.eepromPath, "/tmp/key.bin");
@@ -33,13 +33,15 @@ TEST(SimOptions, ParsesPathAndOptions) {
     EXPECT_EQ(options.corruptRead, 7u);
     EXPECT_EQ(options.chipSelect, 3);
     EXPECT_EQ(options.deviceName, "Other Adapter");
+    EXPECT_EQ(options.busKhz, 100u);
 }
 
 TEST(SimOptions, RefusesBadInputWithAMessage) {
     for (const char* choice :
          {"", ",no-key", "key.bin,", "key.bin,,no-key", "key.bin,no-keys", "key.bin,no-key=1",
           "key.bin,nack-page", "key.bin,nack-page=128", "key.bin,corrupt-read=4096", "key.bin,cs=8",
-          "key.bin,cs=-1", "key.bin,name=", "key.bin,corrupt-write=0x", "key.bin,cs=1x"}) {
+          "key.bin,cs=-1", "key.bin,name=", "key.bin,corrupt-write=0x", "key.bin,cs=1x",
+          "key.bin,bus-khz=0", "key.bin,bus-khz=1001"}) {
         SimOptions options;
         std::string error;
         EXPECT_FALSE(ParseSimChoice(choice, options, error)) << choice;

@@ -203,8 +203,8 @@ TEST_F(TransferTest, AReadImageIsCheckedBeforeTheReadIsAnnounced) {
         EXPECT_EQ(shown.Status(), c.text) << c.what;
         EXPECT_EQ(shown.OkEnabled(), sound) << c.what;
         EXPECT_EQ(shown.Progress().back(), sound ? 100 : 0) << c.what;
-        EXPECT_EQ(shown.Messages(), sound ? std::vector<std::string>{}
-                                          : std::vector<std::string>{c.text})
+        EXPECT_EQ(shown.Messages(),
+                  sound ? std::vector<std::string>{} : std::vector<std::string>{c.text})
             << c.what;
         if (sound) {
             EXPECT_TRUE(std::equal(image.begin(), image.begin() + kTransferBytes,
@@ -266,8 +266,7 @@ TEST_F(TransferTest, AFailedTransferIsReportedAndNeverAnnouncedAsSuccess) {
          "T18\n(FT_EEPROM_WRITE_FAILED)"},
         {",corrupt-write=1600", TransferMode::Write, TransferOutcome::Kind::VerifyFailed, "T19",
          "T19"},
-        {",corrupt-read=7", TransferMode::Write, TransferOutcome::Kind::VerifyFailed, "T19",
-         "T19"},
+        {",corrupt-read=7", TransferMode::Write, TransferOutcome::Kind::VerifyFailed, "T19", "T19"},
         {",corrupt-read=7", TransferMode::Read, TransferOutcome::Kind::ReadFailed, "T20",
          "T20\n(FT_EEPROM_READ_FAILED)"},
     };

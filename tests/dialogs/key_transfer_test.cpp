@@ -90,8 +90,8 @@ m_felder Weekly(std::vector<int> channels, std::vector<int> days, int hour, int 
     return entry;
 }
 
-// Drives the next transfer dialog as a user would: start, let the (quickened) timer run to the
-// end, then leave with OK when it is enabled, else with Cancel once any message is answered.
+// Drives the next transfer dialog as a user would: start, wait for the outcome, then leave with
+// OK when it is enabled, else with Cancel once any message is answered.
 void DriveNextTransfer() {
     AnswerNextModal([](QWidget* modal) {
         auto* dialog = qobject_cast<vorlan::CDubser*>(modal);
@@ -100,12 +100,12 @@ void DriveNextTransfer() {
         dialog->findChild<QPushButton*>("startButton")->click();
         auto* green = dialog->findChild<vorlan::CLed*>("greenLamp");
         auto* watch = new QTimer(dialog);
-        QObject::connect(watch, &QTimer::timeout, dialog, [dialog, green, watch] {
-            // The green lamp goes out when the outcome is shown.
-            if (green->CellColumn() == vorlan::kLampBright ||
+        QObject::connect(watch, &QTimer::timeout, dialog, [dialog, green] {
+            // The green lamp goes out when the outcome is shown; until the message box that
+            // shows a failure has returned, the dialog still refuses to be left.
+            if (!dialog->isVisible() || green->CellColumn() == vorlan::kLampBright ||
                 QApplication::activeModalWidget() != dialog)
                 return;
-            watch->stop();
             auto* ok = dialog->findChild<QPushButton*>("okButton");
             (ok->isEnabled() ? ok : dialog->findChild<QPushButton*>("cancelButton"))->click();
         });
@@ -177,8 +177,8 @@ class KeyTransferTest : public QObject {
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("importMessages");
         QTest::newRow("corrupted read")
-            << ",corrupt-read=7" << true << true
-            << QStringList{"DBS 20\n(FT_EEPROM_READ_FAILED)"} << QStringList();
+            << ",corrupt-read=7" << true << true << QStringList{"DBS 20\n(FT_EEPROM_READ_FAILED)"}
+            << QStringList();
         QTest::newRow("no key") << ",no-key" << true << false << QStringList{"DBS 7\n<00h>"}
                                 << QStringList();
         QTest::newRow("blank key") << "" << false << true << QStringList{"DBS 21"} << QStringList();

@@ -301,8 +301,10 @@ class TransferDialogTest : public QObject {
             QCOMPARE(values.back(), 100);
             QVERIFY(values.size() >= (mode == TransferMode::Write ? 20 : 2));
             // Still the running text when the bar reached its end.
-            QCOMPARE(statusAtValue.back(), QString(mode == TransferMode::Write ? "DBS 13" : "DBS 12"));
-            QCOMPARE(Look(dialog).status, QString(mode == TransferMode::Write ? "DBS 9" : "DBS 10"));
+            QCOMPARE(statusAtValue.back(),
+                     QString(mode == TransferMode::Write ? "DBS 13" : "DBS 12"));
+            QCOMPARE(Look(dialog).status,
+                     QString(mode == TransferMode::Write ? "DBS 9" : "DBS 10"));
             QCOMPARE(boxes.texts, QStringList());
             Button(dialog, "okButton")->click();
             QCOMPARE(dialog.result(), int(QDialog::Accepted));

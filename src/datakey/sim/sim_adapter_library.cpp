@@ -162,8 +162,9 @@ FtStatus SimAdapterLibrary::Write(AdapterHandle handle, const I2cWrite& request)
         return FT_INVALID_HANDLE;
     if (const FtStatus status = CheckRequest(request); status != FT_OK)
         return status;
-    SpendBusTime(request.control.size() + (request.type == I2cWriteType::Page ? request.data.size() : 0),
-                 request.type == I2cWriteType::Page);
+    SpendBusTime(
+        request.control.size() + (request.type == I2cWriteType::Page ? request.data.size() : 0),
+        request.type == I2cWriteType::Page);
     FtStatus status = Address(request.control[0]);
     if (status == FT_OK)
         status = SendBytes(request.control.subspan(1));
