@@ -309,6 +309,7 @@ void EditorPanel::OnWriteBoxToggled(int channel, bool checked) {
         box->setChecked(m_editor->WriteBox(channel));
     }
     UpdatePlacesLabel();
+    Q_EMIT entryChanged();
 }
 
 void EditorPanel::OnReferenceDate() {

@@ -33,8 +33,10 @@ bool ViewCommands::Execute(int id) {
             SaveAs();
             return true;
         case command::kDeleteEntry:
-            if (m_dispatcher.Dispatch(ModelOp::DeleteEntry))
+            if (m_dispatcher.Dispatch(ModelOp::DeleteEntry)) {
                 m_host.EditorRowsChanged();
+                EntriesChanged();
+            }
             return true;
         case command::kReadKey:
             ReadKey();
@@ -63,6 +65,7 @@ bool ViewCommands::Execute(int id) {
         case command::kRepeat:
             m_dispatcher.Dispatch(ModelOp::RepeatEntry);
             m_host.EditorRowsChanged();
+            EntriesChanged();
             return true;
         case command::kCloseAndRestart:
             CloseAndRestart();
@@ -98,7 +101,7 @@ void ViewCommands::Open(ModelOp op) {
     m_host.EditorRowsChanged();
     m_host.SetDocumentTitle(DocumentTitle(m_state));
     m_host.ApplyChannelBoxes();
-    m_host.RebuildWeekAndDayStrips();
+    EntriesChanged();
     m_state.geaendert = false;
 }
 
@@ -127,6 +130,7 @@ void ViewCommands::ReadKey() {
         return;
     m_state.geaendert = true;
     m_host.EditorRowsChanged();
+    EntriesChanged();
 }
 
 void ViewCommands::WriteKey() {
@@ -147,6 +151,7 @@ void ViewCommands::Cycles() {
     }
     m_dispatcher.Dispatch(ModelOp::RebuildCycleItems);
     m_host.EditorRowsChanged();
+    EntriesChanged();
 }
 
 void ViewCommands::NewEntry() {
@@ -160,7 +165,7 @@ void ViewCommands::NewEntry() {
         return;
     m_state.geaendert = true;
     m_host.EditorRowsChanged();
-    RefreshYearGrid();
+    EntriesChanged();
 }
 
 void ViewCommands::RefreshYearGrid() {
@@ -196,16 +201,24 @@ void ViewCommands::BuildEditor() {
     m_host.RelabelMenu();
     m_tableOnly = false;
     m_host.CreateStrips();
-    if (m_host.ApplyWindowPlacement()) {
+    // The strips show whenever a project is open, also when a placement was stored.
+    if (m_host.ApplyWindowPlacement())
         m_host.ScrollToTop();
-        ShowTableOnly();
-    }
 }
 
 void ViewCommands::Recalculate() {
     m_dispatcher.Dispatch(ModelOp::Recalculate);
     m_host.EditorRowsChanged();
     NormalLayout();
+    ShowEvaluation();
+}
+
+void ViewCommands::EntriesChanged() {
+    if (m_dispatcher.Dispatch(ModelOp::Evaluate))
+        ShowEvaluation();
+}
+
+void ViewCommands::ShowEvaluation() {
     RefreshYearGrid();
     m_host.RebuildWeekAndDayStrips();
     m_host.RepaintStrips();
@@ -227,6 +240,13 @@ void ViewCommands::ShowTableOnly() {
 void ViewCommands::NormalLayout() {
     m_tableOnly = false;
     m_host.NormalLayout();
+}
+
+void ViewCommands::ToggleTableOnly() {
+    if (m_tableOnly)
+        NormalLayout();
+    else
+        ShowTableOnly();
 }
 
 bool ViewCommands::SelectionAllowed() const {

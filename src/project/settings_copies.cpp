@@ -43,6 +43,7 @@ ProjectDescription ProjectDescription::FromState(const ProjectState& state) {
 }
 
 void ProjectDescription::ApplyTo(ProjectState& state) const {
+    state.projektName = projektName;
     state.projektBeschreibung = projektBeschreibung;
     state.kundenName = kundenName;
     state.autor = autor;

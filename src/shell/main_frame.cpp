@@ -65,13 +65,17 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
              if (m_dialogs.ChooseLanguage())
                  m_dialogs.TextsLoaded();
          }},
-        {command::kDescription, [this] { m_dialogs.EditDescription(m_state); }},
+        {command::kDescription,
+         [this] {
+             if (m_dialogs.EditDescription(m_state))
+                 SetDocumentTitle(QString::fromStdString(DocumentTitle(m_state)));
+         }},
         {command::kChannelNames, [this] { m_dialogs.EditChannelNames(m_state); }},
         {command::kLocation, [this] { ChooseLocation(); }},
         {command::kManual,
          [this] { m_dialogs.OpenDocument(m_config.folders.DataFile("hlp/Benutzerhandbuch.pdf")); }},
         {command::kProjectFolder, [this] { m_dialogs.ChooseProjectFolder(m_state.projektOrdner); }},
-        {command::kTableOnly, [this] { m_view->Commands().ShowTableOnly(); }},
+        {command::kTableOnly, [this] { m_view->Commands().ToggleTableOnly(); }},
         {command::kAbout, [this] { m_dialogs.ShowAbout(); }},
         {command::kExit, [this] { close(); }},
         {command::kToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisibleTo(this)); }},
@@ -128,6 +132,7 @@ void CMainFrame::BuildMenus() {
         Action(id)->setCheckable(true);
         Action(id)->setChecked(true);
     }
+    Action(command::kTableOnly)->setCheckable(true);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -204,6 +209,7 @@ void CMainFrame::UpdateCommandStates() {
         action->setEnabled(CommandEnabled(id, m_state));
     Action(command::kToolbar)->setChecked(m_toolBar->isVisibleTo(this));
     Action(command::kStatusBar)->setChecked(m_statusBar->isVisibleTo(this));
+    Action(command::kTableOnly)->setChecked(m_view->Commands().TableOnly());
 }
 
 void CMainFrame::ShowHoverText(const QString& text) {

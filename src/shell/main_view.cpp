@@ -63,6 +63,7 @@ void CVorlanView::BuildForm() {
     m_panel->setObjectName(QStringLiteral("editorPanel"));
     connect(m_panel, &EditorPanel::newEntryRequested, this,
             [this] { OnCommand(command::kNewEntry); });
+    connect(m_panel, &EditorPanel::entryChanged, this, [this] { m_commands->EntriesChanged(); });
     m_dialogs.SetEditorTable(m_panel->Table());
     for (auto& shown : m_shown)
         shown.fill(true);
@@ -163,6 +164,11 @@ void CVorlanView::CreateStrips() {
         calendar->setVisible(!m_commands->TableOnly());
     }
     connect(m_yearStrip, &YearStrip::weekSelected, this, [this] {
+        RebuildWeekAndDayStrips();
+        RepaintStrips();
+    });
+    connect(m_weekStrip, &WeekStrip::weekSelected, this, [this] {
+        RefreshYearStrip();
         RebuildWeekAndDayStrips();
         RepaintStrips();
     });

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QUrl>
 
 #include "dialogs/about_dialog.h"
@@ -76,6 +77,10 @@ void QtShellDialogs::TextsLoaded() {
         m_translator.reset();
     }
     const std::string locale = LanguageLocale(ActiveLanguage(m_config.iniFolder));
+    // Month and weekday names of the date pickers follow the program's language, not the
+    // system's.
+    QLocale::setDefault(locale.empty() ? QLocale(QLocale::English)
+                                       : QLocale(QString::fromStdString(locale)));
     if (locale.empty())
         return;
     auto translator = std::make_unique<QTranslator>();
