@@ -13,12 +13,16 @@ DayMonthEdit::DayMonthEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void DayMonthEdit::SetDate(const DateTime& date) {
-    m_year = date.Year();
+    m_shown = date;
     setText(QString::fromStdString(date.Format("%d.%m")));
 }
 
 DateTime DayMonthEdit::Date() const {
-    return ParseDayMonth(text().toStdString(), m_year);
+    const DateTime day = ParseDayMonth(text().toStdString(), m_shown.Year());
+    if (!day.IsValid())
+        return day;
+    return DateTime::FromComponents(day.Year(), day.Month(), day.Day(), m_shown.Hour(),
+                                    m_shown.Minute(), m_shown.Second());
 }
 
 void DayMonthEdit::Follow(const QDateTimeEdit& picker) {

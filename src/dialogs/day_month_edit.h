@@ -19,13 +19,14 @@ class DayMonthEdit : public QLineEdit {
 
     // Shows the day and month of `date`; its year is the year the typed day is read in.
     void SetDate(const DateTime& date);
-    // The typed day in the year of the last SetDate; invalid when there is no such day.
+    // The typed day in the year and at the time of day of the last SetDate; invalid when there
+    // is no such day.
     DateTime Date() const;
     // Shows the value of `picker` now and whenever it is set.
     void Follow(const QDateTimeEdit& picker);
 
   private:
-    int m_year = 2000;
+    DateTime m_shown = DateTime::FromDate(2000, 1, 1);
 };
 
 }  // namespace vorlan
