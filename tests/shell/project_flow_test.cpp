@@ -167,8 +167,8 @@ void ProjectFlowTest::saveAsCancelledKeepsTheName() {
     QVERIFY(std::filesystem::exists(program.sandbox.projects + "zweiter.cld"));
 }
 
-// Unticking Monday in the table takes channel 1's ON time out of the day strip (Monday 3
-// January 2011) at once: no "Listen neu berechnen" between the edit and the pixels.
+// Unticking Monday in the table takes channel 1's ON time (06:00 to 18:00) out of the day strip
+// (Monday 3 January 2011) at once: no "Listen neu berechnen" between the edit and the pixels.
 void ProjectFlowTest::aTableEditRedrawsTheDayStripAtOnce() {
     Program program("Quin 4");
     QVERIFY(program.Start());
@@ -176,10 +176,15 @@ void ProjectFlowTest::aTableEditRedrawsTheDayStripAtOnce() {
     entry.belegt = 1;
     entry.schaltzustand = 1;
     entry.uhrzeit = DateTime::TimeOnDayZero(6, 0, 0);
-    entry.tage[0] = 1;
+    entry.tage = {1, 1, 0, 0, 0, 0, 0};  // an entry keeps at least one day
     entry.kanal[0] = 1;
     entry.impulsDauer = DateTime::TimeOnDayZero(0, 0, 5);
     QVERIFY(program.Editor().AddEntryRow(entry));
+    m_felder off = entry;
+    off.schaltzustand = 0;
+    off.uhrzeit = DateTime::TimeOnDayZero(18, 0, 0);
+    off.tage.fill(1);
+    QVERIFY(program.Editor().AddEntryRow(off));
     program.View().EditorRowsChanged();
     program.Frame().OnCommand(command::kRecalculate);
 
