@@ -171,7 +171,8 @@ void RegisterRenderCommand(CLI::App& app, CliContext& context) {
         ->check(CLI::IsMember({"year", "week", "day", "hour"}));
     render->add_option("FILE", command->file, "project file (.cld)")->required();
     render->add_option("-o", command->output, "PNG file to write")->required();
-    render->add_option("--week", command->week, "week 1..52, or 53 in a year that has it (default 1)");
+    render->add_option("--week", command->week,
+                       "week 1..52, or 53 in a year that has it (default 1)");
     render->add_option("--day", command->day, "day of the week, 0 = Monday .. 6 (default 0)");
     render->add_option("--hour", command->hour, "hour 0..23 (default 0)");
     render->add_option("--hide", command->hide, "channels switched off, e.g. 24");

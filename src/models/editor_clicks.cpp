@@ -123,10 +123,11 @@ bool CClockEditor::EditDateTime(int row, ColumnKind kind) {
     // Each kind of field keeps the day its values are carried on.
     switch (request.mode) {
         case PickerMode::DayMonth: {
-            const DateTime date = DateTime::FromDate(picked->Year(), picked->Month(), picked->Day());
+            const DateTime date =
+                DateTime::FromDate(picked->Year(), picked->Month(), picked->Day());
             const bool isFrom = kind == ColumnKind::DateFrom;
-            if (UsesDateTo(entry) && EndsBeforeStart(isFrom ? date : entry.datumVon,
-                                                     isFrom ? entry.datumBis : date)) {
+            if (UsesDateTo(entry) &&
+                EndsBeforeStart(isFrom ? date : entry.datumVon, isFrom ? entry.datumBis : date)) {
                 m_port.ShowMessage(m_texts.GetString("NEU", "34"), MessageIcon::Warning);
                 return false;
             }

@@ -35,7 +35,9 @@ class DateTimePage {
     std::string Pattern() const;
     // The pickers are day-and-month fields taken whole as typed: an impossible day reads as an
     // invalid value, which the wizard refuses.
-    bool TypedWhole() const { return m_mode == DateTimeMode::TwoDates || m_mode == DateTimeMode::OneDate; }
+    bool TypedWhole() const {
+        return m_mode == DateTimeMode::TwoDates || m_mode == DateTimeMode::OneDate;
+    }
 
     // The allowed span of a picker; none means any date and time.
     std::optional<DateTime> Minimum() const;

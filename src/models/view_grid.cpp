@@ -181,8 +181,8 @@ std::string DayViewTitle(const CVermischtes& texts, const DateTime& day, int yea
 }
 
 std::string HourHeading(const CVermischtes& texts, const DateTime& day, int year, int hour) {
-    std::string heading = day.Format("%d.%m.%Y") + " - " + TwoDigits(hour) + " " +
-                          texts.GetString("STUNDE", "2");
+    std::string heading =
+        day.Format("%d.%m.%Y") + " - " + TwoDigits(hour) + " " + texts.GetString("STUNDE", "2");
     if (!InReferenceYear(day, year))
         heading += " (" + texts.GetString("TAG", "6") + ")";
     return heading;

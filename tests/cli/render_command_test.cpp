@@ -110,7 +110,7 @@ TEST_F(RenderCommandTest, Week53OfAYearThatHasOne) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(json::parse(result.out)["date"], "2026-12-28");
     const QImage week(QString::fromStdString(Png()));
-    EXPECT_EQ(week.pixelColor(60, 2), kSignal);                           // Monday 10:00
+    EXPECT_EQ(week.pixelColor(60, 2), kSignal);                          // Monday 10:00
     EXPECT_EQ(week.pixelColor(4 * 144 + 60, 2), QColor(250, 250, 250));  // Friday 1 January
     for (const int year : {2011, 2027}) {
         SCOPED_TRACE(year);

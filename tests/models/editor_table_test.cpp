@@ -371,8 +371,7 @@ TEST(EditorTableTest, CycleOffAndOnRestoresAktiv) {
     active.zyklusNr = 1;
     m_felder inactive = active;
     inactive.belegt = 0;
-    CClockEditor& editor =
-        bench.With({Weekly(modus::kSwitch, {0}, {1}), active, inactive, active});
+    CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {1}), active, inactive, active});
     bench.state.zyklen.SetActive(1, false);
     editor.CyclesChanged();
     editor.CyclesChanged();  // a second run while off keeps what it remembered

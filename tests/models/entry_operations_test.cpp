@@ -100,14 +100,13 @@ TEST(RepeatEntryTest, ImpulsesStartWithoutInvertingAndEachCopyShowsAtOnce) {
         int modus;
         bool ticked;
     };
-    for (const Case& c : {Case{"impulse", modus::kImpulse, false},
-                          Case{"switching", modus::kSwitch, true}}) {
+    for (const Case& c :
+         {Case{"impulse", modus::kImpulse, false}, Case{"switching", modus::kSwitch, true}}) {
         SCOPED_TRACE(c.name);
         EditorBench bench(familie::kQuin);
         CClockEditor& editor = bench.With({Weekly(c.modus, {0}, {0}, 8, 0)});
         editor.SetSelection(0);
-        bench.port.repeats = {RepeatOffset{1, 0, c.ticked}, RepeatOffset{1, 0, true},
-                              std::nullopt};
+        bench.port.repeats = {RepeatOffset{1, 0, c.ticked}, RepeatOffset{1, 0, true}, std::nullopt};
         editor.RepeatEntry();
         ASSERT_EQ(bench.port.repeatRequests.size(), 3u);
         EXPECT_EQ(bench.port.repeatRequests[0].checked, c.ticked);

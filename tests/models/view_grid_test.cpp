@@ -97,7 +97,8 @@ TEST_F(ViewGridTest, WeeksOfTheYearAndTheirNeighbours) {
                           Case{2009, 53}, Case{2015, 53}, Case{2016, 52}}) {
         SCOPED_TRACE(c.year);
         EXPECT_EQ(ViewWeekCount(c.year), c.weeks);
-        EXPECT_EQ(NeighbourWeek(c.year, 52, 1), c.weeks == 53 ? std::optional<int>(53) : std::nullopt);
+        EXPECT_EQ(NeighbourWeek(c.year, 52, 1),
+                  c.weeks == 53 ? std::optional<int>(53) : std::nullopt);
         EXPECT_EQ(NeighbourWeek(c.year, c.weeks, 1), std::nullopt);
         EXPECT_EQ(NeighbourWeek(c.year, c.weeks, -1), c.weeks - 1);
         EXPECT_EQ(NeighbourWeek(c.year, 1, -1), std::nullopt);
@@ -197,8 +198,7 @@ TEST_F(ViewGridTest, StepsCarryKindCycleAndTheViewsTexts) {
          "Impuls 1:30"},
         {cell::Make(true, cell::kImpulse, 0, 65), 3, 0, "Impuls 1:05", "Impuls 1:05",
          "Impuls 1:05"},
-        {cell::Make(true, cell::kImpulse, 0, 5), 3, 0, "Impuls 0:05", "Impuls 0:05",
-         "Impuls 0:05"},
+        {cell::Make(true, cell::kImpulse, 0, 5), 3, 0, "Impuls 0:05", "Impuls 0:05", "Impuls 0:05"},
     };
     const int minute = MinuteOf(1, 5, 14, 0, 2011);
     const DateTime day = DayOfViewWeek(2011, 1, 2);

@@ -72,8 +72,8 @@ TEST(WizardRules, DatesPageRefusesAnEndBeforeTheStartAndImpossibleDays) {
     const m_felder entry = bench.RunToEnd(
         {Channels({0}), Pick("Ferien"), Next(), Dates(christmasEve, DateTime::FromDate(2012, 1, 6)),
          Dates(DateTime::Invalid(), newYearsEve), Dates(christmasEve, newYearsEve)});
-    EXPECT_EQ(bench.port.PageNames(), (std::vector<std::string>{"channels", "kind", "state",
-                                                                "dates", "dates", "dates"}));
+    EXPECT_EQ(bench.port.PageNames(),
+              (std::vector<std::string>{"channels", "kind", "state", "dates", "dates", "dates"}));
     ASSERT_EQ(bench.port.shown.size(), 2u);
     EXPECT_EQ(bench.port.shown[0].text, "N34");
     EXPECT_EQ(bench.port.shown[1].text, "N35");

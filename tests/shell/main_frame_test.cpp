@@ -195,8 +195,8 @@ void MainFrameTest::tableOnlyToggles() {
     QVERIFY(program.Start());
     CVorlanView& view = program.View();
     QWidget* year = view.Form()->findChild<QWidget*>(QStringLiteral("yearStrip"));
-    QAction* tableOnly = program.Frame().findChild<QAction*>(
-        QStringLiteral("command") + QString::number(command::kTableOnly));
+    QAction* tableOnly = program.Frame().findChild<QAction*>(QStringLiteral("command") +
+                                                             QString::number(command::kTableOnly));
     QVERIFY(year != nullptr && tableOnly != nullptr);
     QVERIFY(tableOnly->isCheckable());
     QVERIFY(!tableOnly->isChecked());

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "shell_fixture.h"
 #include "controls/combo_list_ctrl.h"
 #include "controls/editor_panel.h"
+#include "shell_fixture.h"
 #include "views/day_strip.h"
 #include "views/year_strip.h"
 
