@@ -100,13 +100,13 @@ void CheckRange(const char* option, int value, int low, int high) {
 }
 
 void Render(const CliContext& context, const RenderCommand& command) {
-    CheckRange("--week", command.week, 1, kYearWeeks);
     CheckRange("--day", command.day, 0, kWeekDays - 1);
     CheckRange("--hour", command.hour, 0, 23);
     const std::array<bool, kChannels> hidden = HiddenChannels(command.hide);
 
     const auto project = OpenThroughEditor(context, command.options, command.file);
     ProjectState& state = project->session->state;
+    CheckRange("--week", command.week, 1, ViewWeekCount(state.bezugsJahr));
     state.farben = project->session->config.farben;
     CliPort port;
     if (!CSchaltToMin(state, port)
@@ -153,7 +153,8 @@ void RegisterRenderCommand(CLI::App& app, CliContext& context) {
         ->check(CLI::IsMember({"year", "week", "day", "hour"}));
     render->add_option("FILE", command->file, "project file (.cld)")->required();
     render->add_option("-o", command->output, "PNG file to write")->required();
-    render->add_option("--week", command->week, "week 1..52 (default 1)");
+    render->add_option("--week", command->week,
+                       "week 1..52, or 53 in a year that has it (default 1)");
     render->add_option("--day", command->day, "day of the week, 0 = Monday .. 6 (default 0)");
     render->add_option("--hour", command->hour, "hour 0..23 (default 0)");
     render->add_option("--hide", command->hide, "channels switched off, e.g. 24");

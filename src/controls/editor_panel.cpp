@@ -314,6 +314,7 @@ void EditorPanel::OnWriteBoxToggled(int channel, bool checked) {
         box->setChecked(m_editor->WriteBox(channel));
     }
     UpdatePlacesLabel();
+    Q_EMIT entryChanged();
 }
 
 void EditorPanel::OnReferenceDate() {

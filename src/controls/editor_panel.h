@@ -59,6 +59,7 @@ class EditorPanel : public QWidget {
 
   Q_SIGNALS:
     void newEntryRequested();
+    // A cell edit or a write box changed what the clock will do.
     void entryChanged();
 
   protected:

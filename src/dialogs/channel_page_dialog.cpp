@@ -22,6 +22,8 @@ ChannelPageDialog::ChannelPageDialog(const PageRequest& request, QWidget* parent
             Refresh();
         });
     }
+    m_ui->allChannelsButton->setText(QString::fromStdString(m_page.AllButtonText()));
+    m_ui->allChannelsButton->setVisible(m_page.AllButtonShown());
     connect(m_ui->allChannelsButton, &QPushButton::clicked, this, [this] {
         m_page.CheckAll();
         Refresh();

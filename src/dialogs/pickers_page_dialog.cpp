@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "dialogs/day_month_edit.h"
 #include "dialogs/picker_values.h"
 #include "ui_pickers_page_dialog.h"
 
@@ -27,18 +28,34 @@ PickersPageDialog::PickersPageDialog(const PageRequest& request, QWidget* parent
         if (const auto maximum = m_page.Maximum())
             edit->setMaximumDateTime(ToPickerValue(*maximum));
         edit->setDateTime(ToPickerValue(m_page.Value(picker)));
-        edit->setVisible(m_page.IsShown(picker));
+        // Pages of dates keep the value in the picker and take the typing in a field of its own.
+        edit->setVisible(m_page.IsShown(picker) && !m_page.TypedWhole());
+        if (m_page.TypedWhole()) {
+            auto* dayMonth = new DayMonthEdit(this);
+            dayMonth->setObjectName(edit->objectName() + QStringLiteral("Date"));
+            dayMonth->Follow(*edit);
+            dayMonth->setVisible(m_page.IsShown(picker));
+            m_ui->pickerGrid->addWidget(dayMonth, 1, picker);
+            m_dayMonth[static_cast<std::size_t>(picker)] = dayMonth;
+        }
         labels[picker]->setText(QString::fromStdString(m_page.Label(picker)));
         labels[picker]->setVisible(m_page.IsShown(picker));
     }
-    m_ui->firstPicker->setFocus();
+    if (m_dayMonth[0] != nullptr)
+        m_dayMonth[0]->setFocus();
+    else
+        m_ui->firstPicker->setFocus();
 }
 
 PickersPageDialog::~PickersPageDialog() = default;
 
 void PickersPageDialog::TakeValues() {
-    m_page.SetValue(DateTimePage::kFirst, FromPickerValue(m_ui->firstPicker->dateTime()));
-    m_page.SetValue(DateTimePage::kSecond, FromPickerValue(m_ui->secondPicker->dateTime()));
+    const std::array<QDateTimeEdit*, 2> pickers = {m_ui->firstPicker, m_ui->secondPicker};
+    for (int picker : {DateTimePage::kFirst, DateTimePage::kSecond}) {
+        const DayMonthEdit* dayMonth = m_dayMonth[static_cast<std::size_t>(picker)];
+        m_page.SetValue(picker, dayMonth != nullptr ? dayMonth->Date()
+                                                    : FromPickerValue(pickers[picker]->dateTime()));
+    }
 }
 
 }  // namespace vorlan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "dialogs/wizard_page_dialog.h"
@@ -9,6 +10,8 @@ class PickersPageDialog;
 }
 
 namespace vorlan {
+
+class DayMonthEdit;
 
 // The date and time page: one or two pickers with their labels, in the form and range of the
 // page's mode.
@@ -27,6 +30,8 @@ class PickersPageDialog : public WizardPageDialog {
 
     std::unique_ptr<Ui::PickersPageDialog> m_ui;
     DateTimePage m_page;
+    // The day-and-month fields that stand in for the pickers on pages of dates.
+    std::array<DayMonthEdit*, 2> m_dayMonth{};
 };
 
 }  // namespace vorlan

@@ -34,6 +34,8 @@ bool EditProjectDescription(ProjectState& state, const CVermischtes& texts, QWid
     ui.cancelButton->setText(Text(texts.GetString("ALL", "2")));
 
     ProjectDescription copy = ProjectDescription::FromState(state);
+    ui.nameEdit->setReadOnly(false);
+    ui.nameEdit->setMaxLength(kProjectNameMax);
     ui.nameEdit->setText(Text(copy.projektName));
     ui.descriptionEdit->setPlainText(Text(copy.projektBeschreibung));
     ui.customerEdit->setText(Text(copy.kundenName));
@@ -47,6 +49,7 @@ bool EditProjectDescription(ProjectState& state, const CVermischtes& texts, QWid
     ui.okButton->setDefault(true);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    copy.projektName = ui.nameEdit->text().toStdString();
     copy.projektBeschreibung = ui.descriptionEdit->toPlainText().toStdString();
     copy.kundenName = ui.customerEdit->text().toStdString();
     copy.autor = ui.authorEdit->text().toStdString();

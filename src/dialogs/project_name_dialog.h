@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "project/settings_copies.h"
+
 namespace Ui {
 class ProjectNameDialog;
 }
@@ -21,7 +23,7 @@ class ProjectNameDialog : public QDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kMaxLength = 64;
+    static constexpr int kMaxLength = kProjectNameMax;
 
     explicit ProjectNameDialog(const CVermischtes& texts, QWidget* parent = nullptr);
     ~ProjectNameDialog() override;

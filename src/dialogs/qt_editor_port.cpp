@@ -1,6 +1,7 @@
 #include "dialogs/qt_editor_port.h"
 
 #include "controls/combo_list_ctrl.h"
+#include "controls/entry_table_model.h"
 #include "dialogs/astro_offset_dialog.h"
 #include "dialogs/date_time_offset_dialog.h"
 #include "dialogs/load_dialog.h"
@@ -21,6 +22,14 @@ QWidget* QtEditorPort::DialogParent() const {
 void QtEditorPort::RepaintTable() const {
     if (m_table)
         m_table->viewport()->update();
+}
+
+void QtEditorPort::RowsAdded() {
+    if (m_table == nullptr)
+        return;
+    if (auto* model = qobject_cast<EntryTableModel*>(m_table->model()))
+        model->Reset();
+    m_table->scrollToBottom();
 }
 
 bool QtEditorPort::AskYesNo(const std::string& text, MessageIcon icon) {

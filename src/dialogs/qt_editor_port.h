@@ -31,6 +31,7 @@ class QtEditorPort : public QtUserPort, public EditorPort {
     std::optional<ProjectFileItem> ChooseProjectFile(
         const std::string& caption, const std::string& cancelText,
         const std::vector<ProjectFileItem>& files) override;
+    void RowsAdded() override;
 
   private:
     QWidget* DialogParent() const;

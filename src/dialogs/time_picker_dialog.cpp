@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "dialogs/day_month_edit.h"
 #include "ui_time_picker_dialog.h"
 
 namespace vorlan {
@@ -43,7 +44,14 @@ TimePickerDialog::TimePickerDialog(const DateTimeRequest& request, QWidget* pare
             m_ui->picker->setDisplayFormat("HH:mm");
             break;
         case PickerMode::DayMonth:
+            // The picker keeps the value; the user types into a field that takes it whole.
             m_ui->picker->setDisplayFormat("dd.MM");
+            m_dayMonth = new DayMonthEdit(this);
+            m_dayMonth->setObjectName(QStringLiteral("dayMonthField"));
+            m_dayMonth->setFont(pickerFont);
+            m_dayMonth->Follow(*m_ui->picker);
+            m_ui->pickerLayout->insertWidget(0, m_dayMonth);
+            m_ui->picker->hide();
             break;
         case PickerMode::MinuteSecond:
             m_ui->picker->setDisplayFormat("mm:ss");
@@ -57,7 +65,12 @@ TimePickerDialog::TimePickerDialog(const DateTimeRequest& request, QWidget* pare
             break;
     }
     m_ui->picker->setDateTime(start);
-    m_ui->picker->setFocus();
+    if (m_dayMonth != nullptr) {
+        m_dayMonth->setFocus();
+        m_dayMonth->selectAll();
+    } else {
+        m_ui->picker->setFocus();
+    }
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
     adjustSize();
 }
@@ -83,6 +96,8 @@ void TimePickerDialog::PlaceAt(const QPoint& screenPoint) {
 DateTime TimePickerDialog::Value() const {
     if (result() != QDialog::Accepted)
         return DateTime::TimeOn1970(0, 0, 0);
+    if (m_dayMonth != nullptr)
+        return m_dayMonth->Date();
     const QDateTime value = m_ui->picker->dateTime();
     return DateTime::FromComponents(value.date().year(), value.date().month(), value.date().day(),
                                     value.time().hour(), value.time().minute(),

@@ -73,13 +73,17 @@ void CClockEditor::CyclesChanged() {
         m_felder& entry = m_entries[row];
         if (entry.art != art::kWeekly || entry.zyklusNr == -1)
             continue;
+        std::uint8_t& remembered = m_aktivWhileCycleOff[row];
         if (!m_state.zyklen.IsActive(entry.zyklusNr)) {
+            if (entry.geloescht == 0)
+                remembered = entry.belegt;
             entry.geloescht = 1;
             entry.belegt = 0;
             m_masks[row] &= ~1u;
         } else if (entry.geloescht != 0) {
             entry.geloescht = 0;
-            entry.belegt = 0;
+            entry.belegt = remembered;
+            remembered = 0;
             m_masks[row] |= 1u;
         }
         ShowRow(static_cast<int>(row));
@@ -115,6 +119,7 @@ bool CClockEditor::AddEntryRow(const m_felder& entry, int index) {
     const int count = static_cast<int>(m_entries.size());
     const int position = index < 0 || index > count ? count : index;
     m_entries.insert(m_entries.begin() + position, entry);
+    m_aktivWhileCycleOff.insert(m_aktivWhileCycleOff.begin() + position, 0);
     MakeRow(position);
     m_state.belegtePlaetze += places;
     return true;
@@ -130,6 +135,8 @@ void CClockEditor::MakeRow(int row) {
 }
 
 void CClockEditor::RebuildRows() {
+    // Rows read from a file have nothing to give back.
+    m_aktivWhileCycleOff.resize(m_entries.size(), 0);
     m_masks.clear();
     m_periodChannels = {};
     m_allChannelsTaken = false;
@@ -140,6 +147,7 @@ void CClockEditor::RebuildRows() {
 
 void CClockEditor::ClearRows() {
     m_entries.clear();
+    m_aktivWhileCycleOff.clear();
     m_masks.clear();
     m_periodChannels = {};
     m_allChannelsTaken = false;

@@ -245,6 +245,8 @@ class CClockEditor {
     bool HasPeriodChannel(const m_felder& entry) const;
     void Changed(int row);
     void UserEdited(int nameKey) const;
+    // Gives a kind that needs dates the dates it lacks and tells the user which.
+    void HintGivenDates(m_felder& entry);
 
     const FamilyDescription& m_family;
     ProjectState& m_state;
@@ -253,6 +255,9 @@ class CClockEditor {
 
     std::vector<m_felder> m_entries;
     std::vector<std::uint32_t> m_masks;
+    // Per row, the Aktiv box of a cycle entry greyed while its cycle is off: given back when the
+    // cycle is on again.
+    std::vector<std::uint8_t> m_aktivWhileCycleOff;
     int m_selection = -1;
 
     std::vector<std::string> m_kindTexts;

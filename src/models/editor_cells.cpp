@@ -139,8 +139,15 @@ CellView CClockEditor::Cell(int row, int column) const {
     else
         view.colour = ColourKey::DELMARK;
 
-    if (!inMask)
+    if (!inMask) {
+        // An impulse fires ON; one that would switch OFF (a copy of a repeat with the state
+        // inverted) never shows in the strips, so the table says so.
+        if (info.kind == ColumnKind::State && entry.modus == modus::kImpulse &&
+            entry.schaltzustand == 0) {
+            view.text = m_offText;
+        }
         return view;
+    }
     if (view.hasCheckBox) {
         view.checkBoxShown = true;
         view.checked = CheckedField(entry, info);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/entry_dates.h"
 #include "models/undo_steps.h"
 #include "timecalc/astro.h"
 
@@ -122,13 +123,26 @@ bool CClockEditor::EditDateTime(int row, ColumnKind kind) {
     }
     request.start = *field;
     const std::optional<DateTime> picked = m_port.AskDateTime(request);
-    if (!picked || !picked->IsValid())
+    if (!picked)
         return false;
+    if (!picked->IsValid()) {
+        m_port.ShowMessage(m_texts.GetString("NEU", "35"), MessageIcon::Warning);
+        return false;
+    }
     // Each kind of field keeps the day its values are carried on.
     switch (request.mode) {
-        case PickerMode::DayMonth:
-            *field = DateTime::FromDate(picked->Year(), picked->Month(), picked->Day());
+        case PickerMode::DayMonth: {
+            const DateTime date =
+                DateTime::FromDate(picked->Year(), picked->Month(), picked->Day());
+            const bool isFrom = kind == ColumnKind::DateFrom;
+            if (UsesDateTo(entry) &&
+                EndsBeforeStart(isFrom ? date : entry.datumVon, isFrom ? entry.datumBis : date)) {
+                m_port.ShowMessage(m_texts.GetString("NEU", "34"), MessageIcon::Warning);
+                return false;
+            }
+            *field = date;
             break;
+        }
         case PickerMode::MinuteSecond:
             *field = DateTime::TimeOn1970(0, picked->Minute(), picked->Second());
             break;
@@ -192,6 +206,12 @@ void CClockEditor::ChangeKind(int row, int index) {
         SetPeriodChannels(entry, false);
     m_masks[static_cast<std::size_t>(row)] = m_family.RowMask(entry.art, entry.modus, Channels());
     Changed(row);
+    HintGivenDates(entry);
+}
+
+void CClockEditor::HintGivenDates(m_felder& entry) {
+    if (GiveMissingDates(entry, m_state.bezugsJahr))
+        m_port.ShowMessage(m_texts.GetString("NEU", "33"), MessageIcon::Information);
 }
 
 void CClockEditor::ChangeMode(int row, int index) {
@@ -223,6 +243,7 @@ void CClockEditor::ChangeMode(int row, int index) {
         SetPeriodChannels(entry, false);
     m_masks[static_cast<std::size_t>(row)] = m_family.RowMask(entry.art, entry.modus, Channels());
     Changed(row);
+    HintGivenDates(entry);
 }
 
 void CClockEditor::OnCheckBox(int row, int column, bool checked) {

@@ -83,6 +83,9 @@ class EditorPort : public ProjectFilePort {
     virtual std::optional<ProjectFileItem> ChooseProjectFile(
         const std::string& caption, const std::string& cancelText,
         const std::vector<ProjectFileItem>& files) = 0;
+    // Rows were added while the editor still works (each copy of a repeat): the table shows
+    // them before the next question.
+    virtual void RowsAdded() {}
 };
 
 }  // namespace vorlan

@@ -1,6 +1,7 @@
 #include "models/clock_editor.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "datakey/key_import.h"
 
@@ -43,6 +44,7 @@ bool CClockEditor::DeleteEntry() {
     const m_felder entry = m_entries[static_cast<std::size_t>(row)];
     m_state.belegtePlaetze = std::max(0, m_state.belegtePlaetze - PlacesOf(entry));
     m_entries.erase(m_entries.begin() + row);
+    m_aktivWhileCycleOff.erase(m_aktivWhileCycleOff.begin() + row);
     RebuildRows();
     m_state.geaendert = true;
     return true;
@@ -54,7 +56,9 @@ void CClockEditor::RepeatEntry() {
         m_port.ShowMessage(m_texts.GetString("ALL", "20"), MessageIcon::Warning);
         return;
     }
-    bool invert = true;
+    // The box starts ticked for switching entries, whose copies alternate ON and OFF, and
+    // unticked for impulses, whose OFF copies would never fire.
+    std::optional<bool> invert;
     while (m_state.belegtePlaetze < m_state.maxPlaetze) {
         if (m_selection < 0 || m_selection >= RowCount()) {
             m_port.ShowMessage(m_texts.GetString("ALL", "18"), MessageIcon::Information);
@@ -80,18 +84,19 @@ void CClockEditor::RepeatEntry() {
         request.firstLabel = m_texts.GetString("AUTO", "4");
         request.secondLabel = m_texts.GetString("AUTO", "5");
         request.checkText = m_texts.GetString("ALL", "19");
-        request.checked = invert;
+        request.checked = invert.value_or(copy.modus != modus::kImpulse);
         const std::optional<RepeatOffset> offset = m_port.AskRepeatOffset(request);
         if (!offset)
             return;
         invert = offset->checked;
-        if (invert)
+        if (*invert)
             copy.schaltzustand = copy.schaltzustand == 1 ? 0 : 1;
         copy.uhrzeit = MoveTime(copy.uhrzeit, offset->hours, offset->minutes);
         if (!AddEntryRow(copy))
             return;
         m_state.geaendert = true;
         m_selection = RowCount() - 1;
+        m_port.RowsAdded();
     }
 }
 

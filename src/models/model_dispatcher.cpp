@@ -90,6 +90,8 @@ bool ModelDispatcher::Dispatch(ModelOp op, const DispatchArgument& argument) {
                 m_state.hinweisAstro = 0;
             }
             return Evaluate(false);
+        case ModelOp::Evaluate:
+            return Evaluate(false);
         case ModelOp::RepeatEntry:
             editor.RepeatEntry();
             return true;

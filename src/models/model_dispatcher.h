@@ -32,6 +32,8 @@ enum class ModelOp {
     FillYearGrid = 15,
     ClearRows = 16,
     OpenLastProject = 17,
+    // The minute grids anew after a change, without the astro family's information box.
+    Evaluate = 18,
 };
 
 // What an operation works on: the year overview (ops 8, 15, 17), the project path (op 8; empty

@@ -22,6 +22,11 @@ class ChannelPage {
     bool IsVisible(int channel) const { return channel >= 0 && channel < m_kanalAnzahl; }
     bool IsChecked(int channel) const { return m_checked.at(channel); }
 
+    // The all-channels button ("1 - 4") only where it saves clicks: clocks of three or more
+    // channels; its text names the clock's channels.
+    bool AllButtonShown() const { return m_kanalAnzahl > 2; }
+    std::string AllButtonText() const { return "1 - " + std::to_string(m_kanalAnzahl); }
+
     // Only visible boxes can be clicked.
     void SetChecked(int channel, bool checked);
     void CheckAll();

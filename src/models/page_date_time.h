@@ -33,6 +33,11 @@ class DateTimePage {
     const std::string& Label(int picker) const { return m_labels.at(picker); }
     // The display pattern of a picker ("HH:mm", "dd.MM", ...); empty for the default form.
     std::string Pattern() const;
+    // The pickers are day-and-month fields taken whole as typed: an impossible day reads as an
+    // invalid value, which the wizard refuses.
+    bool TypedWhole() const {
+        return m_mode == DateTimeMode::TwoDates || m_mode == DateTimeMode::OneDate;
+    }
 
     // The allowed span of a picker; none means any date and time.
     std::optional<DateTime> Minimum() const;

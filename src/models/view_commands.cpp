@@ -45,8 +45,10 @@ bool ViewCommands::Run(int id) {
             SaveAs();
             return true;
         case command::kDeleteEntry:
-            if (m_dispatcher.Dispatch(ModelOp::DeleteEntry))
+            if (m_dispatcher.Dispatch(ModelOp::DeleteEntry)) {
                 m_host.EditorRowsChanged();
+                EntriesChanged();
+            }
             return true;
         case command::kReadKey:
             ReadKey();
@@ -75,6 +77,7 @@ bool ViewCommands::Run(int id) {
         case command::kRepeat:
             m_dispatcher.Dispatch(ModelOp::RepeatEntry);
             m_host.EditorRowsChanged();
+            EntriesChanged();
             return true;
         case command::kCloseAndRestart:
             CloseAndRestart();
@@ -184,7 +187,7 @@ void ViewCommands::Open(ModelOp op) {
     m_host.EditorRowsChanged();
     m_host.SetDocumentTitle(DocumentTitle(m_state));
     m_host.ApplyChannelBoxes();
-    m_host.RebuildWeekAndDayStrips();
+    EntriesChanged();
     m_state.geaendert = false;
     ResetHistory();
 }
@@ -217,6 +220,7 @@ void ViewCommands::ReadKey() {
         return;
     m_state.geaendert = true;
     m_host.EditorRowsChanged();
+    EntriesChanged();
 }
 
 void ViewCommands::WriteKey() {
@@ -238,6 +242,7 @@ void ViewCommands::Cycles() {
     }
     m_dispatcher.Dispatch(ModelOp::RebuildCycleItems);
     m_host.EditorRowsChanged();
+    EntriesChanged();
 }
 
 void ViewCommands::NewEntry() {
@@ -251,7 +256,7 @@ void ViewCommands::NewEntry() {
         return;
     m_state.geaendert = true;
     m_host.EditorRowsChanged();
-    RefreshYearGrid();
+    EntriesChanged();
 }
 
 void ViewCommands::RefreshYearGrid() {
@@ -292,16 +297,24 @@ void ViewCommands::BuildEditor() {
     m_host.RelabelMenu();
     m_tableOnly = false;
     m_host.CreateStrips();
-    if (m_host.ApplyWindowPlacement()) {
+    // The strips show whenever a project is open, also when a placement was stored.
+    if (m_host.ApplyWindowPlacement())
         m_host.ScrollToTop();
-        ShowTableOnly();
-    }
 }
 
 void ViewCommands::Recalculate() {
     m_dispatcher.Dispatch(ModelOp::Recalculate);
     m_host.EditorRowsChanged();
     NormalLayout();
+    ShowEvaluation();
+}
+
+void ViewCommands::EntriesChanged() {
+    if (m_dispatcher.Dispatch(ModelOp::Evaluate))
+        ShowEvaluation();
+}
+
+void ViewCommands::ShowEvaluation() {
     RefreshYearGrid();
     m_host.RebuildWeekAndDayStrips();
     m_host.RepaintStrips();
@@ -339,6 +352,13 @@ void ViewCommands::ShowTableOnly() {
 void ViewCommands::NormalLayout() {
     m_tableOnly = false;
     m_host.NormalLayout();
+}
+
+void ViewCommands::ToggleTableOnly() {
+    if (m_tableOnly)
+        NormalLayout();
+    else
+        ShowTableOnly();
 }
 
 bool ViewCommands::SelectionAllowed() const {

@@ -99,6 +99,12 @@ class ViewCommands {
     bool TableOnly() const { return m_tableOnly; }
     void ShowTableOnly();
     void NormalLayout();
+    // "Tabelle Schaltzeiten": the table alone, or the strips again.
+    void ToggleTableOnly();
+
+    // The entries changed (a table edit, new or deleted rows, cycles, an opened project or key):
+    // the minute grids are computed anew, without a message, and every strip shows them.
+    void EntriesChanged();
 
     // The day astro times are shown for when an editor is built; today unless set.
     void SetAstroReferenceDate(const DateTime& date) { m_referenceDate = date; }
@@ -129,6 +135,8 @@ class ViewCommands {
     // An empty project of the same clock type in place of the current one, without a question.
     void Restart();
     void RefreshYearGrid();
+    // The year grid and the week and day strips drawn from the minute grids.
+    void ShowEvaluation();
     void AfterRowsChanged();
 
     ProjectState& m_state;

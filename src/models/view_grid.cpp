@@ -27,15 +27,42 @@ void ClearSteps(TraceGrid& grid, int steps) {
     }
 }
 
+// What a step's tool tip names, by the source kind of its minute: the kind, and for impulses
+// their length. Minutes nothing switched have no text.
+struct StepTexts {
+    std::string switching;
+    std::string impulse;
+    std::string cycle;
+    std::string astro;
+
+    std::string operator()(std::uint32_t value) const {
+        switch (cell::KindOf(value)) {
+            case cell::kSwitch:
+                return switching;
+            case cell::kImpulse: {
+                const int seconds = cell::ImpulseSecondsOf(value);
+                return seconds > 0 ? impulse + " " + ImpulseLengthText(seconds) : impulse;
+            }
+            case cell::kCycle:
+            case cell::kCycleContinuation:
+                return cycle;
+            case cell::kAstro:
+                return astro;
+            default:
+                return {};
+        }
+    }
+};
+
 // Copies `count` cells from `firstMinute` on, one every `stride` minutes, into the steps from
-// `firstStep` on; `tipOf` gives a step's text from its cell. Minutes past the end of a grid stay
-// empty steps.
-template <class TipOf>
+// `firstStep` on; `tips` gives a step's text from its cell, over the channels the clock has.
+// Minutes past the end of a grid stay empty steps.
 void Sample(const ProjectState& state, int firstMinute, int stride, int count, int firstStep,
-            const TipOf& tipOf, TraceGrid& grid) {
+            const StepTexts& tips, TraceGrid& grid) {
     for (std::size_t k = 0; k < kChannels; ++k) {
         const std::vector<std::uint32_t>& minutes = state.Minutenraster[k];
         TraceChannel& channel = grid[k];
+        const bool available = ChannelAvailable(state, static_cast<int>(k));
         for (int i = 0; i < count; ++i) {
             const auto minute = static_cast<std::size_t>(firstMinute + i * stride);
             if (minute >= minutes.size())
@@ -45,30 +72,39 @@ void Sample(const ProjectState& state, int firstMinute, int stride, int count, i
             channel.zustand[step] = cell::IsOn(value) ? 1 : 0;
             channel.quelle[step] = static_cast<std::int32_t>(cell::KindOf(value));
             channel.zyklus[step] = static_cast<std::uint8_t>(cell::CycleOf(value) & kViewCycleMask);
-            channel.tipText[step] = tipOf(value);
+            if (available)
+                channel.tipText[step] = CutCharacters(tips(value), kTipTextChars);
         }
     }
 }
 
 // The first minute of `day` in the reference year, or -1 when the day lies outside it.
 int FirstMinuteOf(const DateTime& day, int year) {
-    if (!day.IsValid() || day.Year() != year)
+    if (!InReferenceYear(day, year))
         return -1;
     return (CMyDateTimeTools().DayOfYear(day.Day(), day.Month(), year) - 1) * kMinutesPerDay;
 }
 
-std::string TipString(const CVermischtes& texts, const char* section, int key) {
-    return CutCharacters(texts.GetString(section, std::to_string(key)), kTipTextChars);
-}
-
-// Picks the astro text for astro steps and the plain one for every other step.
-struct AstroOrPlain {
-    std::string plain;
-    std::string astro;
-    const std::string& operator()(std::uint32_t value) const {
-        return cell::KindOf(value) == cell::kAstro ? astro : plain;
+// The step texts of a view: the week and day views name switching and astro minutes in their
+// own words and impulses and cycles as their legends do; the hour view has a text for each
+// kind. The Tala astro family's fixed-time switching is kept as an impulse and named as such.
+StepTexts TextsOf(ViewKind view, const ProjectState& state, const CVermischtes& texts) {
+    const auto text = [&](const char* section, int key) {
+        return texts.GetString(section, std::to_string(key));
+    };
+    const bool night = state.modellFamilie == familie::kTalaAstro;
+    switch (view) {
+        case ViewKind::Day:
+            return {text("TAG", 1), night ? text("WOCHE", 15) : text("WOCHE", 11),
+                    text("WOCHE", 12), text("TAG", 5)};
+        case ViewKind::Hour:
+            return {text("STUNDE", 3), night ? text("WOCHE", 15) : text("STUNDE", 5),
+                    text("STUNDE", 6), text("STUNDE", 7)};
+        default:
+            return {text("WOCHE", 9), night ? text("WOCHE", 15) : text("WOCHE", 11),
+                    text("WOCHE", 12), text("WOCHE", 13)};
     }
-};
+}
 
 std::string TwoDigits(int value) {
     char text[16];
@@ -81,7 +117,7 @@ std::string TwoDigits(int value) {
 void BuildWeekGrid(const ProjectState& state, const CVermischtes& texts, int week,
                    TraceGrid& grid) {
     ClearSteps(grid, kWeekSteps);
-    const AstroOrPlain tips{TipString(texts, "WOCHE", 9), TipString(texts, "WOCHE", 13)};
+    const StepTexts tips = TextsOf(ViewKind::Week, state, texts);
     const int year = state.bezugsJahr;
     for (int day = 0; day < kWeekDays; ++day) {
         const int first = FirstMinuteOf(DayOfViewWeek(year, week, day), year);
@@ -96,41 +132,38 @@ void BuildDayGrid(const ProjectState& state, const CVermischtes& texts, const Da
                   TraceGrid& grid) {
     ClearSteps(grid, kDaySteps);
     const int first = FirstMinuteOf(day, state.bezugsJahr);
-    if (first >= 0) {
-        const AstroOrPlain tips{TipString(texts, "TAG", 1), TipString(texts, "TAG", 5)};
-        Sample(state, first, 1, kDaySteps, 0, tips, grid);
-    }
+    if (first >= 0)
+        Sample(state, first, 1, kDaySteps, 0, TextsOf(ViewKind::Day, state, texts), grid);
 }
 
 void BuildHourGrid(const ProjectState& state, const CVermischtes& texts, const DateTime& day,
                    int hour, TraceGrid& grid) {
     ClearSteps(grid, kHourSteps);
     const int first = FirstMinuteOf(day, state.bezugsJahr);
-    if (first < 0)
-        return;
-    const std::string impulse = texts.GetString("STUNDE", "5");
-    const std::string cycle = TipString(texts, "STUNDE", 6);
-    const std::string astro = TipString(texts, "STUNDE", 7);
-    const std::string other = TipString(texts, "STUNDE", 3);
-    const auto tipOf = [&](std::uint32_t value) {
-        switch (cell::KindOf(value)) {
-            case cell::kImpulse:
-                return CutCharacters(impulse + ImpulseLengthText(cell::ImpulseSecondsOf(value)),
-                                     kTipTextChars);
-            case cell::kCycle:
-                return cycle;
-            case cell::kAstro:
-                return astro;
-            default:
-                return other;
-        }
-    };
-    Sample(state, first + 60 * hour, 1, kHourSteps, 0, tipOf, grid);
+    if (first >= 0) {
+        Sample(state, first + 60 * hour, 1, kHourSteps, 0, TextsOf(ViewKind::Hour, state, texts),
+               grid);
+    }
 }
 
 DateTime DayOfViewWeek(int year, int week, int day) {
     CMyDateTimeTools tools;
     return tools.AddDays(tools.WeekStart(year, week), day);
+}
+
+int ViewWeekCount(int year) {
+    return CMyDateTimeTools().WeekNumber(28, 12, year);
+}
+
+std::optional<int> NeighbourWeek(int year, int week, int step) {
+    const int neighbour = week + step;
+    if (neighbour < 1 || neighbour > ViewWeekCount(year))
+        return std::nullopt;
+    return neighbour;
+}
+
+bool InReferenceYear(const DateTime& day, int year) {
+    return day.IsValid() && day.Year() == year;
 }
 
 std::string WeekTitle(const CVermischtes& texts, int week) {
@@ -141,9 +174,18 @@ std::string DayTitle(const DateTime& day) {
     return day.Format("%d.%m.");
 }
 
+std::string DayViewTitle(const CVermischtes& texts, const DateTime& day, int year) {
+    if (InReferenceYear(day, year))
+        return DayTitle(day);
+    return day.Format("%d.%m.%Y") + " (" + texts.GetString("TAG", "6") + ")";
+}
+
 std::string HourHeading(const CVermischtes& texts, const DateTime& day, int year, int hour) {
-    return DayTitle(day) + std::to_string(year) + " - " + TwoDigits(hour) + " " +
-           texts.GetString("STUNDE", "2");
+    std::string heading =
+        day.Format("%d.%m.%Y") + " - " + TwoDigits(hour) + " " + texts.GetString("STUNDE", "2");
+    if (!InReferenceYear(day, year))
+        heading += " (" + texts.GetString("TAG", "6") + ")";
+    return heading;
 }
 
 std::string YearTitle(const CVermischtes& texts, int year) {
@@ -151,7 +193,9 @@ std::string YearTitle(const CVermischtes& texts, int year) {
 }
 
 std::string ImpulseLengthText(int seconds) {
-    return "(" + std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60) + ")";
+    char text[24];
+    std::snprintf(text, sizeof text, "%d:%.2d", seconds / 60, seconds % 60);
+    return text;
 }
 
 std::vector<std::string> ColumnHeadings(ViewKind view, const CVermischtes& texts) {
@@ -173,6 +217,18 @@ std::vector<std::string> ColumnHeadings(ViewKind view, const CVermischtes& texts
             for (int minute = 0; minute < kHourSteps; ++minute)
                 headings.push_back(TwoDigits(minute));
             break;
+    }
+    return headings;
+}
+
+std::vector<std::string> WeekHeadings(const CVermischtes& texts, int year, int week) {
+    std::vector<std::string> headings = ColumnHeadings(ViewKind::Week, texts);
+    for (int day = 0; day < kWeekDays; ++day) {
+        const DateTime date = DayOfViewWeek(year, week, day);
+        if (!InReferenceYear(date, year)) {
+            headings[static_cast<std::size_t>(day)] =
+                date.Format("%d.%m.%Y") + " (" + texts.GetString("WOCHE", "16") + ")";
+        }
     }
     return headings;
 }

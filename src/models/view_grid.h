@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ inline constexpr int kDaySteps = 1440;  // one step per minute
 inline constexpr int kHourSteps = 60;   // one step per minute
 
 // The steps of one channel. A step takes the values of the minute cell at its first minute;
-// steps outside the reference year stay empty (state 0, kind 0, no text).
+// steps outside the reference year stay empty (state 0, kind 0, no text). A step's text names
+// what its minute holds (switching, impulse with its length, cycle, astro); minutes nothing
+// switched and channels the clock does not have carry none.
 struct TraceChannel {
     std::uint8_t sichtbar = 1;
     std::vector<std::int32_t> quelle;   // source kind of the step
@@ -35,7 +38,7 @@ struct TraceChannel {
 
 using TraceGrid = std::array<TraceChannel, kChannels>;
 
-// Week w (1..52) of the reference year, Monday first, 10 minutes a step.
+// Week w (1..ViewWeekCount) of the reference year, Monday first, 10 minutes a step.
 void BuildWeekGrid(const ProjectState& state, const CVermischtes& texts, int week, TraceGrid& grid);
 // The 1440 minutes of one day.
 void BuildDayGrid(const ProjectState& state, const CVermischtes& texts, const DateTime& day,
@@ -46,21 +49,37 @@ void BuildHourGrid(const ProjectState& state, const CVermischtes& texts, const D
 
 // Day d (0 = Monday .. 6 = Sunday) of week w of the year, as the day view shows it.
 DateTime DayOfViewWeek(int year, int week, int day);
+// The weeks the week view can show: 53 in a year whose 28 December lies in week 53, else 52.
+// The year strip keeps its 52 columns.
+int ViewWeekCount(int year);
+// The week `step` weeks from `week` (the week view's previous and next buttons); nothing when
+// it lies outside 1..ViewWeekCount(year).
+std::optional<int> NeighbourWeek(int year, int week, int step);
+// Whether `day` lies in the reference year `year`.
+bool InReferenceYear(const DateTime& day, int year);
 
 // Titles: "Kalenderwoche 05", "05.01.", "05.01.2011 - 14 Uhr".
 std::string WeekTitle(const CVermischtes& texts, int week);
 std::string DayTitle(const DateTime& day);
+// The day view's title: DayTitle for a day of the reference year; a day of week 1 or 53 that
+// lies outside it shows its whole date and that it lies outside.
+std::string DayViewTitle(const CVermischtes& texts, const DateTime& day, int year);
+// "05.01.2011 - 14 Uhr", with the day's own year; marked when the day lies outside `year`.
 std::string HourHeading(const CVermischtes& texts, const DateTime& day, int year, int hour);
 // "%s %d": the year view's title.
 std::string YearTitle(const CVermischtes& texts, int year);
 
-// The length of an impulse as the hour view shows it: "(1:30)", "(1:5)".
+// The length of an impulse as the tool tips show it, minutes and seconds: "1:30", "0:05".
 std::string ImpulseLengthText(int seconds);
 
 enum class ViewKind { Year, Week, Day, Hour };
 
 // The text over each column of the view's chart: week numbers, weekday names, hours, minutes.
 std::vector<std::string> ColumnHeadings(ViewKind view, const CVermischtes& texts);
+
+// The week view's column headings for week w: the weekday names; a day outside the reference
+// year is headed by its date and the note that it lies outside.
+std::vector<std::string> WeekHeadings(const CVermischtes& texts, int year, int week);
 
 // The columns 1..52 a month name of the year view is centred over.
 struct MonthSpan {

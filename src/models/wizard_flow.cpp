@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "models/entry_dates.h"
+
 namespace vorlan {
 
 namespace {
@@ -310,11 +312,20 @@ CEntryWizard::Step CEntryWizard::ShowDates() {
     const DateTime from = DateOnly(page.Value(DateTimePage::kFirst));
     const DateTime to = DateOnly(page.Value(DateTimePage::kSecond));
     if (!from.IsValid() || !to.IsValid())
-        return Step::Dates;
+        return RefuseDate(Step::Dates);
     m_dates = {from, to};
+    if (EndsBeforeStart(from, to)) {
+        m_port.ShowMessage(m_editor.Texts().GetString("NEU", "34"), MessageIcon::Warning);
+        return Step::Dates;
+    }
     m_entry->datumVon = from;
     m_entry->datumBis = to;
     return HasOptionsPage() ? Step::Options : Step::Finished;
+}
+
+CEntryWizard::Step CEntryWizard::RefuseDate(Step page) {
+    m_port.ShowMessage(m_editor.Texts().GetString("NEU", "35"), MessageIcon::Warning);
+    return page;
 }
 
 CEntryWizard::Step CEntryWizard::ShowDays() {
@@ -399,7 +410,7 @@ CEntryWizard::Step CEntryWizard::ShowDate() {
     }
     const DateTime date = DateOnly(std::get<DateTimePage>(answer.page).Value(DateTimePage::kFirst));
     if (!date.IsValid())
-        return Step::Date;
+        return RefuseDate(Step::Date);
     m_date = date;
     m_entry->datumVon = date;
     return Step::Options;

@@ -53,6 +53,8 @@ class CEntryWizard {
     Step ShowDays();
     Step ShowTime();
     Step ShowDate();
+    // An impossible date typed on a dates page: says so and shows the page again.
+    Step RefuseDate(Step page);
     Step ShowAstroOffset();
     Step ShowOptions();
 

@@ -43,6 +43,7 @@ ProjectDescription ProjectDescription::FromState(const ProjectState& state) {
 }
 
 void ProjectDescription::ApplyTo(ProjectState& state) const {
+    state.projektName = projektName;
     if (projektBeschreibung != state.projektBeschreibung || kundenName != state.kundenName ||
         autor != state.autor)
         state.geaendert = true;

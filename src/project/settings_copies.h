@@ -23,7 +23,8 @@ bool IsChannelNameText(const std::string& text);
 // characters, and no growth beyond the limit. A refused change restores `previous` as a whole.
 bool AcceptChannelNameEdit(const std::string& previous, const std::string& next);
 
-// The project description dialog's copy of the project texts. The name is shown, not edited.
+// The project description dialog's copy of the project texts, the name among them: a name
+// given here is the one saving uses, so that Speichern need not ask for it again.
 struct ProjectDescription {
     std::string projektName;
     std::string projektBeschreibung;
@@ -31,9 +32,13 @@ struct ProjectDescription {
     std::string autor;
 
     static ProjectDescription FromState(const ProjectState& state);
-    // Writes the three edited texts back; the project counts as changed when one differs.
+    // Writes the name and the three texts back; the project counts as changed when one of the
+    // three texts differs.
     void ApplyTo(ProjectState& state) const;
 };
+
+// The project name as the description dialog and the project name dialog take it.
+inline constexpr int kProjectNameMax = 64;
 
 // The channel names dialog's copy of the names and of the flags that put them on the data key.
 struct ChannelNameSettings {

@@ -50,12 +50,16 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
              if (m_dialogs.ChooseLanguage())
                  m_dialogs.TextsLoaded();
          }},
-        {command::kDescription, [this] { m_dialogs.EditDescription(m_state); }},
+        {command::kDescription,
+         [this] {
+             if (m_dialogs.EditDescription(m_state))
+                 SetDocumentTitle(QString::fromStdString(DocumentTitle(m_state)));
+         }},
         {command::kChannelNames, [this] { m_dialogs.EditChannelNames(m_state); }},
         {command::kLocation, [this] { ChooseLocation(); }},
         {command::kManual, [this] { OpenManual(); }},
         {command::kProjectFolder, [this] { m_dialogs.ChooseProjectFolder(m_state.projektOrdner); }},
-        {command::kTableOnly, [this] { m_view->Commands().ShowTableOnly(); }},
+        {command::kTableOnly, [this] { m_view->Commands().ToggleTableOnly(); }},
         {command::kAbout, [this] { m_dialogs.ShowAbout(); }},
         {command::kExit, [this] { close(); }},
         {command::kToolbar, [this] { m_toolBar->setVisible(!m_toolBar->isVisibleTo(this)); }},
@@ -115,6 +119,7 @@ void CMainFrame::BuildMenus() {
     }
     Action(command::kDailyAstro)->setCheckable(true);
     Action(command::kDailyAstro)->setChecked(m_state.taeglicheAstrozeiten);
+    Action(command::kTableOnly)->setCheckable(true);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -202,6 +207,7 @@ void CMainFrame::UpdateCommandStates() {
     Action(command::kToolbar)->setChecked(m_toolBar->isVisibleTo(this));
     Action(command::kStatusBar)->setChecked(m_statusBar->isVisibleTo(this));
     Action(command::kDailyAstro)->setChecked(m_state.taeglicheAstrozeiten);
+    Action(command::kTableOnly)->setChecked(m_view->Commands().TableOnly());
 }
 
 void CMainFrame::ShowHoverText(const QString& text) {

@@ -69,7 +69,8 @@ void CVorlanView::BuildForm() {
     m_panel->setObjectName(QStringLiteral("editorPanel"));
     connect(m_panel, &EditorPanel::newEntryRequested, this,
             [this] { OnCommand(command::kNewEntry); });
-    // An edit in the table is a step of the undo history.
+    // An edit in the table is a step of the undo history, and the strips follow it.
+    connect(m_panel, &EditorPanel::entryChanged, this, [this] { m_commands->EntriesChanged(); });
     connect(m_panel, &EditorPanel::entryChanged, this, &CVorlanView::commandStatesChanged);
     m_dialogs.SetEditorTable(m_panel->Table());
     for (auto& shown : m_shown)
@@ -171,6 +172,11 @@ void CVorlanView::CreateStrips() {
         calendar->setVisible(!m_commands->TableOnly());
     }
     connect(m_yearStrip, &YearStrip::weekSelected, this, [this] {
+        RebuildWeekAndDayStrips();
+        RepaintStrips();
+    });
+    connect(m_weekStrip, &WeekStrip::weekSelected, this, [this] {
+        RefreshYearStrip();
         RebuildWeekAndDayStrips();
         RepaintStrips();
     });

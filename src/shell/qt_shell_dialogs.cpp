@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QLocale>
 #include <QUrl>
 
 #include "dialogs/about_dialog.h"
@@ -79,6 +80,10 @@ void QtShellDialogs::TextsLoaded() {
         m_translator.reset();
     }
     const std::string locale = LanguageLocale(ActiveLanguage(m_config.iniFolder));
+    // Month and weekday names of the date pickers follow the program's language, not the
+    // system's.
+    QLocale::setDefault(locale.empty() ? QLocale(QLocale::English)
+                                       : QLocale(QString::fromStdString(locale)));
     if (locale.empty())
         return;
     auto translator = std::make_unique<QTranslator>();

@@ -131,6 +131,10 @@ QColor CalendarStrip::ColourOf(ColourKey key) const {
     return ToQColour(m_state.farben, key);
 }
 
+QRect CalendarStrip::TitleRect() const {
+    return QRect(kChartLeft, kTitleTop, m_chart->width(), kTitleHeight);
+}
+
 int CalendarStrip::ChartTop() const {
     return kTitleTop + kTitleHeight + 2 + (m_months.empty() ? 0 : kTextRow) + kTextRow + 2;
 }
@@ -164,8 +168,7 @@ void CalendarStrip::paintEvent(QPaintEvent*) {
     if (m_titleButton == nullptr && !m_title.isEmpty()) {
         painter.setPen(ColourOf(ColourKey::WEISS));
         painter.setFont(ViewFont(kTitlePoints));
-        painter.drawText(QRect(kChartLeft, kTitleTop, m_chart->width(), kTitleHeight),
-                         Qt::AlignCenter, m_title);
+        painter.drawText(TitleRect(), Qt::AlignCenter, m_title);
     }
     PaintHeadings(painter);
     PaintLegend(painter);

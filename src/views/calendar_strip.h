@@ -71,6 +71,8 @@ class CalendarStrip : public QWidget {
     void UseTitleButton();
     QColor ColourOf(ColourKey key) const;
     int ChartTop() const;
+    // Where the title is drawn, in the strip's coordinates.
+    QRect TitleRect() const;
 
     ProjectState& m_state;
     const CVermischtes& m_texts;

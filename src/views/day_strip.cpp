@@ -17,7 +17,7 @@ DateTime DayStrip::Day() const {
 void DayStrip::BuildGrid() {
     const DateTime day = Day();
     BuildDayGrid(m_state, m_texts, day, m_grid);
-    SetTitleText(QString::fromStdString(DayTitle(day)));
+    SetTitleText(QString::fromStdString(DayViewTitle(m_texts, day, m_state.bezugsJahr)));
 }
 
 void DayStrip::ColumnReleased(int column) {

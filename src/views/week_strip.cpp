@@ -1,16 +1,56 @@
 #include "views/week_strip.h"
 
+#include <QPushButton>
+#include <QStyle>
+
 namespace vorlan {
 
+namespace {
+
+constexpr int kWeekButtonWidth = 28;
+// Half the room the title takes between the two buttons.
+constexpr int kTitleHalfWidth = 130;
+
+}  // namespace
+
 WeekStrip::WeekStrip(ProjectState& state, const CVermischtes& texts, QWidget* parent)
-    : TraceStrip(ChartMode::Week, state, texts, parent) {
-    SetHeadings(ColumnHeadings(ViewKind::Week, texts), kLabelPoints);
+    : TraceStrip(ChartMode::Week, state, texts, parent),
+      m_previous(WeekButton("previousWeekButton", 17, -1)),
+      m_next(WeekButton("nextWeekButton", 18, 1)) {
+    m_previous->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    m_next->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    const QRect title = TitleRect();
+    const int centre = title.center().x();
+    m_previous->setGeometry(centre - kTitleHalfWidth - kWeekButtonWidth, title.top(),
+                            kWeekButtonWidth, title.height());
+    m_next->setGeometry(centre + kTitleHalfWidth, title.top(), kWeekButtonWidth, title.height());
     Rebuild();
 }
 
+QPushButton* WeekStrip::WeekButton(const char* name, int tipKey, int step) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromStdString(m_texts.GetString("WOCHE", std::to_string(tipKey))));
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, [this, step] {
+        const std::optional<int> week =
+            NeighbourWeek(m_state.bezugsJahr, m_state.gewaehlteWoche, step);
+        if (!week)
+            return;
+        m_state.gewaehlteWoche = *week;
+        Q_EMIT weekSelected(*week);
+    });
+    return button;
+}
+
 void WeekStrip::BuildGrid() {
-    BuildWeekGrid(m_state, m_texts, m_state.gewaehlteWoche, m_grid);
-    SetTitleText(QString::fromStdString(WeekTitle(m_texts, m_state.gewaehlteWoche)));
+    const int year = m_state.bezugsJahr;
+    const int week = m_state.gewaehlteWoche;
+    BuildWeekGrid(m_state, m_texts, week, m_grid);
+    SetHeadings(WeekHeadings(m_texts, year, week), kLabelPoints);
+    SetTitleText(QString::fromStdString(WeekTitle(m_texts, week)));
+    m_previous->setEnabled(NeighbourWeek(year, week, -1).has_value());
+    m_next->setEnabled(NeighbourWeek(year, week, 1).has_value());
     Chart().SetCurrentColumn(m_state.gewaehlterTag);
 }
 

@@ -39,9 +39,9 @@ class RenderCommandTest : public ::testing::Test {
     }
     std::string File() const { return "'" + folder / "a.cld" + "'"; }
     std::string Png() const { return folder / "out.png"; }
-    testing::CliResult Render(const std::string& arguments) {
-        return testing::RunCli(
-            folder, "render " + arguments + " " + File() + " --year 2011 -o '" + Png() + "'");
+    testing::CliResult Render(const std::string& arguments, int year = 2011) {
+        return testing::RunCli(folder, "render " + arguments + " " + File() + " --year " +
+                                           std::to_string(year) + " -o '" + Png() + "'");
     }
 
     testing::TempFolder folder;
@@ -101,6 +101,22 @@ TEST_F(RenderCommandTest, PaintsTheTracesAndHidesChannels) {
     // Minute 0 of 10:00 is ON in the row of channel 2 (y 24..47); minute 5 is OFF again.
     EXPECT_EQ(hour.pixelColor(10, 26), kSignal);
     EXPECT_EQ(hour.pixelColor(110, 26), QColor(250, 250, 250));
+}
+
+// 2026 has a week 53 (28 December 2026 to 3 January 2027): its days of 2026 carry the program,
+// its days of 2027 stay low. 2011 and 2027 end with week 52.
+TEST_F(RenderCommandTest, Week53OfAYearThatHasOne) {
+    const testing::CliResult result = Render("week --week 53", 2026);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(json::parse(result.out)["date"], "2026-12-28");
+    const QImage week(QString::fromStdString(Png()));
+    EXPECT_EQ(week.pixelColor(60, 2), kSignal);                          // Monday 10:00
+    EXPECT_EQ(week.pixelColor(4 * 144 + 60, 2), QColor(250, 250, 250));  // Friday 1 January
+    for (const int year : {2011, 2027}) {
+        SCOPED_TRACE(year);
+        EXPECT_EQ(Render("week --week 53", year).status, 2);
+    }
+    EXPECT_EQ(Render("week --week 54", 2026).status, 2);
 }
 
 TEST_F(RenderCommandTest, WholeViewIsLargerThanItsChart) {

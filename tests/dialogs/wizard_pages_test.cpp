@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "dialogs/channel_page_dialog.h"
@@ -83,7 +84,10 @@ class WizardPagesTest : public QObject {
         QVERIFY(!Child<QPushButton>(&dialog, "cancelButton")->isVisible());
         QCOMPARE(Child<QPushButton>(&dialog, "backButton")->text(), QString("Abbrechen"));
 
-        Click(&dialog, "allChannelsButton");
+        // Two channels need no all-channels button.
+        QVERIFY(!Child<QPushButton>(&dialog, "allChannelsButton")->isVisible());
+        Click(&dialog, "channelBox1");
+        Click(&dialog, "channelBox2");
         QVERIFY(Checked(&dialog, "channelBox1") && Checked(&dialog, "channelBox2"));
         QVERIFY(Child<QPushButton>(&dialog, "nextButton")->isEnabled());
         QCOMPARE(dialog.Page().Channels(), (std::array<std::uint8_t, 4>{1, 1, 0, 0}));
@@ -191,12 +195,50 @@ class WizardPagesTest : public QObject {
         dialog.show();
         auto* first = Child<QDateTimeEdit>(&dialog, "firstPicker");
         QCOMPARE(first->displayFormat(), format);
-        QCOMPARE(Child<QDateTimeEdit>(&dialog, "secondPicker")->isVisible(), secondShown);
+        // Pages of dates are typed into day-and-month fields that stand in for the pickers.
+        const bool typed = mode == DateTimeMode::TwoDates || mode == DateTimeMode::OneDate;
+        QCOMPARE(Child<QDateTimeEdit>(&dialog, "secondPicker")->isVisible(), secondShown && !typed);
+        if (typed)
+            QCOMPARE(Child<QLineEdit>(&dialog, "secondPickerDate")->isVisible(), secondShown);
         QCOMPARE(Child<QLabel>(&dialog, "secondLabel")->isVisible(), secondShown);
         ClickNext(&dialog);
         // A time in the night the clocks go forward is kept as it is.
         if (mode != DateTimeMode::Duration)
             QVERIFY(dialog.Page().Value(DateTimePage::kFirst) == start);
+    }
+
+    // A date is taken whole as typed: 31.07 over 28.06 stays 31.07 (no clamping to 30 while the
+    // month is typed); 31.02 is no day and reads as invalid, which the wizard refuses.
+    void datesAreTakenWholeAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::newRow("31.07 over 28.06") << "3107" << 7 << 31;
+        QTest::newRow("01.03") << "0103" << 3 << 1;
+        QTest::newRow("31.02") << "3102" << 0 << 0;
+        QTest::newRow("31.06") << "3106" << 0 << 0;
+    }
+    void datesAreTakenWholeAsTyped() {
+        QFETCH(QString, typed);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        const DateTime start = DateTime::FromDate(2011, 6, 28);
+        PickersPageDialog dialog(
+            Request(DateTimePage(DateTimeMode::TwoDates, {"Von", "Bis"}, {start, start})));
+        dialog.show();
+        auto* field = Child<QLineEdit>(&dialog, "firstPickerDate");
+        QCOMPARE(field->text(), QString("28.06"));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        ClickNext(&dialog);
+        const DateTime value = dialog.Page().Value(DateTimePage::kFirst);
+        if (month == 0) {
+            QVERIFY(!value.IsValid());
+        } else {
+            QVERIFY(value == DateTime::FromDate(2011, month, day));
+        }
+        QVERIFY(dialog.Page().Value(DateTimePage::kSecond) == start);
     }
 
     void durationStaysWithinItsRange() {

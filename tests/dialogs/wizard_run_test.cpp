@@ -70,7 +70,7 @@ class WizardRunTest : public QObject {
         QTest::newRow("Mero, period with an option")
             << familie::kMero
             << std::vector<PageStep>{Channels({2}), Pick(1), Switch(true),
-                                     Pickers(D(2011, 12, 24), D(2012, 1, 6)), Option(0)}
+                                     Pickers(D(2011, 12, 24), D(2011, 12, 31)), Option(0)}
             << 1;
         QTest::newRow("Mero, switching time")
             << familie::kMero << std::vector<PageStep>{Channels({0}), Pick(0),   Pick(0),

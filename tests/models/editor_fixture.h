@@ -40,6 +40,9 @@ class ScriptedEditorPort : public EditorPort {
     std::vector<DateTimeRequest> dateRequests;
     std::vector<AstroOffsetRequest> offsetRequests;
     std::vector<RepeatOffsetRequest> repeatRequests;
+    int rowsAdded = 0;
+    // rowsAdded as each repeat question was asked.
+    std::vector<int> rowsAddedAtRepeat;
     int nameDialogs = 0;
     std::vector<std::vector<ProjectFileItem>> fileLists;
     // Called while a Yes/No question is open, before it is answered.
@@ -55,6 +58,7 @@ class ScriptedEditorPort : public EditorPort {
         return Next(answers, "question: " + text).value_or(false);
     }
     void Beep() override { ++beeps; }
+    void RowsAdded() override { ++rowsAdded; }
     std::optional<DateTime> AskDateTime(const DateTimeRequest& request) override {
         dateRequests.push_back(request);
         return Next(dates, "date").value_or(std::nullopt);
@@ -65,6 +69,7 @@ class ScriptedEditorPort : public EditorPort {
     }
     std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest& request) override {
         repeatRequests.push_back(request);
+        rowsAddedAtRepeat.push_back(rowsAdded);
         return Next(repeats, "repeat offset").value_or(std::nullopt);
     }
     SaveAnswer AskSaveChanges(const std::string& text) override {
@@ -135,7 +140,8 @@ inline void WriteTextFolder(const TempFolder& folder) {
           "[ENTF]\n1=Nichts markiert\n2=Wirklich loeschen?\n"
           "[AUTO]\n1=Versatz\n4=Stunden\n5=Minuten\n6=Nur Wochenprogramm\n7=Keine Nacht\n"
           "8=Kein Astro\n"
-          "[NEU]\n12=Versatz in Minuten\n28=Erster Tag\n29=Letzter Tag\n"
+          "[NEU]\n12=Versatz in Minuten\n28=Erster Tag\n29=Letzter Tag\n33=Datum gegeben\n"
+          "34=Ende vor Anfang\n35=Kein Tag\n"
           "[AST]\n8=Astroversatz\n"
           "[JAHR]\n7=Wochenprogramm\n8=Ferienzeit\n"
           "[SLD]\n1=Projektname\n2=Name:\n3=Die Datei\n4=existiert. Ersetzen?\n5=Laden\n"

@@ -285,6 +285,51 @@ TEST(EditorTableTest, TimeDateAndImpulseDialogs) {
     EXPECT_EQ(requests.size(), 4u);
 }
 
+// A weekly or special-day row changed to a period gets 1 January of the reference year and a
+// hint, never the empty day 30.12.1899 (which would switch on 30 December).
+TEST(EditorTableTest, KindsThatNeedDatesGetValidOnesAndAHint) {
+    struct Case {
+        const char* name;
+        int familie, from, to;
+    };
+    const Case cases[] = {
+        {"weekly to period, Mero", familie::kMero, art::kWeekly, art::kPeriod},
+        {"special day to period, Quin", familie::kQuin, art::kFirstSpecialDay, art::kPeriod},
+        {"weekly to date, Quin", familie::kQuin, art::kWeekly, art::kDate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorBench bench(c.familie, 1);
+        m_felder entry = Weekly(modus::kSwitch, {0}, {0});
+        entry.art = c.from;
+        CClockEditor& editor = bench.With({entry});
+        bench.state.bezugsJahr = 2026;
+        editor.OnComboSelect(0, 1, c.to);
+        ASSERT_EQ(editor.Entries()[0].art, c.to);
+        EXPECT_EQ(editor.Entries()[0].datumVon, DateTime::FromDate(2026, 1, 1));
+        EXPECT_EQ(editor.Cell(0, 5).text, "01.01");
+        EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{"Datum gegeben"});
+    }
+}
+
+// Bis before Von is refused with a message and the cell keeps its date; an impossible typed day
+// (the picker answers an invalid value) is refused with a message too.
+TEST(EditorTableTest, PeriodEndBeforeStartAndImpossibleDaysAreRefused) {
+    EditorBench bench(familie::kMero, 1);
+    CClockEditor& editor = bench.With({Period({0}, 3, 10, 3, 20)});
+    bench.port.dates = {DateTime::FromDate(2011, 3, 9), DateTime::FromDate(2011, 3, 21),
+                        DateTime::Invalid(), DateTime::FromDate(2011, 3, 20)};
+    EXPECT_EQ(editor.OnCellClick(0, 6), ClickResult::Nothing);  // Bis 09.03 before Von 10.03
+    EXPECT_EQ(editor.Cell(0, 6).text, "20.03");
+    EXPECT_EQ(editor.OnCellClick(0, 5), ClickResult::Nothing);  // Von 21.03 after Bis 20.03
+    EXPECT_EQ(editor.Cell(0, 5).text, "10.03");
+    EXPECT_EQ(editor.OnCellClick(0, 5), ClickResult::Nothing);  // 31.02 typed
+    EXPECT_EQ(editor.OnCellClick(0, 5), ClickResult::Edited);   // one day: 20.03 - 20.03
+    EXPECT_EQ(editor.Cell(0, 5).text, "20.03");
+    EXPECT_EQ(bench.port.Texts(),
+              (std::vector<std::string>{"Ende vor Anfang", "Ende vor Anfang", "Kein Tag"}));
+}
+
 TEST(EditorTableTest, CyclesLeavingAndComingBack) {
     EditorBench bench(familie::kTalaList, 1);
     bench.state.zyklen.SetActive(1, true);
@@ -311,9 +356,42 @@ TEST(EditorTableTest, CyclesLeavingAndComingBack) {
     editor.CycleTimesChanged();
     EXPECT_TRUE(bench.state.geaendert);
     EXPECT_EQ(editor.Entries()[0].geloescht, 0);
-    EXPECT_EQ(editor.Entries()[0].belegt, 0);
+    EXPECT_EQ(editor.Entries()[0].belegt, 1);  // its Aktiv box as before the cycle was off
     EXPECT_TRUE(editor.InMask(0, 0));
     EXPECT_EQ(editor.Cell(0, 16).text, "00:01:30");
+}
+
+// Off and on again gives every greyed entry its own Aktiv box back, also after a row above it
+// was deleted while the cycle was off; an entry that was not active stays so.
+TEST(EditorTableTest, CycleOffAndOnRestoresAktiv) {
+    EditorBench bench(familie::kTalaList, 1);
+    bench.state.zyklen.SetActive(1, true);
+    bench.editor->RebuildCycleItems();
+    m_felder active = Weekly(modus::kCycle, {0}, {0});
+    active.zyklusNr = 1;
+    m_felder inactive = active;
+    inactive.belegt = 0;
+    CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {1}), active, inactive, active});
+    bench.state.zyklen.SetActive(1, false);
+    editor.CyclesChanged();
+    editor.CyclesChanged();  // a second run while off keeps what it remembered
+    for (int row : {1, 2, 3})
+        EXPECT_EQ(editor.Entries()[static_cast<std::size_t>(row)].belegt, 0) << row;
+    editor.SetSelection(0);
+    bench.port.answers = {true};
+    ASSERT_TRUE(editor.DeleteEntry());
+
+    bench.state.zyklen.SetActive(1, true);
+    editor.CyclesChanged();
+    struct Expected {
+        int geloescht, belegt;
+    };
+    const Expected expected[] = {{0, 1}, {0, 0}, {0, 1}};
+    for (std::size_t row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(editor.Entries()[row].geloescht, expected[row].geloescht);
+        EXPECT_EQ(editor.Entries()[row].belegt, expected[row].belegt);
+    }
 }
 
 TEST(EditorTableTest, AddingPastThePlaceLimitIsRefused) {

@@ -91,6 +91,37 @@ TEST(RepeatEntryTest, RepeatsUntilCancelWrappingPastMidnight) {
     EXPECT_EQ(requests[0].checkText, "Umkehren");
 }
 
+// The invert box starts unticked for impulses (an OFF impulse never fires) and ticked for
+// switching entries; each copy reaches the table before the next question; an impulse the user
+// inverted anyway shows its OFF state in the table.
+TEST(RepeatEntryTest, ImpulsesStartWithoutInvertingAndEachCopyShowsAtOnce) {
+    struct Case {
+        const char* name;
+        int modus;
+        bool ticked;
+    };
+    for (const Case& c :
+         {Case{"impulse", modus::kImpulse, false}, Case{"switching", modus::kSwitch, true}}) {
+        SCOPED_TRACE(c.name);
+        EditorBench bench(familie::kQuin);
+        CClockEditor& editor = bench.With({Weekly(c.modus, {0}, {0}, 8, 0)});
+        editor.SetSelection(0);
+        bench.port.repeats = {RepeatOffset{1, 0, c.ticked}, RepeatOffset{1, 0, true}, std::nullopt};
+        editor.RepeatEntry();
+        ASSERT_EQ(bench.port.repeatRequests.size(), 3u);
+        EXPECT_EQ(bench.port.repeatRequests[0].checked, c.ticked);
+        EXPECT_TRUE(bench.port.repeatRequests[2].checked);  // the user's last choice
+        EXPECT_EQ(bench.port.rowsAddedAtRepeat, (std::vector<int>{0, 1, 2}));
+        ASSERT_EQ(editor.RowCount(), 3);
+        EXPECT_EQ(editor.Entries()[1].schaltzustand, c.ticked ? 0 : 1);
+    }
+    EditorBench bench(familie::kQuin);
+    CClockEditor& editor = bench.With({Weekly(modus::kImpulse, {0}, {0}, 8, 0, true),
+                                       Weekly(modus::kImpulse, {0}, {0}, 9, 0, false)});
+    EXPECT_EQ(editor.Cell(0, 3).text, "");
+    EXPECT_EQ(editor.Cell(1, 3).text, "AUS");
+}
+
 TEST(RepeatEntryTest, AstroSwitchingModeTextAndThePlaceLimit) {
     EditorBench bench(familie::kTalaAstro, 1, 3);
     CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {0}, 8, 0)});

@@ -540,18 +540,59 @@ TEST_F(ViewCommandsTest, StripsAnswerClicksOnlyAfterAnEvaluation) {
     EXPECT_FALSE(commands->SelectionAllowed());
 }
 
-TEST_F(ViewCommandsTest, ANewEditorStartsTableOnlyWhenAPlacementIsStored) {
+// The strips show whenever a project is open, also when a window placement is stored;
+// "Tabelle Schaltzeiten" toggles the table alone, and "Listen neu berechnen" brings the strips
+// back.
+TEST_F(ViewCommandsTest, ANewEditorShowsItsStripsAndTableOnlyToggles) {
     for (const bool stored : {false, true}) {
         host.placementStored = stored;
         host.calls.clear();
         commands->Execute(command::kCloseAndRestart);
-        EXPECT_EQ(commands->TableOnly(), stored);
-        EXPECT_EQ(host.Called("table only"), stored);
+        EXPECT_FALSE(commands->TableOnly());
+        EXPECT_FALSE(host.Called("table only"));
+        EXPECT_EQ(host.Called("top"), stored);
         EXPECT_TRUE(host.Called("relabel"));
         EXPECT_TRUE(host.Called("arrange"));
     }
+    commands->ToggleTableOnly();
+    EXPECT_TRUE(commands->TableOnly());
+    EXPECT_TRUE(host.Called("table only"));
+    commands->ToggleTableOnly();
+    EXPECT_FALSE(commands->TableOnly());
+    EXPECT_TRUE(host.Called("normal"));
+    commands->ToggleTableOnly();
     commands->Execute(command::kRecalculate);
     EXPECT_FALSE(commands->TableOnly());
+}
+
+// Every change computes the minute grids anew and redraws the strips, without the astro
+// family's information box and without changing the layout; "Listen neu berechnen" does the
+// same with its box.
+TEST_F(ViewCommandsTest, ChangesKeepTheStripsCurrent) {
+    Start(familie::kTalaAstro);
+    commands->ShowTableOnly();
+    const auto onMinutes = [&] {
+        const auto& grid = state.Minutenraster[0];
+        return std::count_if(grid.begin(), grid.end(), [](std::uint32_t c) { return c & 1; });
+    };
+    AddEntry(Weekly(modus::kNight, {0}, {0}, 6, 0, true));
+    EXPECT_TRUE(commands->SelectionAllowed());
+    EXPECT_GT(onMinutes(), 0);
+    for (const char* call : {"year", "week+day", "repaint"})
+        EXPECT_TRUE(host.Called(call)) << call;
+    EXPECT_TRUE(commands->TableOnly());
+    EXPECT_FALSE(host.Called("normal"));
+
+    // A table edit: the entry switches OFF instead, and the grids follow.
+    host.calls.clear();
+    Editor().OnCellClick(0, 3);
+    commands->EntriesChanged();
+    EXPECT_EQ(onMinutes(), 0);
+    EXPECT_TRUE(host.Called("week+day"));
+    EXPECT_TRUE(port.shown.empty());
+
+    commands->Execute(command::kRecalculate);
+    EXPECT_EQ(port.Texts(), std::vector<std::string>{"Astrozeiten gelten am Bezugsdatum"});
 }
 
 TEST_F(ViewCommandsTest, CycleDialogTakesItsTableOnlyOnOk) {

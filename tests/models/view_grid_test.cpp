@@ -21,13 +21,16 @@ class ViewGridTest : public ::testing::Test {
                      Utf8ToCp1252("[WOCHE]\n1=Montag\n7=Sonntag\n8=Kalenderwoche\n9=Schaltzeit\n"
                                   "10=Ferien\n11=Impuls\n12=Zyklus\n13=Astro\n14=Zeitraum\n"
                                   "15=Nachtschaltung\n"
+                                  "16=außerhalb\n"
                                   "[TAG]\n1=Schaltzeit am Tag\n5=Astro am Tag\n"
+                                  "6=außerhalb des Projektjahres\n"
                                   "[STUNDE]\n1=Minute\n2=Uhr\n3=Schaltzeit\n5=Impuls\n6=Zyklus\n"
                                   "7=Astro\n"
                                   "[JAHR]\n7=Wochenprogramm\n8=Ferien\n9=Zeitraum\n"
                                   "[ALL]\n4=Januar\n5=Februar\n15=Dezember\n17=Jahresübersicht\n")
                          .value());
         texts.SetIniFolder(folder / "INI/");
+        state.kanalAnzahl = 4;
         SetYear(2011);
     }
     // Four grids of the year, all OFF.
@@ -84,6 +87,60 @@ TEST_F(ViewGridTest, DaysOutsideTheReferenceYearStayEmpty) {
     }
 }
 
+// A year whose 28 December lies in week 53 has a week 53 in the week view; its neighbours are
+// found by the previous and next buttons, never beyond week 1 or the last week.
+TEST_F(ViewGridTest, WeeksOfTheYearAndTheirNeighbours) {
+    struct Case {
+        int year, weeks;
+    };
+    for (const Case& c : {Case{2026, 53}, Case{2027, 52}, Case{2020, 53}, Case{2011, 52},
+                          Case{2009, 53}, Case{2015, 53}, Case{2016, 52}}) {
+        SCOPED_TRACE(c.year);
+        EXPECT_EQ(ViewWeekCount(c.year), c.weeks);
+        EXPECT_EQ(NeighbourWeek(c.year, 52, 1),
+                  c.weeks == 53 ? std::optional<int>(53) : std::nullopt);
+        EXPECT_EQ(NeighbourWeek(c.year, c.weeks, 1), std::nullopt);
+        EXPECT_EQ(NeighbourWeek(c.year, c.weeks, -1), c.weeks - 1);
+        EXPECT_EQ(NeighbourWeek(c.year, 1, -1), std::nullopt);
+        EXPECT_EQ(NeighbourWeek(c.year, 1, 1), 2);
+    }
+}
+
+// Week 53 of 2026 runs from Monday 28 December 2026 to Sunday 3 January 2027: the week, day and
+// hour grids show the four days of 2026 and leave the three of 2027 empty, headed by their dates.
+TEST_F(ViewGridTest, Week53Of2026ReachesTheLastDaysOfTheYear) {
+    SetYear(2026);
+    Fill(0, 0, state.minutenImJahr, kOn);
+    BuildWeekGrid(state, texts, 53, grid);
+    const std::array<bool, 7> inYear{1, 1, 1, 1, 0, 0, 0};
+    const std::vector<std::string> headings = WeekHeadings(texts, 2026, 53);
+    for (int day = 0; day < 7; ++day) {
+        SCOPED_TRACE(day);
+        const bool filled = inYear[static_cast<std::size_t>(day)];
+        const int first = day * kWeekStepsPerDay;
+        EXPECT_EQ(OnSteps(grid[0], first, first + kWeekStepsPerDay), filled ? kWeekStepsPerDay : 0);
+        const DateTime date = DayOfViewWeek(2026, 53, day);
+        EXPECT_EQ(InReferenceYear(date, 2026), filled);
+        BuildDayGrid(state, texts, date, grid);
+        EXPECT_EQ(OnSteps(grid[0], 0, kDaySteps), filled ? kDaySteps : 0);
+        BuildHourGrid(state, texts, date, 23, grid);
+        EXPECT_EQ(OnSteps(grid[0], 0, kHourSteps), filled ? kHourSteps : 0);
+        BuildWeekGrid(state, texts, 53, grid);
+    }
+    EXPECT_EQ(headings[0], "Montag");
+    EXPECT_EQ(headings[4], "01.01.2027 (außerhalb)");
+    EXPECT_EQ(headings[6], "03.01.2027 (außerhalb)");
+    EXPECT_EQ(DayViewTitle(texts, DayOfViewWeek(2026, 53, 3), 2026), "31.12.");
+    EXPECT_EQ(DayViewTitle(texts, DayOfViewWeek(2026, 53, 4), 2026),
+              "01.01.2027 (außerhalb des Projektjahres)");
+    EXPECT_EQ(HourHeading(texts, DayOfViewWeek(2026, 53, 4), 2026, 9),
+              "01.01.2027 - 09 Uhr (außerhalb des Projektjahres)");
+    // Week 1 of 2027 begins on 4 January: every day of it is a day of 2027.
+    SetYear(2027);
+    EXPECT_EQ(DayOfViewWeek(2027, 1, 0), DateTime::FromDate(2027, 1, 4));
+    EXPECT_EQ(WeekHeadings(texts, 2027, 1), ColumnHeadings(ViewKind::Week, texts));
+}
+
 TEST_F(ViewGridTest, MondayOfWeekOneOf2009IsAnEmptyDayOfTheYearBefore) {
     SetYear(2009);
     Fill(0, 0, state.minutenImJahr, kOn);
@@ -128,20 +185,20 @@ TEST_F(ViewGridTest, StepsCarryKindCycleAndTheViewsTexts) {
         const char* day;
         const char* hour;
     };
+    // Each text names what its minute holds; minutes nothing switched have none.
     const Case cases[] = {
         {cell::Make(true, cell::kSwitch, 0, 0), 2, 0, "Schaltzeit", "Schaltzeit am Tag",
          "Schaltzeit"},
-        {cell::Make(false, cell::kNone, 0, 0), 0, 0, "Schaltzeit", "Schaltzeit am Tag",
-         "Schaltzeit"},
+        {cell::Make(false, cell::kNone, 0, 0), 0, 0, "", "", ""},
         {cell::Make(true, cell::kAstro, 0, 0), 6, 0, "Astro", "Astro am Tag", "Astro"},
-        {cell::Make(true, cell::kCycle, 3, 0), 4, 3, "Schaltzeit", "Schaltzeit am Tag", "Zyklus"},
+        {cell::Make(true, cell::kCycle, 3, 0), 4, 3, "Zyklus", "Zyklus", "Zyklus"},
         // The views keep the low four bits of the cycle number.
-        {cell::Make(true, cell::kCycle, 0x12, 0), 4, 2, "Schaltzeit", "Schaltzeit am Tag",
-         "Zyklus"},
-        {cell::Make(true, cell::kImpulse, 0, 90), 3, 0, "Schaltzeit", "Schaltzeit am Tag",
-         "Impuls(1:30)"},
-        {cell::Make(true, cell::kImpulse, 0, 65), 3, 0, "Schaltzeit", "Schaltzeit am Tag",
-         "Impuls(1:5)"},
+        {cell::Make(true, cell::kCycle, 0x12, 0), 4, 2, "Zyklus", "Zyklus", "Zyklus"},
+        {cell::Make(true, cell::kImpulse, 0, 90), 3, 0, "Impuls 1:30", "Impuls 1:30",
+         "Impuls 1:30"},
+        {cell::Make(true, cell::kImpulse, 0, 65), 3, 0, "Impuls 1:05", "Impuls 1:05",
+         "Impuls 1:05"},
+        {cell::Make(true, cell::kImpulse, 0, 5), 3, 0, "Impuls 0:05", "Impuls 0:05", "Impuls 0:05"},
     };
     const int minute = MinuteOf(1, 5, 14, 0, 2011);
     const DateTime day = DayOfViewWeek(2011, 1, 2);
@@ -163,7 +220,28 @@ TEST_F(ViewGridTest, StepsCarryKindCycleAndTheViewsTexts) {
     }
 }
 
+// The Tala astro family keeps its fixed-time (night) switching as an impulse without length:
+// the texts call it night switching. Channels the clock does not have show no text.
+TEST_F(ViewGridTest, NightSwitchingAndChannelsTheClockLacks) {
+    state.modellFamilie = familie::kTalaAstro;
+    state.kanalAnzahl = 2;
+    for (int k = 0; k < 4; ++k)
+        Fill(k, 0, state.minutenImJahr, cell::Make(true, cell::kImpulse, 0, 0));
+    const DateTime day = DayOfViewWeek(2011, 2, 0);
+    BuildWeekGrid(state, texts, 2, grid);
+    EXPECT_EQ(grid[0].tipText[0], "Nachtschaltung");
+    EXPECT_EQ(grid[2].tipText[0], "");
+    BuildDayGrid(state, texts, day, grid);
+    EXPECT_EQ(grid[1].tipText[0], "Nachtschaltung");
+    EXPECT_EQ(grid[3].tipText[0], "");
+    BuildHourGrid(state, texts, day, 3, grid);
+    EXPECT_EQ(grid[1].tipText[0], "Nachtschaltung");
+    EXPECT_EQ(grid[2].tipText[0], "");
+    EXPECT_EQ(grid[2].zustand[0], 1);  // the trace itself is the minute grid's
+}
+
 TEST_F(ViewGridTest, MissingMinuteGridsGiveEmptySteps) {
+    Fill(0, 0, state.minutenImJahr, kOn);
     state.Minutenraster[1].clear();
     EXPECT_FALSE(MinuteGridsExist(state));
     BuildWeekGrid(state, texts, 10, grid);

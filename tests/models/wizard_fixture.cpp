@@ -181,7 +181,7 @@ PageAction Offset(int minutes) {
 
 void WriteWizardTexts(const TempFolder& folder) {
     std::string neu = "[NEU]\n";
-    for (int key = 1; key <= 32; ++key)
+    for (int key = 1; key <= 35; ++key)
         neu += std::to_string(key) + "=N" + std::to_string(key) + "\n";
     folder.Write("INI/STRINGS.TXT", "[ALL]\n20=Uhr voll\n21=A21\n22=A22\n" + neu +
                                         "[PROMPTS]\n11=Konflikt\n"

@@ -40,6 +40,22 @@ TEST(ChannelPage, HiddenBoxesCheckedByTheButtonDoNotEnableNext) {
     EXPECT_FALSE(page.NextEnabled());  // next would hand on no channel at all
 }
 
+// The all-channels button shows on clocks of three or four channels and names them.
+TEST(ChannelPage, AllChannelsButtonByChannelCount) {
+    struct Case {
+        int kanalAnzahl;
+        bool shown;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, false, "1 - 1"}, Case{2, false, "1 - 2"}, Case{3, true, "1 - 3"},
+                          Case{4, true, "1 - 4"}}) {
+        SCOPED_TRACE(c.kanalAnzahl);
+        const ChannelPage page(c.kanalAnzahl, {"K1", "K2", "K3", "K4"}, {});
+        EXPECT_EQ(page.AllButtonShown(), c.shown);
+        EXPECT_EQ(page.AllButtonText(), c.text);
+    }
+}
+
 TEST(ListPage, LeftOutThirdItemKeepsFullListPositions) {
     const std::vector<std::string> items{"a", "b", "c", "d", "e"};
     ListPage page(items, 0, true);

@@ -84,14 +84,14 @@ std::vector<PathCase> PathCases() {
          }},
         {"TalaListPeriod",
          familie::kTalaList,
-         {Channels({3}), Pick("Ferien"), Next(), Dates(D(2011, 12, 24), D(2012, 1, 6))},
+         {Channels({3}), Pick("Ferien"), Next(), Dates(D(2011, 12, 24), D(2011, 12, 31))},
          {"channels", "kind", "state", "dates"},
          "N1 <Ferien>",
          [](F& e) {
              e.art = 1;
              e.schaltzustand = 1;
              e.datumVon = D(2011, 12, 24);
-             e.datumBis = D(2012, 1, 6);
+             e.datumBis = D(2011, 12, 31);
              e.kanal = {0, 0, 0, 1};
          }},
         {"TalaListSwitch",

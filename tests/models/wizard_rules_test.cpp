@@ -63,6 +63,24 @@ TEST(WizardRules, PeriodsAreFreeInMeroAndQuin) {
     }
 }
 
+// A period that would end before it starts (over New Year) and a day that does not exist are
+// refused with a message, and the dates page comes again.
+TEST(WizardRules, DatesPageRefusesAnEndBeforeTheStartAndImpossibleDays) {
+    WizardBench bench(familie::kTalaList);
+    const DateTime christmasEve = DateTime::FromDate(2011, 12, 24);
+    const DateTime newYearsEve = DateTime::FromDate(2011, 12, 31);
+    const m_felder entry = bench.RunToEnd(
+        {Channels({0}), Pick("Ferien"), Next(), Dates(christmasEve, DateTime::FromDate(2012, 1, 6)),
+         Dates(DateTime::Invalid(), newYearsEve), Dates(christmasEve, newYearsEve)});
+    EXPECT_EQ(bench.port.PageNames(),
+              (std::vector<std::string>{"channels", "kind", "state", "dates", "dates", "dates"}));
+    ASSERT_EQ(bench.port.shown.size(), 2u);
+    EXPECT_EQ(bench.port.shown[0].text, "N34");
+    EXPECT_EQ(bench.port.shown[1].text, "N35");
+    EXPECT_EQ(entry.datumVon, christmasEve);
+    EXPECT_EQ(entry.datumBis, newYearsEve);
+}
+
 TEST(WizardRules, TimePageProposesByModeAndState) {
     struct Case {
         const char* mode;

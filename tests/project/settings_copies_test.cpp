@@ -80,6 +80,10 @@ TEST(ProjectDescriptionCopy, WritesBackTheTextsAndMarksTheProjectChangedOnlyWhen
     copy.autor = "Autor";
     copy.ApplyTo(state);
     EXPECT_EQ(state.projektName, "Halle");
+    // A name typed here is the one saving uses.
+    copy.projektName = "Halle Nord";
+    copy.ApplyTo(state);
+    EXPECT_EQ(state.projektName, "Halle Nord");
     EXPECT_EQ(state.projektBeschreibung, "neu");
     EXPECT_EQ(state.kundenName, std::string(45, 'k'));
     EXPECT_EQ(state.autor, "Autor");

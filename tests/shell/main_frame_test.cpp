@@ -35,7 +35,7 @@ class MainFrameTest : public QObject {
     void screenReadersHearTheProgramsTexts();
     void closingAsksToSaveAChangedProject_data();
     void closingAsksToSaveAChangedProject();
-    void tableOnlyLastsUntilTheNextRecalculation();
+    void tableOnlyToggles();
     void barsCanBeHiddenAndShown();
     void frameDialogsOpenFromTheirCommands();
     void reportIsPrintedAndExported();
@@ -366,24 +366,38 @@ void MainFrameTest::closingAsksToSaveAChangedProject() {
     QVERIFY(LoadWindowPlacement(WindowPlacementPath()).has_value());
 }
 
-void MainFrameTest::tableOnlyLastsUntilTheNextRecalculation() {
+// "Tabelle Schaltzeiten" is a checked command that toggles; a new entry keeps the layout, and
+// "Listen neu berechnen" shows the strips again.
+void MainFrameTest::tableOnlyToggles() {
     Program program("Tala A2");
     QVERIFY(program.Start());
     CVorlanView& view = program.View();
     QWidget* year = view.Form()->findChild<QWidget*>(QStringLiteral("yearStrip"));
-    QVERIFY(year != nullptr);
+    QAction* tableOnly = program.Frame().findChild<QAction*>(QStringLiteral("command") +
+                                                             QString::number(command::kTableOnly));
+    QVERIFY(year != nullptr && tableOnly != nullptr);
+    QVERIFY(tableOnly->isCheckable());
+    QVERIFY(!tableOnly->isChecked());
     QVERIFY(year->isVisibleTo(view.Form()));
     QCOMPARE(view.TableRect().top(), 50);
     QCOMPARE(view.TableRect().bottom() + 1, 260);
 
     program.Frame().OnCommand(command::kTableOnly);
+    QVERIFY(tableOnly->isChecked());
     QVERIFY(!year->isVisibleTo(view.Form()));
     QVERIFY(view.TableRect().bottom() + 1 >= view.viewport()->height());
     program.NewEntry();
     QVERIFY(!year->isVisibleTo(view.Form()));
 
+    program.Frame().OnCommand(command::kTableOnly);
+    QVERIFY(!tableOnly->isChecked());
+    QVERIFY(year->isVisibleTo(view.Form()));
+    QCOMPARE(view.TableRect().bottom() + 1, 260);
+
+    program.Frame().OnCommand(command::kTableOnly);
     program.Frame().OnCommand(command::kRecalculate);
     QVERIFY(year->isVisibleTo(view.Form()));
+    QVERIFY(!tableOnly->isChecked());
     QCOMPARE(view.TableRect().bottom() + 1, 260);
     QCOMPARE(year->geometry().top(), 320);
     QCOMPARE(static_cast<CalendarStrip*>(year)->Chart().mapTo(view.Form(), QPoint()).x(), 68);

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "controls/combo_list_ctrl.h"
+#include "controls/editor_panel.h"
 #include "shell_fixture.h"
+#include "views/day_strip.h"
 #include "views/year_strip.h"
 
 namespace vorlan::testing {
@@ -19,6 +22,7 @@ class ProjectFlowTest : public QObject {
     void newWithAnotherClockRebuildsTheEditor();
     void newCancelledKeepsTheProject();
     void saveAsCancelledKeepsTheName();
+    void aTableEditRedrawsTheDayStripAtOnce();
 };
 
 namespace {
@@ -173,6 +177,44 @@ void ProjectFlowTest::saveAsCancelledKeepsTheName() {
     QCOMPARE(program.State().projektName, std::string("zweiter"));
     QVERIFY(std::filesystem::exists(program.sandbox.projects + "erster.cld"));
     QVERIFY(std::filesystem::exists(program.sandbox.projects + "zweiter.cld"));
+}
+
+// Unticking Monday in the table takes channel 1's ON time (06:00 to 18:00) out of the day strip
+// (Monday 3 January 2011) at once: no "Listen neu berechnen" between the edit and the pixels.
+void ProjectFlowTest::aTableEditRedrawsTheDayStripAtOnce() {
+    Program program("Quin 4");
+    QVERIFY(program.Start());
+    m_felder entry{};
+    entry.belegt = 1;
+    entry.schaltzustand = 1;
+    entry.uhrzeit = DateTime::TimeOnDayZero(6, 0, 0);
+    entry.tage = {1, 1, 0, 0, 0, 0, 0};  // an entry keeps at least one day
+    entry.kanal[0] = 1;
+    entry.impulsDauer = DateTime::TimeOnDayZero(0, 0, 5);
+    QVERIFY(program.Editor().AddEntryRow(entry));
+    m_felder off = entry;
+    off.schaltzustand = 0;
+    off.uhrzeit = DateTime::TimeOnDayZero(18, 0, 0);
+    off.tage.fill(1);
+    QVERIFY(program.Editor().AddEntryRow(off));
+    program.View().EditorRowsChanged();
+    program.Frame().OnCommand(command::kRecalculate);
+
+    auto* day = static_cast<DayStrip*>(program.View().Strip(2));
+    QVERIFY(day != nullptr);
+    QCOMPARE(day->Day().Format("%Y-%m-%d"), std::string("2011-01-03"));
+    const Colour& signal = program.State().farben[ColourKey::SIGNAL];
+    const auto noon = [&] {
+        const PixelRect hour = day->Chart().Geometry().CellRect(0, 12);
+        return day->Chart().grab().toImage().pixelColor(hour.left + 2, hour.top + 2);
+    };
+    QCOMPARE(noon(), QColor(signal.r, signal.g, signal.b));
+
+    const int monday = 8;  // the column of the first weekday
+    QVERIFY(program.Editor().InMask(0, monday));
+    Q_EMIT program.View().Panel()->Table()->checkBoxClicked(0, monday, false);
+    QCOMPARE(program.Editor().Entries()[0].tage[0], std::uint8_t{0});
+    QVERIFY(noon() != QColor(signal.r, signal.g, signal.b));
 }
 
 }  // namespace vorlan::testing

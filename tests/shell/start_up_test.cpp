@@ -8,6 +8,7 @@
 #include "resources/ini_file.h"
 #include "resources/window_placement.h"
 #include "shell_fixture.h"
+#include "views/calendar_strip.h"
 
 namespace vorlan::testing {
 
@@ -92,11 +93,12 @@ void StartUpTest::theWindowOpensMaximisedWithTheProjectOfToday() {
     QVERIFY(!program.State().geaendert);
     QCOMPARE(program.Editor().Family().familie, familie::kTalaList);
     QCOMPARE(frame.windowTitle(), QStringLiteral("Vorlan Standard Tala L2<> - Vorlan"));
-    // The first start writes the placement; a later one finds it and starts table-only.
+    // The first start writes the placement; a later editor finds it and still shows the strips.
     QVERIFY(LoadWindowPlacement(WindowPlacementPath()).has_value());
     QVERIFY(!program.View().Commands().TableOnly());
     program.Frame().OnCommand(command::kClose);
-    QVERIFY(program.View().Commands().TableOnly());
+    QVERIFY(!program.View().Commands().TableOnly());
+    QVERIFY(program.View().Strip(0)->isVisibleTo(program.View().Form()));
 }
 
 void StartUpTest::aMissingProjectFolderIsOfferedAfterTheWindowAppears() {

@@ -78,6 +78,7 @@ class StripsTest : public QObject {
     void TitlesFollowTheSelection();
     void KeysChooseAsClicksDo();
     void SwitchesAreReachedByTabAndToggledBySpace();
+    void WeekButtonsReachWeek53();
 };
 
 void StripsTest::SwitchesFollowTheChannelCount() {
@@ -302,6 +303,33 @@ void StripsTest::TitlesFollowTheSelection() {
     bench.state.gewaehlterTag = 3;
     day.Rebuild();
     QCOMPARE(day.Grid()[0].zustand[700], std::uint8_t{1});
+}
+
+// 2026 has 53 weeks: the next-week button goes from 52 to 53 and stops there, the previous one
+// stops at week 1.
+void StripsTest::WeekButtonsReachWeek53() {
+    StripBench bench;
+    bench.state.bezugsJahr = 2026;
+    bench.Evaluate();
+    bench.state.gewaehlteWoche = 52;
+    WeekStrip week(bench.state, bench.texts);
+    QSignalSpy selected(&week, &WeekStrip::weekSelected);
+    QVERIFY(week.NextWeekButton().isEnabled());
+    week.NextWeekButton().click();
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).toInt(), 53);
+    QCOMPARE(bench.state.gewaehlteWoche, 53);
+    week.Rebuild();
+    QVERIFY(!week.NextWeekButton().isEnabled());
+    QVERIFY(week.PreviousWeekButton().isEnabled());
+    QCOMPARE(week.Grid()[0].zustand[3 * kWeekStepsPerDay], std::uint8_t{1});  // 31 December
+    QCOMPARE(week.Grid()[0].zustand[4 * kWeekStepsPerDay], std::uint8_t{0});  // 1 January 2027
+
+    bench.state.gewaehlteWoche = 1;
+    week.Rebuild();
+    QVERIFY(!week.PreviousWeekButton().isEnabled());
+    week.PreviousWeekButton().click();
+    QCOMPARE(bench.state.gewaehlteWoche, 1);
 }
 
 }  // namespace vorlan
