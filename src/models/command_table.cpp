@@ -98,7 +98,7 @@ constexpr std::array<CommandEntry, 49> kCommands = {{
 constexpr std::array<std::string_view, kMenuCount> kMenuTitles = {
     "Datei", "Bearbeiten", "Datenschlüssel", "Einstellungen", "&Ansicht", "&?"};
 
-constexpr std::array<MenuItemRow, 38> kMenuItems = {{
+constexpr std::array<MenuItemRow, 41> kMenuItems = {{
     {0, c::kNew},
     {0, c::kOpen},
     {0, c::kOpenLast},
@@ -142,7 +142,7 @@ constexpr std::array<MenuItemRow, 38> kMenuItems = {{
     {5, c::kAbout},
 }};
 
-constexpr std::array<ToolButtonRow, 16> kToolBar = {{
+constexpr std::array<ToolButtonRow, 18> kToolBar = {{
     {c::kNewEntry, "neue Schaltzeit.ico", ""},
     {c::kRepeat, "AutoInc.ico", ""},
     {c::kOpen, "Projekt öffnen.ico", ""},

@@ -146,18 +146,9 @@ inline void WriteTextFolder(const TempFolder& folder) {
           "[JAHR]\n7=Wochenprogramm\n8=Ferienzeit\n"
           "[SLD]\n1=Projektname\n2=Name:\n3=Die Datei\n4=existiert. Ersetzen?\n5=Laden\n"
           "6=Nicht gefunden:\n7=Datei defekt\n8=wurde geaendert.\n9=Speichern?\n"
-          "10=Falscher Uhrentyp
-11=Unbenannt
-12=Nichts gespeichert:
-13=Kein Dateiname
-"
-          "[PROMPTS]
-7=Astrozeiten neu berechnet
-12=Astrozeiten gelten am Bezugsdatum
-"
-          "13=Erst den Standort waehlen
-14=Astrozeiten ohne Standort
-");
+          "10=Falscher Uhrentyp\n11=Unbenannt\n12=Nichts gespeichert:\n13=Kein Dateiname\n"
+          "[PROMPTS]\n7=Astrozeiten neu berechnet\n12=Astrozeiten gelten am Bezugsdatum\n"
+          "13=Erst den Standort waehlen\n14=Astrozeiten ohne Standort\n");
     write("CONFIG.INI", "[MAIN]\nCAP=Vorlan\n");
     write("CLOCKTYPEMAP.INI", "[Uhr A]\n1=Uhr B\n");
 }
