@@ -114,6 +114,7 @@ class QuietHost : public ViewHost, public TransferDialogPort {
     void ScrollToTop() override {}
     void ShowTableOnly() override {}
     void NormalLayout() override {}
+    void ShowStatusNote(const std::string&) override {}
     TransferDialogPort& TransferPort() override { return *this; }
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest&) override {
         return keyImage;
