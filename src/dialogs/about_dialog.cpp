@@ -26,6 +26,8 @@ void ShowAbout(const Configuration& config, const CVermischtes& texts, QWidget* 
         label->setTextFormat(Qt::PlainText);
         label->setText(QString::fromStdString(*text));
     }
+    // The licence notice wraps: the dialog takes the height its lines need at its width.
+    dialog.adjustSize();
     QObject::connect(ui.okButton, &QPushButton::clicked, &dialog, &QDialog::accept);
     ui.okButton->setDefault(true);
     dialog.exec();

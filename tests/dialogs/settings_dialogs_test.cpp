@@ -147,7 +147,7 @@ class SettingsDialogsTest : public QObject {
         WriteSettingsTexts(program);
         ProjectState state = NamedProject();
         ScreenScript script(OnScreen({[](QWidget* d) {
-            QVERIFY(Child<QLineEdit>(d, "nameEdit")->isReadOnly());
+            QVERIFY(!Child<QLineEdit>(d, "nameEdit")->isReadOnly());
             QCOMPARE(Child<QLabel>(d, "descriptionLabel")->text(), QString("Beschreibung:"));
             QTest::keyClicks(Child<QLineEdit>(d, "authorEdit"), "b");  // already 40
             auto* description = Child<QPlainTextEdit>(d, "descriptionEdit");

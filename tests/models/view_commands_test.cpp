@@ -596,6 +596,11 @@ TEST_F(ViewCommandsTest, ChangesKeepTheStripsCurrent) {
 }
 
 TEST_F(ViewCommandsTest, CycleDialogTakesItsTableOnlyOnOk) {
+    // OK on the table as it was: the project stays unchanged.
+    host.cycleAnswer = false;
+    commands->Execute(command::kCycles);
+    EXPECT_FALSE(state.geaendert);
+
     for (const std::optional<bool> answer :
          {std::optional<bool>(), std::optional<bool>(false), std::optional<bool>(true)}) {
         state.geaendert = false;
@@ -608,13 +613,6 @@ TEST_F(ViewCommandsTest, CycleDialogTakesItsTableOnlyOnOk) {
         EXPECT_EQ(host.Called("rows"), answer.has_value());
         state.zyklen = CZyklus();
     }
-
-    // OK on the table as it was: the project stays unchanged.
-    state.geaendert = false;
-    host.cycleAnswer = false;
-    host.cycleEdit = nullptr;
-    commands->Execute(command::kCycles);
-    EXPECT_FALSE(state.geaendert);
 }
 
 TEST_F(ViewCommandsTest, CommandsOutsideTheViewAreNotHandled) {

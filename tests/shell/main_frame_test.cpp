@@ -169,13 +169,13 @@ void MainFrameTest::undoAndRedoFollowTheHistoryInMenuKeysAndToolBar() {
     QVERIFY(frame.ToolBar()->actions().contains(redo));
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
-    QCOMPARE(undo->text(), QStringLiteral("Rückgängig"));
+    QCOMPARE(undo->text(), QStringLiteral("Rückgän&gig"));
 
     program.NewEntry();
     QCOMPARE(program.Editor().RowCount(), 1);
     QVERIFY(program.State().geaendert);
     QVERIFY(undo->isEnabled());
-    QCOMPARE(undo->text(), QStringLiteral("Rückgängig: Neue Schaltzeit"));
+    QCOMPARE(undo->text(), QStringLiteral("Rückgän&gig: Neue Schaltzeit"));
     QVERIFY(QTest::qWaitForWindowActive(&frame));
 
     // The keys of QKeySequence::Undo and QKeySequence::Redo on the Linux desktops.
@@ -183,7 +183,7 @@ void MainFrameTest::undoAndRedoFollowTheHistoryInMenuKeysAndToolBar() {
     QCOMPARE(program.Editor().RowCount(), 0);
     QVERIFY(!program.State().geaendert);
     QVERIFY(!undo->isEnabled());
-    QCOMPARE(redo->text(), QStringLiteral("Wiederherstellen: Neue Schaltzeit"));
+    QCOMPARE(redo->text(), QStringLiteral("Wieder&herstellen: Neue Schaltzeit"));
     for (const char* key : {"Ctrl+Shift+Z", "Ctrl+Y"}) {
         QTest::keySequence(&frame, QKeySequence(QString::fromLatin1(key)));
         QCOMPARE(program.Editor().RowCount(), 1);

@@ -83,8 +83,8 @@ void MainWindowPlacementTest::aRecordThatCannotBeAppliedIsReplacedAtClose() {
     CMainFrame& frame = program.Frame();
     QVERIFY(frame.isMaximized());
     QVERIFY(UsableArea().contains(frame.normalGeometry()));
-    // A record that was found starts the editor table-only, whatever it held.
-    QVERIFY(program.View().Commands().TableOnly());
+    // Whatever the record held, the editor starts with its strips beside the table.
+    QVERIFY(!program.View().Commands().TableOnly());
     frame.close();
     const auto closed = Stored();
     QVERIFY(closed.has_value());
