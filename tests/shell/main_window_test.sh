@@ -16,6 +16,10 @@ cp "$data/examples/Tala_A2_Beleuchtung.cld" "$project" || fail "no example proje
 # last project of its clock type.
 sed -i "s#^SLPATH=[^\r]*#SLPATH=$work/projects#" "$work/program/INI/CONFIG.INI"
 printf '[Tala A2]\n1=%s\n' "$project" >"$XDG_DATA_HOME/vorlan/DAZARAZIZIDIRODAZU.ini"
+# A location is stored (Berlin), so that opening the astro project asks for none.
+mkdir -p "$XDG_CONFIG_HOME/VORLAN"
+printf '[VORLAN]\nLatHour=52\nLatMin=31\nLatDir=78\nLongHour=13\nLongMin=24\nLongDir=69\nTZ=1\n' \
+  >"$XDG_CONFIG_HOME/VORLAN/Vorlan.conf"
 placement=$XDG_DATA_HOME/vorlan/vorlan.ini
 read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}')
 
