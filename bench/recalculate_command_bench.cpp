@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 
 #include "installer_project.h"
 #include "shell_fixture.h"
@@ -38,13 +37,3 @@ BENCHMARK(BM_RecalculateCommand)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorlan
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -82,12 +82,3 @@ BENCHMARK(BM_WriteAndVerifyFullKey)
 
 }  // namespace
 }  // namespace vorlan
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
