@@ -1,11 +1,10 @@
 // "Listen neu berechnen" in the main window, end to end, for the installer's project of about
 // 300 places: the evaluation, the table and the three strips rebuilt, the window painted.
 //
-//   build/bin/bench_recalculate_command --benchmark_repetitions=5 \
-//       --benchmark_report_aggregates_only=true
+//   build/bin/bench_recalculate_command --benchmark_repetitions=5
+//       --benchmark_report_aggregates_only=true   (one command line)
 
 #include <benchmark/benchmark.h>
-
 
 #include "installer_project.h"
 #include "shell_fixture.h"
