@@ -51,6 +51,12 @@ StripGeometry StripGeometry::ForMode(ChartMode mode, int height) {
     return StripGeometry(ChartRequestFor(mode, height));
 }
 
+StripGeometry StripGeometry::WithRows(int rows) const {
+    StripGeometry geometry = *this;
+    geometry.m_rows = rows;
+    return geometry;
+}
+
 PixelRect StripGeometry::CellRect(int row, int column) const {
     if (row == -1 && column == -1)
         return ChartRect();

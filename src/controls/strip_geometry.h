@@ -56,6 +56,9 @@ class StripGeometry {
 
     // The chart of each view, as the views place it (height is the chart's requested height).
     static StripGeometry ForMode(ChartMode mode, int height);
+    // The same chart with `rows` rows of the same height: the chart of a clock with fewer
+    // channels.
+    StripGeometry WithRows(int rows) const;
 
     int Rows() const { return m_rows; }
     int Columns() const { return m_columns; }

@@ -34,7 +34,7 @@ std::uint32_t KindOfModus(int modus) {
 
 GridFiller::GridFiller(const EntryIndex& index, const YearCalendar& calendar, Settings settings,
                        std::array<std::uint8_t, kChannels>& savedStates,
-                       std::array<std::span<std::uint32_t>, kChannels> grids)
+                       std::array<ChannelGrids, kChannels> grids)
     : m_index(index),
       m_calendar(calendar),
       m_settings(settings),
@@ -139,16 +139,17 @@ void GridFiller::CarryRun(int from, int to) {
         }
         const EntryFacts& current = *channel.current.facts;
         std::uint32_t value;
+        std::uint16_t source = channel.lastSource;
         // A project of one entry shows OFF on the days that entry does not switch.
         if (m_settings.oneEntry && !current.OnWeekday(m_weekday) &&
             channel.lastKind != cell::kSwitch && current.modus != modus::kCycle) {
             value = cell::Make(false, cell::kSwitch, -1, 0);
+            source = 0;
             channel.lastState = false;
         } else {
             value = CarryCell(channel);
         }
-        std::fill(m_grids[k].begin() + m_dayStart + from, m_grids[k].begin() + m_dayStart + to,
-                  value);
+        Fill(k, m_dayStart + from, m_dayStart + to, value, source);
     }
 }
 
@@ -165,8 +166,8 @@ void GridFiller::SteadyRun(int from, int to) {
     const int first = m_dayStart + from;
     for (int k = 0; k < kChannels; ++k) {
         if (m_channels[k].wrote) {
-            std::fill(m_grids[k].begin() + first + 1, m_grids[k].begin() + m_dayStart + to - 1,
-                      m_grids[k][first]);
+            Fill(k, first + 1, m_dayStart + to - 1, m_grids[k].cells[first],
+                 m_grids[k].sources[first]);
         } else {
             ZeroBeyondFill(k, first + 1, m_dayStart + to - 1);
         }
@@ -226,7 +227,7 @@ void GridFiller::ProcessHits(int minute, int minuteOfDay) {
             Channel& channel = m_channels[k];
             if (!n.OnChannel(k)) {
                 if (!channel.impulseRunning && !channel.applied) {
-                    Write(k, minute, CarryCell(channel));
+                    WriteCarried(k, minute);
                 }
                 continue;
             }
@@ -238,7 +239,7 @@ void GridFiller::ProcessHits(int minute, int minuteOfDay) {
             if (IsEffective(hit, n, minuteOfDay, k)) {
                 Apply(hit, n, minute, k);
             } else if (channel.current.facts->modus != modus::kImpulse) {
-                Write(k, minute, CarryCell(channel));
+                WriteCarried(k, minute);
             }
         }
     }
@@ -295,8 +296,10 @@ void GridFiller::Apply(const Hit& hit, const EntryFacts& n, int minute, int k) {
     const bool impulse = n.modus == modus::kImpulse;
     const std::uint32_t value =
         cell::Make(hit.on, kind, n.zyklusNr, impulse ? n.ImpulseLength() : 0);
-    Write(k, minute, value);
+    const std::uint16_t source = SourceOf(hit.entry);
+    Write(k, minute, value, source);
     channel.lastState = hit.on;
+    channel.lastSource = source;
     channel.current = {&n, hit.on, false};
     channel.lastKind = kind == cell::kCycle ? cell::kCycleContinuation : kind;
     channel.lastCycle = n.zyklusNr;
@@ -307,28 +310,44 @@ void GridFiller::Apply(const Hit& hit, const EntryFacts& n, int minute, int k) {
     if (impulse) {
         int last = minute + n.impulseMinutes - (n.impulseSeconds > 30 ? 0 : 1);
         last = std::min(last, m_calendar.Minutes() - 1);
-        for (int j = minute + 1; j <= last; ++j)
-            m_grids[k][j] = value;
+        if (last > minute)
+            Fill(k, minute + 1, last + 1, value, source);
         channel.fillEnd = std::max(channel.fillEnd, last);
         channel.impulseRunning = true;
     }
 }
 
-void GridFiller::Write(int k, int minute, std::uint32_t value) {
-    m_grids[k][minute] = value;
+void GridFiller::Write(int k, int minute, std::uint32_t value, std::uint16_t source) {
+    m_grids[k].cells[minute] = value;
+    m_grids[k].sources[minute] = source;
     m_channels[k].wrote = true;
+}
+
+void GridFiller::WriteCarried(int k, int minute) {
+    const Channel& channel = m_channels[k];
+    Write(k, minute, CarryCell(channel), channel.lastSource);
+}
+
+void GridFiller::Fill(int k, int from, int to, std::uint32_t value, std::uint16_t source) {
+    const auto first = static_cast<std::size_t>(from);
+    const auto count = static_cast<std::size_t>(to - from);
+    std::ranges::fill(m_grids[k].cells.subspan(first, count), value);
+    std::ranges::fill(m_grids[k].sources.subspan(first, count), source);
 }
 
 // Cells the walk leaves alone keep what an impulse filled ahead, or else stay 0.
 void GridFiller::ZeroBeyondFill(int k, int from, int to) {
     from = std::max(from, m_channels[k].fillEnd + 1);
-    if (from < to) {
-        std::fill(m_grids[k].begin() + from, m_grids[k].begin() + to, 0u);
-    }
+    if (from < to)
+        Fill(k, from, to, 0u, 0);
 }
 
 std::uint32_t GridFiller::CarryCell(const Channel& channel) const {
     return cell::Make(channel.lastState, channel.lastKind, channel.lastCycle, 0);
+}
+
+std::uint16_t GridFiller::SourceOf(int entry) {
+    return entry < 0xFFFF ? static_cast<std::uint16_t>(entry + 1) : 0;
 }
 
 }  // namespace vorlan

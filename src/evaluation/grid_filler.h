@@ -12,6 +12,13 @@
 
 namespace vorlan {
 
+// The grids of one channel the walk writes: each minute's cell, and the entry it comes from
+// (the entry's place in the list counted from 1, 0 for none).
+struct ChannelGrids {
+    std::span<std::uint32_t> cells;
+    std::span<std::uint16_t> sources;
+};
+
 // One hit of a minute: the entry and its state, which precedence may change for this minute.
 struct Hit {
     int entry;
@@ -34,7 +41,7 @@ class GridFiller {
 
     GridFiller(const EntryIndex& index, const YearCalendar& calendar, Settings settings,
                std::array<std::uint8_t, kChannels>& savedStates,
-               std::array<std::span<std::uint32_t>, kChannels> grids);
+               std::array<ChannelGrids, kChannels> grids);
 
     // `hits` must have room for one hit per entry.
     void Run(std::vector<Hit>& hits);
@@ -48,6 +55,7 @@ class GridFiller {
         bool lastState = false;
         std::uint32_t lastKind = 0;
         int lastCycle = -1;
+        std::uint16_t lastSource = 0;
         bool impulseRunning = false;
         int fillEnd = -1;      // the last cell an impulse has filled ahead
         bool applied = false;  // an entry took effect in this minute
@@ -65,15 +73,18 @@ class GridFiller {
     bool IsEffective(Hit& hit, const EntryFacts& n, int minuteOfDay, int k);
     void SaveAtPeriodStart(const EntryFacts& period, int minuteOfDay, int k);
     void Apply(const Hit& hit, const EntryFacts& n, int minute, int k);
-    void Write(int k, int minute, std::uint32_t value);
+    void Write(int k, int minute, std::uint32_t value, std::uint16_t source);
+    void WriteCarried(int k, int minute);
+    void Fill(int k, int from, int to, std::uint32_t value, std::uint16_t source);
     void ZeroBeyondFill(int k, int from, int to);
     std::uint32_t CarryCell(const Channel& channel) const;
+    static std::uint16_t SourceOf(int entry);
 
     const EntryIndex& m_index;
     const YearCalendar& m_calendar;
     Settings m_settings;
     std::array<std::uint8_t, kChannels>& m_saved;
-    std::array<std::span<std::uint32_t>, kChannels> m_grids;
+    std::array<ChannelGrids, kChannels> m_grids;
     std::array<Channel, kChannels> m_channels;
     std::array<std::vector<CycleStartSpan>, kChannels> m_cycleStarts;
     std::vector<Hit>* m_hits = nullptr;

@@ -32,9 +32,9 @@ bool CSchaltToMin::Evaluate(const std::vector<m_felder>& entries,
     std::optional<GridFiller> filler;
     const GridFiller::Settings settings{m_state.modellFamilie, m_state.periodeWiederherstellen != 0,
                                         entries.size() == 1};
-    std::array<std::span<std::uint32_t>, kChannels> grids;
+    std::array<ChannelGrids, kChannels> grids;
     for (int k = 0; k < kChannels; ++k)
-        grids[k] = m_state.Minutenraster[k];
+        grids[k] = {m_state.Minutenraster[k], m_state.Quellraster[k]};
     if (!TakeBuffer(
             EvaluationBuffer::EntryCopy, entries.size() * sizeof(m_felder), m_policy, m_port, [&] {
                 calendar.emplace(m_state.bezugsJahr);
@@ -56,7 +56,7 @@ bool CSchaltToMin::Evaluate(const std::vector<m_felder>& entries,
     m_state.belegtePlaetze = CountPlaces(entries, writeChannels);
     filler->Run(hits);
     for (int k = 0; k < kChannels; ++k) {
-        ExpandCycles(grids[k], m_state.zyklen, filler->CycleStarts(k));
+        ExpandCycles(grids[k].cells, m_state.zyklen, filler->CycleStarts(k));
     }
     return true;
 }
@@ -64,6 +64,8 @@ bool CSchaltToMin::Evaluate(const std::vector<m_felder>& entries,
 void CSchaltToMin::ClearGrids() {
     for (auto& grid : m_state.Minutenraster)
         std::fill(grid.begin(), grid.end(), 0u);
+    for (auto& sources : m_state.Quellraster)
+        std::fill(sources.begin(), sources.end(), 0);
 }
 
 }  // namespace vorlan

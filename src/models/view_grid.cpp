@@ -27,15 +27,23 @@ void ClearSteps(TraceGrid& grid, int steps) {
     }
 }
 
-// What a step's tool tip names, by the source kind of its minute: the kind, and for impulses
-// their length. Minutes nothing switched have no text.
+// What a step's tool tip names: the source kind of its minute, for impulses their length, and
+// the table row of the entry the minute comes from. Minutes nothing switched have no text.
 struct StepTexts {
     std::string switching;
     std::string impulse;
     std::string cycle;
     std::string astro;
+    std::string row;  // "Zeile"
 
-    std::string operator()(std::uint32_t value) const {
+    std::string operator()(std::uint32_t value, std::uint16_t source) const {
+        const std::string kind = KindText(value);
+        if (kind.empty() || source == 0)
+            return kind;
+        return kind + ", " + row + " " + std::to_string(source);
+    }
+
+    std::string KindText(std::uint32_t value) const {
         switch (cell::KindOf(value)) {
             case cell::kSwitch:
                 return switching;
@@ -61,6 +69,7 @@ void Sample(const ProjectState& state, int firstMinute, int stride, int count, i
             const StepTexts& tips, TraceGrid& grid) {
     for (std::size_t k = 0; k < kChannels; ++k) {
         const std::vector<std::uint32_t>& minutes = state.Minutenraster[k];
+        const std::vector<std::uint16_t>& sources = state.Quellraster[k];
         TraceChannel& channel = grid[k];
         const bool available = ChannelAvailable(state, static_cast<int>(k));
         for (int i = 0; i < count; ++i) {
@@ -72,8 +81,9 @@ void Sample(const ProjectState& state, int firstMinute, int stride, int count, i
             channel.zustand[step] = cell::IsOn(value) ? 1 : 0;
             channel.quelle[step] = static_cast<std::int32_t>(cell::KindOf(value));
             channel.zyklus[step] = static_cast<std::uint8_t>(cell::CycleOf(value) & kViewCycleMask);
+            const std::uint16_t source = minute < sources.size() ? sources[minute] : 0;
             if (available)
-                channel.tipText[step] = CutCharacters(tips(value), kTipTextChars);
+                channel.tipText[step] = CutCharacters(tips(value, source), kTipTextChars);
         }
     }
 }
@@ -93,16 +103,17 @@ StepTexts TextsOf(ViewKind view, const ProjectState& state, const CVermischtes& 
         return texts.GetString(section, std::to_string(key));
     };
     const bool night = state.modellFamilie == familie::kTalaAstro;
+    const std::string row = text("WOCHE", 19);
     switch (view) {
         case ViewKind::Day:
             return {text("TAG", 1), night ? text("WOCHE", 15) : text("WOCHE", 11),
-                    text("WOCHE", 12), text("TAG", 5)};
+                    text("WOCHE", 12), text("TAG", 5), row};
         case ViewKind::Hour:
             return {text("STUNDE", 3), night ? text("WOCHE", 15) : text("STUNDE", 5),
-                    text("STUNDE", 6), text("STUNDE", 7)};
+                    text("STUNDE", 6), text("STUNDE", 7), row};
         default:
             return {text("WOCHE", 9), night ? text("WOCHE", 15) : text("WOCHE", 11),
-                    text("WOCHE", 12), text("WOCHE", 13)};
+                    text("WOCHE", 12), text("WOCHE", 13), row};
     }
 }
 

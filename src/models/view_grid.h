@@ -24,8 +24,9 @@ inline constexpr int kHourSteps = 60;   // one step per minute
 
 // The steps of one channel. A step takes the values of the minute cell at its first minute;
 // steps outside the reference year stay empty (state 0, kind 0, no text). A step's text names
-// what its minute holds (switching, impulse with its length, cycle, astro); minutes nothing
-// switched and channels the clock does not have carry none.
+// what its minute holds (switching, impulse with its length, cycle, astro) and the table row of
+// the entry it comes from; minutes nothing switched and channels the clock does not have carry
+// none.
 struct TraceChannel {
     std::uint8_t sichtbar = 1;
     std::vector<std::int32_t> quelle;   // source kind of the step

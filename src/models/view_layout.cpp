@@ -16,9 +16,15 @@ Band TableBand(const ProjectState& state, bool tableOnly, int visibleBottom) {
     return {normal.top, std::max(normal.bottom, visibleBottom)};
 }
 
-Band StripBand(const ProjectState& state, int strip) {
-    const auto index = static_cast<std::size_t>(2 + 2 * std::clamp(strip, 0, kStripCount - 1));
-    return {state.viewLayout[index], state.viewLayout[index + 1]};
+int ChannelRows(const ProjectState& state) {
+    return state.kanalAnzahl >= 1 && state.kanalAnzahl <= kChannels ? state.kanalAnzahl : kChannels;
+}
+
+Band StripBand(const ProjectState& state, int strip, int rowHeight) {
+    strip = std::clamp(strip, 0, kStripCount - 1);
+    const auto index = static_cast<std::size_t>(2 + 2 * strip);
+    const int lost = (kChannels - ChannelRows(state)) * rowHeight;
+    return {state.viewLayout[index] - strip * lost, state.viewLayout[index + 1] - (strip + 1) * lost};
 }
 
 int StripLeft(const ProjectState& state) {

@@ -29,8 +29,13 @@ struct Band {
 // The table's rows: 50..260 normally; table-only, down to the bottom of the visible area
 // (`visibleBottom` in form coordinates), but never shorter than normally.
 Band TableBand(const ProjectState& state, bool tableOnly, int visibleBottom);
-// Strip 0 (year), 1 (week) or 2 (day).
-Band StripBand(const ProjectState& state, int strip);
+// The channel rows the strips draw: the clock's channels, 1..4; all four while no clock with a
+// known channel count is chosen.
+int ChannelRows(const ProjectState& state);
+// Strip 0 (year), 1 (week) or 2 (day). A clock with fewer than four channels has shorter
+// strips, by the `rowHeight` pixels of each row it lacks, and each strip moves up by what the
+// ones above it lost.
+Band StripBand(const ProjectState& state, int strip, int rowHeight);
 // The strips start this far from the left edge of the form.
 int StripLeft(const ProjectState& state);
 

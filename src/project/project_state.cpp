@@ -40,6 +40,8 @@ void ProjectState::CloseProject() {
     ResetProject();
     for (auto& grid : Minutenraster)
         std::vector<std::uint32_t>().swap(grid);
+    for (auto& sources : Quellraster)
+        std::vector<std::uint16_t>().swap(sources);
     projektName.clear();
     projektPfad.clear();
     for (int k = 0; k < kChannels; ++k) {

@@ -84,6 +84,9 @@ struct ProjectState {
     std::int32_t bezugsJahr = 0;
     std::int32_t minutenImJahr = 0;
     std::array<std::vector<std::uint32_t>, kChannels> Minutenraster;
+    // The entry each minute of Minutenraster comes from: its place in the list counted from 1;
+    // 0 where no entry switched (and for places past 65535).
+    std::array<std::vector<std::uint16_t>, kChannels> Quellraster;
     std::array<std::uint8_t, kChannels> gesicherterZustand{};
     std::int32_t gewaehlteWoche = 1;
     std::int32_t gewaehlterTag = 0;

@@ -106,7 +106,7 @@ void CVorlanView::PlaceBands() {
     // The strips draw their charts StripLeft pixels from their own left edge.
     for (int strip = 0; strip < kStripCount; ++strip) {
         if (CalendarStrip* calendar = Strip(strip)) {
-            const Band band = StripBand(m_state, strip);
+            const Band band = StripBand(m_state, strip, calendar->Chart().Geometry().RowHeight());
             calendar->setGeometry(0, band.top, width, band.Height());
         }
     }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "controls/chart_tool_tip.h"
+#include "models/view_layout.h"
 #include "views/view_painting.h"
 
 namespace vorlan {
@@ -44,7 +45,7 @@ CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, const CVermisc
       m_texts(texts),
       m_chart(new StripChart(this)),
       m_toolTip(new ChartToolTip(this)) {
-    m_chart->Configure(mode, StripGeometry::ForMode(mode, kChartHeight));
+    m_chart->Configure(mode, StripGeometry::ForMode(mode, kChartHeight).WithRows(ChannelRows(state)));
     m_toolTip->SetColours(state.farben);
     for (int k = 0; k < kChannels; ++k) {
         auto* button = new QPushButton(
@@ -92,6 +93,7 @@ void CalendarStrip::ResetChannelSwitches() {
         const bool available = ChannelAvailable(m_state, k);
         button->setChecked(available);
         button->setEnabled(available);
+        button->setVisible(k < m_chart->Geometry().Rows());
     }
 }
 

@@ -17,8 +17,8 @@ namespace vorlan {
 class ChartToolTip;
 
 // What the year, week and day strips share: the chart on the view's background with the column
-// headings above it, the four channel switches beside its rows, the legend below it, the hover
-// texts and the clicks. The strips differ in their grid and their texts.
+// headings above it, a row and a channel switch for each channel of the clock, the legend below
+// it, the hover texts and the clicks. The strips differ in their grid and their texts.
 //
 // Public API for the window that places a strip:
 //   - ChannelShown(k) / SetChannelShown(k, on): the channel switches (push-like; those of
@@ -45,7 +45,7 @@ class CalendarStrip : public QWidget {
     bool ChannelShown(int channel) const;
     void SetChannelShown(int channel, bool shown);
     // The switches anew from the clock's channel count: available channels pressed, the others
-    // released and disabled.
+    // released, disabled and hidden with their rows.
     void ResetChannelSwitches();
 
   Q_SIGNALS:

@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QPainter>
+#include <array>
 
 #include "controls/chart_tool_tip.h"
 #include "controls/strip_chart.h"
+#include "models/view_layout.h"
 #include "ui_hour_dialog.h"
 #include "views/view_painting.h"
 
@@ -46,7 +48,9 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     StripChart& chart = Chart();
-    chart.Configure(ChartMode::Hour, StripGeometry::ForMode(ChartMode::Hour, chart.height()));
+    const int chartHeight = chart.height();
+    chart.Configure(ChartMode::Hour, StripGeometry::ForMode(ChartMode::Hour, chartHeight)
+                                         .WithRows(ChannelRows(state)));
     chart.SetContent({ChartMode::Hour, &state.farben, nullptr, 0, &m_grid});
     connect(&chart, &StripChart::hovered, this, &HourDialog::ShowHover);
 
@@ -56,12 +60,25 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
         const bool available = ChannelAvailable(state, k);
         box->setChecked(available);
         box->setEnabled(available);
+        box->setVisible(available);
         m_grid[static_cast<std::size_t>(k)].sichtbar = available ? 1 : 0;
         connect(box, &QCheckBox::toggled, this, [this, k](bool on) {
             m_grid[static_cast<std::size_t>(k)].sichtbar = on ? 1 : 0;
             Chart().RedrawRow(k);
         });
     }
+    MoveUpBelowChart(chartHeight - chart.height());
+}
+
+// A clock with fewer channels has a lower chart: what lies below it moves up by the rows it
+// lacks.
+void HourDialog::MoveUpBelowChart(int by) {
+    m_legendTop = kLegendTop - by;
+    const std::array<QWidget*, 5> below{m_ui->channelBox1, m_ui->channelBox2, m_ui->channelBox3,
+                                        m_ui->channelBox4, m_ui->okButton};
+    for (QWidget* widget : below)
+        widget->move(widget->x(), widget->y() - by);
+    resize(width(), height() - by);
 }
 
 HourDialog::~HourDialog() = default;
@@ -118,7 +135,7 @@ void HourDialog::paintEvent(QPaintEvent*) {
                          Qt::AlignCenter, QString::fromStdString(m_headings[c]));
     }
 
-    PaintLegend(painter, chart.x(), kLegendTop, m_legend, m_state.farben);
+    PaintLegend(painter, chart.x(), m_legendTop, m_legend, m_state.farben);
 }
 
 }  // namespace vorlan

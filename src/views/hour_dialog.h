@@ -42,11 +42,13 @@ class HourDialog : public QDialog {
     void ShowHover(int row, int index);
 
     QCheckBox* ChannelBox(int channel) const;
+    void MoveUpBelowChart(int by);
 
     std::unique_ptr<Ui::HourDialog> m_ui;
     ProjectState& m_state;
     const CVermischtes& m_texts;
     TraceGrid m_grid{};
+    int m_legendTop = 0;
     QString m_heading;
     QString m_minuteLabel;
     std::vector<std::string> m_headings;

@@ -142,6 +142,31 @@ TEST_F(EvaluationTest, CycleIsExpandedIntoPulseAndPauseUntilTheNextEntry) {
     }
 }
 
+// Each minute knows the entry it comes from (its place in the list from 1): carried minutes
+// keep the last entry, impulses and cycles name theirs, the minutes after an impulse name none,
+// and a period wins over the weekly one.
+TEST_F(EvaluationTest, SourceGridNamesTheEntryOfEachMinute) {
+    state.zyklen.SetActive(1, true);
+    ASSERT_TRUE(Evaluate({Switch(true, 8, 0), Switch(false, 17, 0), Impulse(12, 0, 3, 0),
+                          Cycle(1, 20, 0).Channels("0100"), Period(false, {1, 3}, {2, 3})}));
+    const auto source = [&](int channel, int month, int day, int hour, int minute) {
+        return state.Quellraster[channel - 1][MinuteOf(month, day, hour, minute)];
+    };
+    struct Case {
+        int channel, month, day, hour, minute;
+        std::uint16_t entry;
+    };
+    for (const Case c : {Case{1, 1, 1, 7, 59, 0}, Case{1, 1, 1, 8, 0, 1}, Case{1, 1, 1, 11, 59, 1},
+                         Case{1, 1, 1, 12, 2, 3}, Case{1, 1, 1, 12, 3, 0}, Case{1, 1, 1, 16, 0, 0},
+                         Case{1, 1, 1, 17, 0, 2}, Case{1, 1, 2, 7, 0, 2}, Case{2, 1, 1, 19, 59, 0},
+                         Case{2, 1, 1, 20, 0, 4}, Case{2, 1, 2, 3, 17, 4}, Case{1, 3, 1, 9, 0, 5},
+                         Case{1, 3, 3, 9, 0, 1}}) {
+        EXPECT_EQ(source(c.channel, c.month, c.day, c.hour, c.minute), c.entry)
+            << c.channel << " " << c.month << "/" << c.day << " " << c.hour << ":" << c.minute;
+    }
+    EXPECT_EQ(state.Quellraster[0].size(), state.Minutenraster[0].size());
+}
+
 TEST_F(EvaluationTest, CycleStartWithoutContinuationKeepsItsCell) {
     state.zyklen.SetActive(2, true);
     ASSERT_TRUE(Evaluate({Cycle(2, 6, 0), Switch(false, 6, 1)}));

@@ -21,7 +21,7 @@ class ViewGridTest : public ::testing::Test {
                      Utf8ToCp1252("[WOCHE]\n1=Montag\n7=Sonntag\n8=Kalenderwoche\n9=Schaltzeit\n"
                                   "10=Ferien\n11=Impuls\n12=Zyklus\n13=Astro\n14=Zeitraum\n"
                                   "15=Nachtschaltung\n"
-                                  "16=außerhalb\n"
+                                  "16=außerhalb\n19=Zeile\n"
                                   "[TAG]\n1=Schaltzeit am Tag\n5=Astro am Tag\n"
                                   "6=außerhalb des Projektjahres\n"
                                   "[STUNDE]\n1=Minute\n2=Uhr\n3=Schaltzeit\n5=Impuls\n6=Zyklus\n"
@@ -218,6 +218,41 @@ TEST_F(ViewGridTest, StepsCarryKindCycleAndTheViewsTexts) {
         EXPECT_EQ(grid[3].tipText[0], c.hour);
         EXPECT_EQ(grid[3].zyklus[0], c.zyklus);
     }
+}
+
+// A minute's text ends with the table row of the entry it comes from, where there is one.
+TEST_F(ViewGridTest, TextsNameTheRowOfTheSourceEntry) {
+    struct Case {
+        std::uint32_t value;
+        std::uint16_t source;
+        const char* week;
+        const char* hour;
+    };
+    const Case cases[] = {
+        {cell::Make(true, cell::kSwitch, 0, 0), 3, "Schaltzeit, Zeile 3", "Schaltzeit, Zeile 3"},
+        {cell::Make(true, cell::kImpulse, 0, 5), 12, "Impuls 0:05, Zeile 12",
+         "Impuls 0:05, Zeile 12"},
+        {cell::Make(true, cell::kCycle, 1, 0), 1, "Zyklus, Zeile 1", "Zyklus, Zeile 1"},
+        {cell::Make(true, cell::kSwitch, 0, 0), 0, "Schaltzeit", "Schaltzeit"},
+        {cell::Make(false, cell::kNone, 0, 0), 4, "", ""},
+    };
+    const int minute = MinuteOf(1, 5, 14, 0, 2011);
+    const DateTime day = DayOfViewWeek(2011, 1, 2);
+    state.Quellraster[3].assign(state.Minutenraster[3].size(), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hour);
+        Fill(3, minute, minute + 1, c.value);
+        state.Quellraster[3][static_cast<std::size_t>(minute)] = c.source;
+        BuildWeekGrid(state, texts, 1, grid);
+        EXPECT_EQ(grid[3].tipText[2 * kWeekStepsPerDay + 14 * 6], c.week);
+        BuildHourGrid(state, texts, day, 14, grid);
+        EXPECT_EQ(grid[3].tipText[0], c.hour);
+    }
+    // Grids without their sources (taken by hand, not by the evaluation) name no row.
+    Fill(3, minute, minute + 1, cell::Make(true, cell::kSwitch, 0, 0));
+    state.Quellraster[3].clear();
+    BuildHourGrid(state, texts, day, 14, grid);
+    EXPECT_EQ(grid[3].tipText[0], "Schaltzeit");
 }
 
 // The Tala astro family keeps its fixed-time (night) switching as an impulse without length:
