@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "models/clock_editor.h"
+#include "models/view_layout.h"
 #include "resources/utf8.h"
 #include "timecalc/location_choice.h"
 
@@ -73,6 +74,7 @@ void AddStrips(const CClockEditor& editor, int week, ReportContents& report) {
                         Legend(ViewKind::Week, state.modellFamilie, texts)};
     editor.FillYearGrid(report.yearGrid);
     BuildWeekGrid(state, texts, week, report.weekGrid);
+    report.channelRows = ChannelRows(state);
     for (int k = 0; k < kChannels; ++k) {
         const auto channel = static_cast<std::size_t>(k);
         const std::uint8_t shown = ChannelAvailable(state, k) ? 1 : 0;

@@ -68,6 +68,7 @@ struct ReportContents {
 
     // The strips of the evaluated program: the year with the chosen week marked, and that week.
     std::array<std::string, kChannels> channelLabels;  // beside the rows of both charts
+    int channelRows = kChannels;                        // the rows of the clock's channels
     ReportStrip yearStrip;
     ReportStrip weekStrip;
     YearGrid yearGrid{};
@@ -86,8 +87,8 @@ struct ReportOccasion {
 // The texts of the report of the project open in `editor`: project texts, clock type, date of
 // printing, the location of astro clocks, the names of the clock's channels, then every row of
 // the editor's table with the cell texts it shows, and the year and week strips sampled from
-// the minute grids of the project state (empty when they were not computed). Channels the
-// clock does not have are hidden in the strips.
+// the minute grids of the project state (empty when they were not computed). The strips have
+// rows only for the clock's channels.
 ReportContents MakeReportContents(const CClockEditor& editor, const ReportOccasion& occasion);
 
 }  // namespace vorlan

@@ -97,16 +97,19 @@ QStringList HeaderLines(const std::string& header) {
     return Text(header).split('\n');
 }
 
-StripGeometry ChartGeometry(bool year) {
-    return StripGeometry::ForMode(year ? ChartMode::Year : ChartMode::Week, kChartHeight);
+StripGeometry ChartGeometry(bool year, int rows) {
+    return StripGeometry::ForMode(year ? ChartMode::Year : ChartMode::Week, kChartHeight)
+        .WithRows(rows);
 }
 
-int StripPixelHeight(bool year) {
-    return kTitleRow + (year ? kTextRow : 0) + kTextRow + kChartHeight + kLegendGap + kLegendRow;
+int StripPixelHeight(bool year, int rows) {
+    return kTitleRow + (year ? kTextRow : 0) + kTextRow + ChartGeometry(year, rows).Height() +
+           kLegendGap + kLegendRow;
 }
 
 int StripPixelWidth() {
-    return kLabelWidth + std::max(ChartGeometry(true).Width(), ChartGeometry(false).Width()) +
+    return kLabelWidth +
+           std::max(ChartGeometry(true, kChannels).Width(), ChartGeometry(false, kChannels).Width()) +
            kRightGap;
 }
 
@@ -202,7 +205,7 @@ double ReportPainter::FieldsHeight() const {
 }
 
 double ReportPainter::StripHeight(bool year) const {
-    return StripPixelHeight(year) * m_stripScale + kBlockGap;
+    return StripPixelHeight(year, m_contents.channelRows) * m_stripScale + kBlockGap;
 }
 
 void ReportPainter::PaintPage(QPainter& painter, int page) const {
@@ -319,7 +322,7 @@ void ReportPainter::PaintRow(QPainter& painter, double top, std::size_t row) con
 // names, column headings, the chart with the channel labels beside its rows, the legend.
 void ReportPainter::PaintStrip(QPainter& painter, double top, bool year) const {
     const ReportStrip& strip = year ? m_contents.yearStrip : m_contents.weekStrip;
-    const StripGeometry geometry = ChartGeometry(year);
+    const StripGeometry geometry = ChartGeometry(year, m_contents.channelRows);
     painter.save();
     painter.translate(0, top);
     painter.scale(m_stripScale, m_stripScale);

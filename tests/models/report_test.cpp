@@ -116,7 +116,8 @@ TEST_F(ReportContentsTest, FieldsOfTheFirstPage) {
         const char* label;
         const char* value;
     };
-    // No author: no author field. The clock has two channels.
+    // No author: no author field. The clock has two channels, and its strips two rows.
+    EXPECT_EQ(report.channelRows, 2);
     const Expected expected[] = {
         {"Kunde:", "Stadt Ost"},
         {"Beschreibung:", "Turnhalle\nund Aula "},
