@@ -238,9 +238,13 @@ void StripsTest::WeekClickSelectsADay() {
     StripBench bench;
     bench.Evaluate();
     WeekStrip week(bench.state, bench.texts);
+    // The two-channel clock's chart has its two rows only.
+    QCOMPARE(week.Chart().Geometry().Rows(), 2);
+    QVERIFY(week.ChannelSwitch(1).isVisibleTo(&week));
+    QVERIFY(!week.ChannelSwitch(2).isVisibleTo(&week));
     QSignalSpy selected(&week, &WeekStrip::daySelected);
     QTest::mouseClick(&week.Chart(), Qt::LeftButton, {},
-                      StripBench::CellCentre(week.Chart(), 2, 4));
+                      StripBench::CellCentre(week.Chart(), 1, 4));
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).toInt(), 4);
     QCOMPARE(bench.state.gewaehlterTag, 4);
