@@ -27,16 +27,4 @@ std::optional<DataKeyImage> QtTransferDialogPort::RunTransferDialog(
     return dialog.Image();
 }
 
-bool OnReadDataKey(ModelDispatcher& dispatcher, ProjectState& state, const CVermischtes& texts,
-                   const Configuration& configuration, QWidget* parent) {
-    QtTransferDialogPort port(state, texts, configuration, parent);
-    return ReadKeyCommand(dispatcher, port);
-}
-
-void OnWriteDataKey(ModelDispatcher& dispatcher, ProjectState& state, const CVermischtes& texts,
-                    const Configuration& configuration, QWidget* parent) {
-    QtTransferDialogPort port(state, texts, configuration, parent);
-    WriteKeyCommand(dispatcher, port);
-}
-
 }  // namespace vorlan

@@ -4,7 +4,6 @@
 
 #include "dialogs/qt_user_port.h"
 #include "models/key_transfer_commands.h"
-#include "models/model_dispatcher.h"
 #include "project/project_state.h"
 #include "resources/configuration.h"
 #include "resources/texts.h"
@@ -28,13 +27,5 @@ class QtTransferDialogPort : public QtUserPort, public TransferDialogPort {
     const CVermischtes& m_texts;
     const Configuration& m_configuration;
 };
-
-// The main window's commands "Datenschlüssel lesen" (32789) and "Datenschlüssel schreiben"
-// (32790) on the editor the dispatcher holds. Reading returns true when entries were imported;
-// the caller then marks the project as changed and redraws.
-bool OnReadDataKey(ModelDispatcher& dispatcher, ProjectState& state, const CVermischtes& texts,
-                   const Configuration& configuration, QWidget* parent);
-void OnWriteDataKey(ModelDispatcher& dispatcher, ProjectState& state, const CVermischtes& texts,
-                    const Configuration& configuration, QWidget* parent);
 
 }  // namespace vorlan

@@ -2,6 +2,7 @@
 
 #include "models/command_table.h"
 #include "models/undo_steps.h"
+#include "models/view_grid.h"
 #include "project/project_file_open.h"
 #include "project/project_file_save.h"
 #include "resources/recent_projects.h"
@@ -328,7 +329,7 @@ void ViewCommands::ToggleDailyAstro() {
     std::string error;
     if (!profile.WriteInt(profile_key::DailyAstro, m_state.taeglicheAstrozeiten ? 1 : 0, &error))
         m_port.ShowMessage(error, MessageIcon::Warning);
-    if (m_dispatcher.Editor() != nullptr && SelectionAllowed())
+    if (m_dispatcher.Editor() != nullptr && MinuteGridsExist(m_state))
         Recalculate();
 }
 
@@ -359,16 +360,6 @@ void ViewCommands::ToggleTableOnly() {
         NormalLayout();
     else
         ShowTableOnly();
-}
-
-bool ViewCommands::SelectionAllowed() const {
-    if (m_state.minutenImJahr <= 0)
-        return false;
-    for (const auto& grid : m_state.Minutenraster) {
-        if (grid.size() < static_cast<std::size_t>(m_state.minutenImJahr))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace vorlan

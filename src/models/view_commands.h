@@ -91,9 +91,6 @@ class ViewCommands {
     // clock type. False when the user stayed with the current project.
     bool NewProject();
 
-    // Every channel's minute grid exists: the strips answer clicks.
-    bool SelectionAllowed() const;
-
     YearGrid& Grid() { return m_yearGrid; }
     ModelDispatcher& Dispatcher() { return m_dispatcher; }
     bool TableOnly() const { return m_tableOnly; }

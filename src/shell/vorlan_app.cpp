@@ -40,7 +40,6 @@ bool CVorlanApp::Start() {
     if (adapterFound)
         ResetAdapter();
 
-    m_state.viewLayout = {50, 260, 320, 466, 526, 672, 732, 878, 68};
     m_state.StartUp(m_options.year != 0 ? m_options.year : Today().Year());
     ApplyMetrics(LoadMetrics(m_texts, m_dialogs->User()), m_state);
 

@@ -64,12 +64,14 @@ struct Project {
 
     vorlan::CClockEditor& Editor() { return *dispatcher.Editor(); }
     bool Read() {
-        return vorlan::OnReadDataKey(dispatcher, state, installation.texts,
-                                     installation.configuration, nullptr);
+        vorlan::QtTransferDialogPort transfer(state, installation.texts, installation.configuration,
+                                              nullptr);
+        return vorlan::ReadKeyCommand(dispatcher, transfer);
     }
     void Write() {
-        vorlan::OnWriteDataKey(dispatcher, state, installation.texts, installation.configuration,
-                               nullptr);
+        vorlan::QtTransferDialogPort transfer(state, installation.texts, installation.configuration,
+                                              nullptr);
+        vorlan::WriteKeyCommand(dispatcher, transfer);
     }
 
     const vorlan::test::TransferInstallation& installation;

@@ -9,6 +9,7 @@
 #include "editor_fixture.h"
 #include "models/command_table.h"
 #include "models/location_prompt.h"
+#include "models/view_grid.h"
 #include "project/project_file_open.h"
 #include "resources/ini_file.h"
 #include "resources/recent_projects.h"
@@ -441,7 +442,7 @@ TEST_F(ViewCommandsTest, OpenLastProjectKeepsTheFamilyAndBringsBackTheEntries) {
     EXPECT_EQ(commands->Grid()[0].sichtbar, 1);
     EXPECT_EQ(commands->Grid()[1].sichtbar, 0);
     // Opening evaluates without entries: the grids exist, so the strips answer clicks.
-    EXPECT_TRUE(commands->SelectionAllowed());
+    EXPECT_TRUE(MinuteGridsExist(state));
 }
 
 // A project with astro entries opened before any location was chosen: the location is asked
@@ -526,7 +527,7 @@ TEST_F(ViewCommandsTest, ACancelledKeyReadImportsNothing) {
 }
 
 TEST_F(ViewCommandsTest, StripsAnswerClicksOnlyAfterAnEvaluation) {
-    EXPECT_FALSE(commands->SelectionAllowed());
+    EXPECT_FALSE(MinuteGridsExist(state));
 
     commands->ShowTableOnly();
     commands->Execute(command::kRecalculate);
@@ -534,10 +535,10 @@ TEST_F(ViewCommandsTest, StripsAnswerClicksOnlyAfterAnEvaluation) {
     EXPECT_TRUE(host.Called("normal"));
     EXPECT_TRUE(host.Called("year"));
     EXPECT_TRUE(host.Called("week+day"));
-    EXPECT_TRUE(commands->SelectionAllowed());
+    EXPECT_TRUE(MinuteGridsExist(state));
 
     commands->Execute(command::kCloseAndRestart);  // the grids go with the project
-    EXPECT_FALSE(commands->SelectionAllowed());
+    EXPECT_FALSE(MinuteGridsExist(state));
 }
 
 // The strips show whenever a project is open, also when a window placement is stored;
@@ -576,7 +577,7 @@ TEST_F(ViewCommandsTest, ChangesKeepTheStripsCurrent) {
         return std::count_if(grid.begin(), grid.end(), [](std::uint32_t c) { return c & 1; });
     };
     AddEntry(Weekly(modus::kNight, {0}, {0}, 6, 0, true));
-    EXPECT_TRUE(commands->SelectionAllowed());
+    EXPECT_TRUE(MinuteGridsExist(state));
     EXPECT_GT(onMinutes(), 0);
     for (const char* call : {"year", "week+day", "repaint"})
         EXPECT_TRUE(host.Called(call)) << call;

@@ -6,6 +6,7 @@
 
 #include "controls/combo_list_ctrl.h"
 #include "controls/editor_panel.h"
+#include "models/view_grid.h"
 #include "shell_fixture.h"
 #include "views/day_strip.h"
 #include "views/year_strip.h"
@@ -51,7 +52,7 @@ void ProjectFlowTest::entriesSurviveSaveCloseAndOpenLast() {
     QVERIFY(program.State().belegtePlaetze > 0);
 
     frame.OnCommand(command::kRecalculate);
-    QVERIFY(program.View().Commands().SelectionAllowed());
+    QVERIFY(MinuteGridsExist(program.State()));
     // The entry switches channel 1 somewhere in the year.
     const auto& grid = program.State().Minutenraster[0];
     QVERIFY(std::any_of(grid.begin(), grid.end(), [](std::uint32_t cell) { return cell != 0; }));
