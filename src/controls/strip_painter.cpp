@@ -4,6 +4,7 @@
 #include <QPolygon>
 #include <algorithm>
 
+#include "controls/qt_bridge.h"
 #include "controls/strip_shapes.h"
 
 namespace vorlan {
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int kLineThickness = 4;
 constexpr int kCycleKind = 4;
-
-QColor ToQColor(const Colour& colour) {
-    return QColor(colour.r, colour.g, colour.b);
-}
 
 // Fills and polygons in the colours of the table, on the chart's integer geometry.
 class ChartBrush {

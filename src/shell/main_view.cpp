@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "controls/editor_panel.h"
+#include "controls/qt_bridge.h"
 #include "models/command_table.h"
 #include "models/location_prompt.h"
 #include "models/view_layout.h"
@@ -19,10 +20,6 @@
 namespace vorlan {
 
 namespace {
-
-QColor ToQColor(const Colour& colour) {
-    return QColor(colour.r, colour.g, colour.b);
-}
 
 // Object names of the strips: yearStrip, weekStrip, dayStrip.
 constexpr std::array<const char*, 3> kStripNames = {"year", "week", "day"};

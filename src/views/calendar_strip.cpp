@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "controls/chart_tool_tip.h"
+#include "controls/qt_bridge.h"
 #include "views/view_painting.h"
 
 namespace vorlan {
@@ -47,13 +48,12 @@ CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, const CVermisc
     m_chart->Configure(mode, StripGeometry::ForMode(mode, kChartHeight));
     m_toolTip->SetColours(state.farben);
     for (int k = 0; k < kChannels; ++k) {
-        auto* button = new QPushButton(
-            QString::fromStdString(texts.GetString("JAHR", std::to_string(k + 1))), this);
+        auto* button = new QPushButton(UiText(texts, "JAHR", std::to_string(k + 1)), this);
         button->setObjectName(QString("channelSwitch%1").arg(k + 1));
         button->setCheckable(true);
-        button->setFont(ViewFont(kLabelPoints));
+        button->setFont(InterfaceFont(kLabelPoints));
         button->setFocusPolicy(Qt::TabFocus);
-        button->setAccessibleDescription(QString::fromStdString(texts.GetString("ZUGANG", "7")));
+        button->setAccessibleDescription(UiText(texts, "ZUGANG", "7"));
         connect(button, &QPushButton::toggled, this, [this, k](bool on) {
             ApplyChannelShown(k, on);
             m_chart->RedrawRow(k);
@@ -63,9 +63,8 @@ CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, const CVermisc
     }
     connect(m_chart, &StripChart::hovered, this, &CalendarStrip::ShowHover);
     m_chart->SetChoosable(true);
-    m_chart->setAccessibleName(
-        QString::fromStdString(texts.GetString("ZUGANG", StripNameKey(mode))));
-    m_chart->setAccessibleDescription(QString::fromStdString(texts.GetString("ZUGANG", "6")));
+    m_chart->setAccessibleName(UiText(texts, "ZUGANG", StripNameKey(mode)));
+    m_chart->setAccessibleDescription(UiText(texts, "ZUGANG", "6"));
     connect(m_chart, &StripChart::columnChosen, this, &CalendarStrip::ColumnReleased);
     // Tab reaches the switches first, then the chart beside them.
     setTabOrder(m_switches.back(), m_chart);
@@ -122,13 +121,13 @@ void CalendarStrip::SetTitleText(const QString& title) {
 void CalendarStrip::UseTitleButton() {
     m_titleButton = new QPushButton(this);
     m_titleButton->setObjectName("titleButton");
-    m_titleButton->setFont(ViewFont(kYearTitlePoints));
+    m_titleButton->setFont(InterfaceFont(kYearTitlePoints));
     m_titleButton->setFocusPolicy(Qt::NoFocus);
     PlaceControls();
 }
 
 QColor CalendarStrip::ColourOf(ColourKey key) const {
-    return ToQColour(m_state.farben, key);
+    return ToQColor(m_state.farben, key);
 }
 
 QRect CalendarStrip::TitleRect() const {
@@ -167,7 +166,7 @@ void CalendarStrip::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), ColourOf(ColourKey::VIEWBG));
     if (m_titleButton == nullptr && !m_title.isEmpty()) {
         painter.setPen(ColourOf(ColourKey::WEISS));
-        painter.setFont(ViewFont(kTitlePoints));
+        painter.setFont(InterfaceFont(kTitlePoints));
         painter.drawText(TitleRect(), Qt::AlignCenter, m_title);
     }
     PaintHeadings(painter);
@@ -178,13 +177,13 @@ void CalendarStrip::PaintHeadings(QPainter& painter) const {
     const StripGeometry& g = m_chart->Geometry();
     const int headingTop = ChartTop() - kTextRow - 2;
     painter.setPen(ColourOf(ColourKey::WEISS));
-    painter.setFont(ViewFont(m_headingPoints));
+    painter.setFont(InterfaceFont(m_headingPoints));
     for (std::size_t c = 0; c < m_headings.size(); ++c) {
         const PixelRect cell = g.CellRect(0, static_cast<int>(c));
         painter.drawText(QRect(kChartLeft + cell.left, headingTop, cell.Width(), kTextRow),
                          Qt::AlignCenter, m_headings[c]);
     }
-    painter.setFont(ViewFont(kLabelPoints));
+    painter.setFont(InterfaceFont(kLabelPoints));
     for (const MonthSpan& month : m_months) {
         const int left = g.CellRect(0, month.firstWeek - 1).left;
         const int right = g.CellRect(0, month.lastWeek - 1).right;

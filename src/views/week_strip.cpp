@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "controls/qt_bridge.h"
+
 namespace vorlan {
 
 namespace {
@@ -30,7 +32,7 @@ WeekStrip::WeekStrip(ProjectState& state, const CVermischtes& texts, QWidget* pa
 QPushButton* WeekStrip::WeekButton(const char* name, int tipKey, int step) {
     auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromStdString(m_texts.GetString("WOCHE", std::to_string(tipKey))));
+    button->setToolTip(UiText(m_texts, "WOCHE", std::to_string(tipKey)));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, [this, step] {
         const std::optional<int> week =

@@ -1,5 +1,7 @@
 #include "views/year_strip.h"
 
+#include "controls/qt_bridge.h"
+
 namespace vorlan {
 
 YearStrip::YearStrip(ProjectState& state, const CVermischtes& texts, QWidget* parent)
@@ -7,7 +9,7 @@ YearStrip::YearStrip(ProjectState& state, const CVermischtes& texts, QWidget* pa
     UseTitleButton();
     SetMonths(MonthSpans(texts, state.bezugsJahr));
     SetHeadings(ColumnHeadings(ViewKind::Year, texts), kSmallPoints);
-    SetRowLabel(QString::fromStdString(texts.GetString("ALL", "16")));
+    SetRowLabel(UiText(texts, "ALL", "16"));
     SetLegend(Legend(ViewKind::Year, state.modellFamilie, texts));
     ResetChannelSwitches();
     Refresh();
