@@ -16,7 +16,10 @@
 
 namespace vorlan {
 
-CVorlanApp::CVorlanApp(Options options) : m_options(std::move(options)) {}
+CVorlanApp::CVorlanApp(Options options) : m_options(std::move(options)) {
+    if (m_options.adapterChoice.empty())
+        m_options.adapterChoice = AdapterChoiceFromEnvironment();
+}
 
 CVorlanApp::~CVorlanApp() = default;
 
@@ -70,9 +73,7 @@ void CVorlanApp::ShowMainWindow() {
 
 bool CVorlanApp::CheckAdapter() {
     std::string error;
-    const std::string choice =
-        m_options.adapterChoice.empty() ? AdapterChoiceFromEnvironment() : m_options.adapterChoice;
-    m_adapter = CreateAdapterLibrary(choice, m_config.deviceName, error);
+    m_adapter = CreateAdapterLibrary(m_options.adapterChoice, m_config.deviceName, error);
     if (!m_adapter) {
         m_dialogs->User().ShowMessage(error, MessageIcon::Error);
         return false;
