@@ -34,10 +34,10 @@ bool ViewCommands::Execute(int id) {
 bool ViewCommands::Run(int id) {
     switch (id) {
         case command::kOpen:
-            Open(ModelOp::OpenProject);
+            Open(m_dispatcher.ReadProject({}));
             return true;
         case command::kOpenLast:
-            Open(ModelOp::OpenLastProject);
+            Open(m_dispatcher.ReadLastProject());
             return true;
         case command::kSave:
             Save();
@@ -46,7 +46,7 @@ bool ViewCommands::Run(int id) {
             SaveAs();
             return true;
         case command::kDeleteEntry:
-            if (m_dispatcher.Dispatch(ModelOp::DeleteEntry)) {
+            if (m_dispatcher.DeleteEntry()) {
                 m_host.EditorRowsChanged();
                 EntriesChanged();
             }
@@ -70,13 +70,13 @@ bool ViewCommands::Run(int id) {
             BuildEditor();
             return true;
         case command::kArrange:
-            m_dispatcher.Dispatch(ModelOp::ArrangeControls);
+            m_dispatcher.ArrangeControls();
             return true;
         case command::kRecalculate:
             Recalculate();
             return true;
         case command::kRepeat:
-            m_dispatcher.Dispatch(ModelOp::RepeatEntry);
+            m_dispatcher.RepeatEntry();
             m_host.EditorRowsChanged();
             EntriesChanged();
             return true;
@@ -133,7 +133,7 @@ void ViewCommands::StepHistory(bool redo) {
     target->settings.ApplyTo(m_state);
     editor->RestoreEntries(target->entries);
     if (cyclesChanged)
-        m_dispatcher.Dispatch(ModelOp::RebuildCycleItems);
+        m_dispatcher.RebuildCycleItems();
     m_state.geaendert = m_history.Modified();
     m_host.EditorRowsChanged();
     RefreshYearGrid();
@@ -171,17 +171,14 @@ bool ViewCommands::NewProject() {
     return true;
 }
 
-void ViewCommands::Open(ModelOp op) {
+void ViewCommands::Open(const std::optional<LoadedProject>& loaded) {
     // The file is chosen and checked before anything of the open project is given up.
-    const std::optional<LoadedProject> loaded = m_dispatcher.ReadProject(op);
     if (!loaded || !MayCloseProject())
         return;
     const int familie = m_state.modellFamilie;
     Restart();
     m_state.modellFamilie = familie;
-    DispatchArgument argument;
-    argument.yearGrid = &m_yearGrid;
-    if (!m_dispatcher.TakeProject(*loaded, argument))
+    if (!m_dispatcher.TakeProject(*loaded, m_yearGrid))
         return;
     if (!m_dispatcher.Editor()->LocationForOpenedAstroEntries())
         m_host.ShowStatusNote(m_texts.GetString("PROMPTS", "14"));
@@ -194,7 +191,7 @@ void ViewCommands::Open(ModelOp op) {
 }
 
 bool ViewCommands::Save() {
-    if (!m_dispatcher.Dispatch(ModelOp::SaveProject))
+    if (!m_dispatcher.SaveProject())
         return false;
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
     m_state.geaendert = false;
@@ -206,7 +203,7 @@ bool ViewCommands::Save() {
 void ViewCommands::SaveAs() {
     std::string oldName = m_state.projektName;
     m_state.projektName.clear();
-    if (!m_dispatcher.Dispatch(ModelOp::SaveProject)) {
+    if (!m_dispatcher.SaveProject()) {
         m_state.projektName = std::move(oldName);
         return;
     }
@@ -236,12 +233,12 @@ void ViewCommands::Cycles() {
     if (!changed || zyklen == m_state.zyklen)
         return;
     m_state.zyklen.CopyFrom(zyklen);
-    m_dispatcher.Dispatch(ModelOp::CyclesChanged);
+    m_dispatcher.CyclesChanged();
     if (*changed) {
-        m_dispatcher.Dispatch(ModelOp::CycleTimesChanged);
+        m_dispatcher.CycleTimesChanged();
         m_state.geaendert = true;
     }
-    m_dispatcher.Dispatch(ModelOp::RebuildCycleItems);
+    m_dispatcher.RebuildCycleItems();
     m_host.EditorRowsChanged();
     EntriesChanged();
 }
@@ -249,7 +246,7 @@ void ViewCommands::Cycles() {
 void ViewCommands::NewEntry() {
     CClockEditor* editor = m_dispatcher.Editor();
     const int rowsBefore = editor == nullptr ? 0 : editor->RowCount();
-    const bool finished = m_dispatcher.Dispatch(ModelOp::NewEntries);
+    const bool finished = m_dispatcher.NewEntries();
     // A run that adds entries and then cancels the next one still added them: they belong
     // into the year strip as well.
     const bool added = editor != nullptr && editor->RowCount() != rowsBefore;
@@ -264,9 +261,7 @@ void ViewCommands::RefreshYearGrid() {
     std::array<std::uint8_t, kChannels> visible{};
     for (std::size_t k = 0; k < kChannels; ++k)
         visible[k] = m_yearGrid[k].sichtbar;
-    DispatchArgument argument;
-    argument.yearGrid = &m_yearGrid;
-    m_dispatcher.Dispatch(ModelOp::FillYearGrid, argument);
+    m_dispatcher.FillYearGrid(m_yearGrid);
     for (std::size_t k = 0; k < kChannels; ++k)
         m_yearGrid[k].sichtbar = visible[k];
     m_host.RefreshYearStrip();
@@ -280,7 +275,7 @@ void ViewCommands::CloseProject() {
 void ViewCommands::DropProject() {
     if (m_dispatcher.Editor() != nullptr)
         m_host.EditorDestroying();
-    m_dispatcher.Dispatch(ModelOp::DestroyEditor);
+    m_dispatcher.DestroyEditor();
     m_host.DestroyStrips();
     m_state.CloseProject();
 }
@@ -304,14 +299,14 @@ void ViewCommands::BuildEditor() {
 }
 
 void ViewCommands::Recalculate() {
-    m_dispatcher.Dispatch(ModelOp::Recalculate);
+    m_dispatcher.Recalculate();
     m_host.EditorRowsChanged();
     NormalLayout();
     ShowEvaluation();
 }
 
 void ViewCommands::EntriesChanged() {
-    if (m_dispatcher.Dispatch(ModelOp::Evaluate))
+    if (m_dispatcher.Evaluate())
         ShowEvaluation();
 }
 
@@ -342,7 +337,7 @@ void ViewCommands::Restart() {
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
     DropProject();
     BuildEditor();
-    m_dispatcher.Dispatch(ModelOp::ArrangeControls);
+    m_dispatcher.ArrangeControls();
 }
 
 void ViewCommands::ShowTableOnly() {

@@ -116,7 +116,8 @@ class ViewCommands {
     // One step back (Rückgängig) or forward (Wiederherstellen), the views refreshed as after
     // the change itself.
     void StepHistory(bool redo);
-    void Open(ModelOp op);
+    // The project just read (a chosen file or the last one) in place of the current one.
+    void Open(const std::optional<LoadedProject>& loaded);
     bool Save();
     void SaveAs();
     void ReadKey();

@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(EveryChange, ChangeKindTest, ::testing::ValuesIn(kChang
 TEST_F(UndoCommandsTest, AKeyReadIntoTheEmptyProjectIsOneStep) {
     Start(familie::kMero);
     AddEntries({Weekly(0, {0}, {0}, 6), Weekly(0, {1}, {1}, 7)});
-    dispatcher->Dispatch(ModelOp::BuildChannelLists);
+    dispatcher->BuildChannelLists();
     host.keyImage = BuildImage(state, {true, true, true, true}).image;
     const std::vector<m_felder> onKey = Editor().Entries();
     port.saveAnswers = {SaveAnswer::Discard};
