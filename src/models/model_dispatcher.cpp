@@ -57,9 +57,8 @@ std::optional<LoadedProject> ModelDispatcher::ReadProject(const std::string& pat
 std::optional<LoadedProject> ModelDispatcher::ReadLastProject() {
     if (!m_editor)
         return std::nullopt;
-    return m_editor->ReadProject(FindLastProject(m_settings.recentProjectsFile,
-                                                 m_texts.FilePath("CLOCKTYPEMAP.INI"),
-                                                 m_state.uhrTypName));
+    return m_editor->ReadProject(FindLastProject(
+        m_settings.recentProjectsFile, m_texts.FilePath("CLOCKTYPEMAP.INI"), m_state.uhrTypName));
 }
 
 bool ModelDispatcher::TakeProject(const LoadedProject& loaded, YearGrid& yearGrid) {
@@ -68,17 +67,6 @@ bool ModelDispatcher::TakeProject(const LoadedProject& loaded, YearGrid& yearGri
     m_editor->TakeProject(loaded, yearGrid);
     EvaluateEntries(true);
     return true;
-}
-
-bool ModelDispatcher::ArrangeControls() {
-    if (!m_editor || !m_settings.arrangeControls)
-        return false;
-    m_settings.arrangeControls(*m_editor);
-    return true;
-}
-
-bool ModelDispatcher::NewEntries() {
-    return m_editor && m_settings.newEntries && m_settings.newEntries(*m_editor) > 0;
 }
 
 bool ModelDispatcher::DeleteEntry() {

@@ -20,10 +20,6 @@ class ModelDispatcher {
   public:
     struct Settings {
         std::string recentProjectsFile;  // the last project per clock type
-        // Places the editor's labels and write boxes over their columns; set by the GUI.
-        std::function<void(const CClockEditor&)> arrangeControls;
-        // Runs the new-entry wizard on the editor and returns its result.
-        std::function<int(CClockEditor&)> newEntries;
         // Asked before the first astro time is computed (CClockEditor::SetLocationCheck).
         std::function<bool()> ensureLocation;
     };
@@ -54,10 +50,6 @@ class ModelDispatcher {
     // The read project becomes the current editor's, `yearGrid` is filled and the program
     // evaluated without entries.
     bool TakeProject(const LoadedProject& loaded, YearGrid& yearGrid);
-    // Places the editor's labels and write boxes over their columns.
-    bool ArrangeControls();
-    // The new-entry wizard; true when it ended with entries added.
-    bool NewEntries();
     bool DeleteEntry();
     bool RepeatEntry();
     // The minute grids anew; the astro family explains once per run that its times hold for

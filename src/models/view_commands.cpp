@@ -14,12 +14,13 @@ namespace vorlan {
 
 ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts,
                            ModelDispatcher& dispatcher, ProjectFilePort& port, ViewHost& host,
-                           Files files)
+                           CommandDialogs& dialogs, Files files)
     : m_state(state),
       m_texts(texts),
       m_dispatcher(dispatcher),
       m_port(port),
       m_host(host),
+      m_dialogs(dialogs),
       m_files(std::move(files)) {
     const UserProfile profile(m_files.userProfile);
     m_state.taeglicheAstrozeiten = profile.ReadInt(profile_key::DailyAstro).value_or(0) != 0;
@@ -70,7 +71,11 @@ bool ViewCommands::Run(int id) {
             BuildEditor();
             return true;
         case command::kArrange:
-            m_dispatcher.ArrangeControls();
+            if (m_dispatcher.Editor() != nullptr)
+                m_host.ArrangeControls();
+            return true;
+        case command::kCsvExport:
+            ExportCsv();
             return true;
         case command::kRecalculate:
             Recalculate();
@@ -164,7 +169,7 @@ bool ViewCommands::MayCloseProject() {
 }
 
 bool ViewCommands::NewProject() {
-    if (!MayCloseProject() || !m_host.ChooseClockType())
+    if (!MayCloseProject() || !m_dialogs.ChooseClockType(m_state))
         return false;
     DropProject();
     BuildEditor();
@@ -214,7 +219,7 @@ void ViewCommands::SaveAs() {
 }
 
 void ViewCommands::ReadKey() {
-    if (!ReadKeyCommand(m_dispatcher, m_host.TransferPort()))
+    if (!ReadKeyCommand(m_dispatcher, m_dialogs.Transfer()))
         return;
     m_state.geaendert = true;
     m_host.EditorRowsChanged();
@@ -222,13 +227,13 @@ void ViewCommands::ReadKey() {
 }
 
 void ViewCommands::WriteKey() {
-    WriteKeyCommand(m_dispatcher, m_host.TransferPort());
+    WriteKeyCommand(m_dispatcher, m_dialogs.Transfer());
 }
 
 void ViewCommands::Cycles() {
     CZyklus zyklen;
     zyklen.CopyFrom(m_state.zyklen);
-    const std::optional<bool> changed = m_host.EditCycles(zyklen);
+    const std::optional<bool> changed = m_dialogs.EditCycles(zyklen);
     // OK on the table as it was changes nothing, and the project stays unchanged.
     if (!changed || zyklen == m_state.zyklen)
         return;
@@ -245,16 +250,26 @@ void ViewCommands::Cycles() {
 
 void ViewCommands::NewEntry() {
     CClockEditor* editor = m_dispatcher.Editor();
-    const int rowsBefore = editor == nullptr ? 0 : editor->RowCount();
-    const bool finished = m_dispatcher.NewEntries();
+    if (editor == nullptr)
+        return;
+    const int rowsBefore = editor->RowCount();
+    const bool finished = m_dialogs.RunNewEntryWizard(*editor) > 0;
     // A run that adds entries and then cancels the next one still added them: they belong
     // into the year strip as well.
-    const bool added = editor != nullptr && editor->RowCount() != rowsBefore;
+    const bool added = editor->RowCount() != rowsBefore;
     if (!finished && !added)
         return;
     m_state.geaendert = true;
     m_host.EditorRowsChanged();
     EntriesChanged();
+}
+
+void ViewCommands::ExportCsv() {
+    CClockEditor* editor = m_dispatcher.Editor();
+    if (editor == nullptr)
+        return;
+    if (const std::optional<std::string> path = m_dialogs.ChooseCsvFile(m_state.projektOrdner))
+        editor->ExportCsv(*path);
 }
 
 void ViewCommands::RefreshYearGrid() {
@@ -337,7 +352,8 @@ void ViewCommands::Restart() {
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
     DropProject();
     BuildEditor();
-    m_dispatcher.ArrangeControls();
+    if (m_dispatcher.Editor() != nullptr)
+        m_host.ArrangeControls();
 }
 
 void ViewCommands::ShowTableOnly() {

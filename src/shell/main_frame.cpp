@@ -35,7 +35,6 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
 
     m_frameHandlers = {
         {command::kNew, [this] { NewProject(); }},
-        {command::kCsvExport, [this] { m_view->ExportCsv(); }},
         {command::kPrint, [this] { PrintReport(*m_view, m_state, m_texts, m_dialogs); }},
         {command::kPdfExport, [this] { ExportReportPdf(*m_view, m_state, m_texts, m_dialogs); }},
         {command::kLanguage,

@@ -12,7 +12,6 @@
 #include "models/command_table.h"
 #include "models/location_prompt.h"
 #include "models/view_layout.h"
-#include "models/wizard_new_entries.h"
 #include "views/day_strip.h"
 #include "views/week_strip.h"
 #include "views/year_strip.h"
@@ -32,10 +31,6 @@ CVorlanView::CVorlanView(ProjectState& state, const CVermischtes& texts, ShellDi
     setObjectName(QStringLiteral("mainView"));
     ModelDispatcher::Settings settings;
     settings.recentProjectsFile = files.recentProjects;
-    settings.arrangeControls = [this](const CClockEditor& editor) { ArrangeControls(editor); };
-    settings.newEntries = [this](CClockEditor& editor) {
-        return NewEntries(editor, m_dialogs.Wizard());
-    };
     settings.ensureLocation = [this, profile = files.userProfile] {
         return EnsureLocation(UserProfile(profile), m_texts, [this](const std::string& reason) {
             return m_dialogs.EditLocation(m_state, reason);
@@ -43,7 +38,7 @@ CVorlanView::CVorlanView(ProjectState& state, const CVermischtes& texts, ShellDi
     };
     m_dispatcher = std::make_unique<ModelDispatcher>(state, texts, dialogs.Editor(), settings);
     m_commands = std::make_unique<ViewCommands>(state, texts, *m_dispatcher, dialogs.Editor(),
-                                                *this, std::move(files));
+                                                *this, dialogs, std::move(files));
     BuildForm();
 }
 
@@ -115,19 +110,6 @@ bool CVorlanView::OnCommand(int id) {
     return handled;
 }
 
-void CVorlanView::ExportCsv() {
-    CClockEditor* editor = Editor();
-    if (editor == nullptr)
-        return;
-    if (const auto path = m_dialogs.ChooseCsvFile(m_state.projektOrdner))
-        editor->ExportCsv(*path);
-}
-
-void CVorlanView::ArrangeControls(const CClockEditor&) {
-    PlaceBands();
-    m_panel->ArrangeControls();
-}
-
 // --- ViewHost ---------------------------------------------------------------------------
 
 void CVorlanView::SetDocumentTitle(const std::string& title) {
@@ -146,6 +128,11 @@ void CVorlanView::EditorDestroying() {
 void CVorlanView::EditorRowsChanged() {
     m_panel->RefreshRows();
     m_panel->UpdatePlacesLabel();
+}
+
+void CVorlanView::ArrangeControls() {
+    PlaceBands();
+    m_panel->ArrangeControls();
 }
 
 void CVorlanView::RelabelMenu() {
@@ -260,18 +247,6 @@ void CVorlanView::NormalLayout() {
 // Shown where the status bar shows what the mouse points at, in the same warning colour.
 void CVorlanView::ShowStatusNote(const std::string& text) {
     Q_EMIT hoverText(QString::fromStdString(text));
-}
-
-TransferDialogPort& CVorlanView::TransferPort() {
-    return m_dialogs.Transfer();
-}
-
-std::optional<bool> CVorlanView::EditCycles(CZyklus& zyklen) {
-    return m_dialogs.EditCycles(zyklen);
-}
-
-bool CVorlanView::ChooseClockType() {
-    return m_dialogs.ChooseClockType(m_state);
 }
 
 // --- Events -----------------------------------------------------------------------------

@@ -34,8 +34,6 @@ class CVorlanView : public QScrollArea, public ViewHost {
 
     // A view command by number; false when the view does not handle it.
     bool OnCommand(int id);
-    // "Datei exportieren als CSV": the save dialog, then the editor's export.
-    void ExportCsv();
 
     ViewCommands& Commands() { return *m_commands; }
     CClockEditor* Editor() { return m_dispatcher->Editor(); }
@@ -56,6 +54,7 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void EditorCreated(CClockEditor& editor) override;
     void EditorDestroying() override;
     void EditorRowsChanged() override;
+    void ArrangeControls() override;
     void RelabelMenu() override;
     void CreateStrips() override;
     void DestroyStrips() override;
@@ -68,9 +67,6 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void ShowTableOnly() override;
     void NormalLayout() override;
     void ShowStatusNote(const std::string& text) override;
-    TransferDialogPort& TransferPort() override;
-    std::optional<bool> EditCycles(CZyklus& zyklen) override;
-    bool ChooseClockType() override;
 
   Q_SIGNALS:
     void documentTitleChanged(const QString& title);
@@ -88,7 +84,6 @@ class CVorlanView : public QScrollArea, public ViewHost {
   private:
     void BuildForm();
     void PlaceBands();
-    void ArrangeControls(const CClockEditor& editor);
     void RememberSwitches();
 
     ProjectState& m_state;

@@ -11,13 +11,8 @@ namespace vorlan::testing {
 namespace {
 
 struct DispatcherBench : EditorBench {
-    explicit DispatcherBench(int familie, ModelDispatcher::Settings settings = {})
-        : EditorBench(familie, 2), dispatcher(state, texts, port, WithRecentFile(settings)) {}
-
-    ModelDispatcher::Settings WithRecentFile(ModelDispatcher::Settings settings) {
-        settings.recentProjectsFile = folder / "recent.ini";
-        return settings;
-    }
+    explicit DispatcherBench(int familie)
+        : EditorBench(familie, 2), dispatcher(state, texts, port, {folder / "recent.ini", {}}) {}
     CClockEditor& Create() {
         CClockEditor* editor = dispatcher.CreateEditor(DateTime::FromDate(2011, 6, 21));
         EXPECT_NE(editor, nullptr);
@@ -75,7 +70,8 @@ TEST(ModelDispatcherTest, OpenAndOpenLastClearTheGridsAndFillTheYear) {
     ASSERT_TRUE(AddRecentProject(bench.folder / "recent.ini", "Uhr A", bench.state.projektPfad));
 
     // Reading leaves the open project as it is.
-    const std::optional<LoadedProject> saved = bench.dispatcher.ReadProject(bench.state.projektPfad);
+    const std::optional<LoadedProject> saved =
+        bench.dispatcher.ReadProject(bench.state.projektPfad);
     ASSERT_TRUE(saved);
     editor.ClearRows();
     const std::optional<LoadedProject> last = bench.dispatcher.ReadLastProject();
@@ -89,27 +85,15 @@ TEST(ModelDispatcherTest, OpenAndOpenLastClearTheGridsAndFillTheYear) {
     EXPECT_EQ(bench.state.Minutenraster[0][7 * 60], 0u);
 }
 
-TEST(ModelDispatcherTest, ChannelListsYearGridAndHooks) {
-    int arranged = 0;
-    int wizardRuns = 0;
-    ModelDispatcher::Settings settings;
-    settings.arrangeControls = [&](const CClockEditor&) { ++arranged; };
-    settings.newEntries = [&](CClockEditor& editor) {
-        ++wizardRuns;
-        return editor.AddEntryRow(Weekly(modus::kSwitch, {1}, {0})) ? 1 : 0;
-    };
-    DispatcherBench bench(familie::kQuin, settings);
-    bench.Create();
-    EXPECT_TRUE(bench.dispatcher.ArrangeControls());
-    EXPECT_TRUE(bench.dispatcher.NewEntries());
+TEST(ModelDispatcherTest, ChannelListsAndYearGrid) {
+    DispatcherBench bench(familie::kQuin);
+    bench.Create().AddEntryRow(Weekly(modus::kSwitch, {1}, {0}));
     EXPECT_TRUE(bench.dispatcher.BuildChannelLists());
     EXPECT_EQ(bench.state.kanalListen[1].Count(), 1u);
     EXPECT_EQ(bench.state.kanalListen[0].Count(), 0u);
     YearGrid grid;
     EXPECT_TRUE(bench.dispatcher.FillYearGrid(grid));
     EXPECT_NE(grid[1].farbe[20], 0);
-    EXPECT_EQ(arranged, 1);
-    EXPECT_EQ(wizardRuns, 1);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "models/location_prompt.h"
 #include "models/view_grid.h"
 #include "project/project_file_open.h"
+#include "resources/cp1252.h"
+#include "resources/file_io.h"
 #include "resources/ini_file.h"
 #include "resources/recent_projects.h"
 #include "timecalc/astro.h"
@@ -24,8 +26,8 @@ using testing::ScriptedEditorPort;
 using testing::TempFolder;
 using testing::Weekly;
 
-// Records what the commands ask of the window, one word per call.
-class RecordingHost : public ViewHost, public TransferDialogPort {
+// Records what the commands ask of the window and its dialogs, one word per call.
+class RecordingHost : public ViewHost, public CommandDialogs, public TransferDialogPort {
   public:
     std::vector<std::string> calls;
     std::string title;
@@ -42,6 +44,7 @@ class RecordingHost : public ViewHost, public TransferDialogPort {
     void EditorCreated(CClockEditor&) override { calls.push_back("editor"); }
     void EditorDestroying() override { calls.push_back("editor gone"); }
     void EditorRowsChanged() override { calls.push_back("rows"); }
+    void ArrangeControls() override { calls.push_back("arrange"); }
     void RelabelMenu() override { calls.push_back("relabel"); }
     void CreateStrips() override { calls.push_back("strips"); }
     void DestroyStrips() override { calls.push_back("strips gone"); }
@@ -58,7 +61,8 @@ class RecordingHost : public ViewHost, public TransferDialogPort {
     void ShowTableOnly() override { calls.push_back("table only"); }
     void NormalLayout() override { calls.push_back("normal"); }
     void ShowStatusNote(const std::string& text) override { calls.push_back("note " + text); }
-    TransferDialogPort& TransferPort() override { return *this; }
+    int RunNewEntryWizard(CClockEditor& editor) override { return wizard(editor); }
+    TransferDialogPort& Transfer() override { return *this; }
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override {
         if (request.mode == TransferMode::Read) {
             calls.push_back("read key");
@@ -80,14 +84,19 @@ class RecordingHost : public ViewHost, public TransferDialogPort {
         return cycleAnswer;
     }
 
-    bool ChooseClockType() override {
+    bool ChooseClockType(ProjectState& state) override {
         calls.push_back("clock type");
         if (clockChoice.empty())
             return false;
-        state->uhrTypName = clockChoice;
+        state.uhrTypName = clockChoice;
         return true;
     }
-    ProjectState* state = nullptr;
+    std::optional<std::string> ChooseCsvFile(const std::string& folder) override {
+        calls.push_back("csv " + folder);
+        return csvFile;
+    }
+    std::function<int(CClockEditor&)> wizard;
+    std::optional<std::string> csvFile;  // the file the save dialog chooses; nothing: Cancel
 
     bool Called(const std::string& what) const {
         return std::find(calls.begin(), calls.end(), what) != calls.end();
@@ -109,8 +118,7 @@ class ViewCommandsTest : public ::testing::Test {
         std::filesystem::create_directories(state.projektOrdner);
         ModelDispatcher::Settings settings;
         settings.recentProjectsFile = folder / "recent.ini";
-        settings.arrangeControls = [this](const CClockEditor&) { host.calls.push_back("arrange"); };
-        settings.newEntries = [this](CClockEditor& editor) {
+        host.wizard = [this](CClockEditor& editor) {
             for (const m_felder& entry : wizardEntries)
                 editor.AddEntryRow(entry);
             return wizardResult;
@@ -128,11 +136,10 @@ class ViewCommandsTest : public ::testing::Test {
         };
         dispatcher = std::make_unique<ModelDispatcher>(state, texts, port, settings);
         commands = std::make_unique<ViewCommands>(
-            state, texts, *dispatcher, port, host,
+            state, texts, *dispatcher, port, host, host,
             ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
         commands->SetAstroReferenceDate(DateTime::FromDate(2011, 6, 21));
         host.grid = &commands->Grid();
-        host.state = &state;
         commands->BuildEditor();
         host.calls.clear();
     }
@@ -489,7 +496,7 @@ TEST_F(ViewCommandsTest, DailyAstroTimesAreRememberedInTheProfile) {
     EXPECT_EQ(Profile().ReadInt(profile_key::DailyAstro), 1);
 
     state.taeglicheAstrozeiten = false;
-    ViewCommands next(state, texts, *dispatcher, port, host,
+    ViewCommands next(state, texts, *dispatcher, port, host, host,
                       ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
     EXPECT_TRUE(state.taeglicheAstrozeiten);
     next.Execute(command::kDailyAstro);
@@ -524,6 +531,23 @@ TEST_F(ViewCommandsTest, ACancelledKeyReadImportsNothing) {
     commands->Execute(command::kReadKey);
     EXPECT_TRUE(host.Called("read key"));
     EXPECT_FALSE(host.Called("rows"));
+}
+
+// "Datei exportieren als CSV" opens the save dialog in the project folder and writes the
+// export only to a chosen file; it changes nothing in the project.
+TEST_F(ViewCommandsTest, CsvExportWritesOnlyAChosenFile) {
+    AddEntry(Weekly(0, {0}, testing::kAllDays));
+    const std::filesystem::path file = folder / "liste.csv";
+    for (const bool chosen : {false, true}) {
+        host.calls.clear();
+        host.csvFile = chosen ? std::optional<std::string>(file) : std::nullopt;
+        state.geaendert = false;
+        commands->Execute(command::kCsvExport);
+        EXPECT_TRUE(host.Called("csv " + state.projektOrdner));
+        EXPECT_EQ(std::filesystem::exists(file), chosen);
+        EXPECT_FALSE(state.geaendert);
+    }
+    EXPECT_EQ(ReadFileStart(file, 1 << 20), Utf8ToCp1252(Editor().CsvText()));
 }
 
 TEST_F(ViewCommandsTest, StripsAnswerClicksOnlyAfterAnEvaluation) {
