@@ -9,7 +9,6 @@
 #include "cli/commands.h"
 #include "cli/editor_project.h"
 #include "cli/gui_start.h"
-#include "evaluation/schalt_to_min.h"
 #include "views/day_strip.h"
 #include "views/hour_dialog.h"
 #include "views/week_strip.h"
@@ -108,11 +107,7 @@ void Render(const CliContext& context, const RenderCommand& command) {
     ProjectState& state = project->session->state;
     CheckRange("--week", command.week, 1, ViewWeekCount(state.bezugsJahr));
     state.farben = project->session->config.farben;
-    CliPort port;
-    if (!CSchaltToMin(state, port)
-             .Evaluate(project->editor->Entries(), project->editor->WriteBoxes(), false)) {
-        port.Refuse("the evaluation failed");
-    }
+    EvaluateProgram(state, project->editor->Entries(), project->editor->WriteBoxes());
     state.gewaehlteWoche = command.week;
     state.gewaehlterTag = command.day;
 
