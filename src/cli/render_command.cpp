@@ -57,21 +57,21 @@ ViewWindow StripWindow(std::unique_ptr<Strip> strip, const std::array<bool, kCha
     return {std::move(strip), chart};
 }
 
-ViewWindow MakeView(const RenderCommand& command, EditorProject& project,
+ViewWindow MakeView(const RenderCommand& command, EditorProject& project, ViewSelection& selection,
                     const std::array<bool, kChannels>& hidden) {
     ProjectState& state = project.session->state;
     const CVermischtes& texts = project.session->texts;
     if (command.view == "year") {
-        auto strip = std::make_unique<YearStrip>(state, texts);
+        auto strip = std::make_unique<YearStrip>(state, selection, texts);
         project.editor->FillYearGrid(strip->Grid());
         auto window = StripWindow(std::move(strip), hidden);
         static_cast<YearStrip&>(*window.widget).Refresh();
         return window;
     }
     if (command.view == "week")
-        return StripWindow(std::make_unique<WeekStrip>(state, texts), hidden);
+        return StripWindow(std::make_unique<WeekStrip>(state, selection, texts), hidden);
     if (command.view == "day")
-        return StripWindow(std::make_unique<DayStrip>(state, texts), hidden);
+        return StripWindow(std::make_unique<DayStrip>(state, selection, texts), hidden);
     auto dialog = std::make_unique<HourDialog>(
         state, texts, DayOfViewWeek(state.bezugsJahr, command.week, command.day), command.hour);
     for (int k = 0; k < kChannels; ++k) {
@@ -108,11 +108,10 @@ void Render(const CliContext& context, const RenderCommand& command) {
     CheckRange("--week", command.week, 1, ViewWeekCount(state.bezugsJahr));
     state.farben = project->session->config.farben;
     EvaluateProgram(state, project->editor->Entries(), project->editor->WriteBoxes());
-    state.gewaehlteWoche = command.week;
-    state.gewaehlterTag = command.day;
+    ViewSelection selection{command.week, command.day};
 
     const auto gui = StartGui();
-    const ViewWindow view = MakeView(command, *project, hidden);
+    const ViewWindow view = MakeView(command, *project, selection, hidden);
     const QImage image = command.whole ? view.widget->grab().toImage() : ChartImage(*view.chart);
     if (!image.save(QString::fromStdString(command.output), "PNG"))
         throw CliError(command.output + ": cannot be written", 1);

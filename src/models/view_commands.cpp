@@ -273,12 +273,7 @@ void ViewCommands::ExportCsv() {
 }
 
 void ViewCommands::RefreshYearGrid() {
-    std::array<std::uint8_t, kChannels> visible{};
-    for (std::size_t k = 0; k < kChannels; ++k)
-        visible[k] = m_yearGrid[k].sichtbar;
     m_dispatcher.FillYearGrid(m_yearGrid);
-    for (std::size_t k = 0; k < kChannels; ++k)
-        m_yearGrid[k].sichtbar = visible[k];
     m_host.RefreshYearStrip();
 }
 

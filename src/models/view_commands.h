@@ -58,7 +58,7 @@ class ViewHost {
     virtual void ApplyChannelBoxes() = 0;
     // The year strip drawn from the year grid again.
     virtual void RefreshYearStrip() = 0;
-    // The week and day strips rebuilt for `gewaehlteWoche` and `gewaehlterTag`.
+    // The week and day strips rebuilt for the selected week and day.
     virtual void RebuildWeekAndDayStrips() = 0;
     virtual void RepaintStrips() = 0;
 

@@ -13,6 +13,7 @@
 #include "models/location_prompt.h"
 #include "models/view_layout.h"
 #include "views/day_strip.h"
+#include "views/hour_dialog.h"
 #include "views/week_strip.h"
 #include "views/year_strip.h"
 
@@ -140,9 +141,9 @@ void CVorlanView::RelabelMenu() {
 }
 
 void CVorlanView::CreateStrips() {
-    m_yearStrip = new YearStrip(m_state, m_texts, m_form);
-    m_weekStrip = new WeekStrip(m_state, m_texts, m_form);
-    m_dayStrip = new DayStrip(m_state, m_texts, m_form);
+    m_yearStrip = new YearStrip(m_state, m_selection, m_texts, m_form);
+    m_weekStrip = new WeekStrip(m_state, m_selection, m_texts, m_form);
+    m_dayStrip = new DayStrip(m_state, m_selection, m_texts, m_form);
     for (int strip = 0; strip < kStripCount; ++strip) {
         CalendarStrip* calendar = Strip(strip);
         calendar->setObjectName(QString::fromLatin1(kStripNames[strip]) + QStringLiteral("Strip"));
@@ -167,6 +168,10 @@ void CVorlanView::CreateStrips() {
     connect(m_weekStrip, &WeekStrip::daySelected, this, [this] {
         m_dayStrip->Rebuild();
         RepaintStrips();
+    });
+    connect(m_dayStrip, &DayStrip::hourSelected, this, [this](int hour) {
+        HourDialog dialog(m_state, m_texts, m_dayStrip->Day(), hour, this);
+        dialog.exec();
     });
     ApplyChannelBoxes();
     PlaceBands();

@@ -9,6 +9,7 @@
 
 #include "models/model_dispatcher.h"
 #include "models/view_commands.h"
+#include "models/view_grid.h"
 #include "shell/shell_dialogs.h"
 
 class QAbstractButton;
@@ -45,6 +46,8 @@ class CVorlanView : public QScrollArea, public ViewHost {
     QAbstractButton* ChannelBox(int strip, int channel) const;
     // Strip 0 (year), 1 (week) or 2 (day); nullptr while there is no project.
     CalendarStrip* Strip(int strip) const;
+    // The week and day the strips show.
+    const ViewSelection& Selection() const { return m_selection; }
 
     // Set by the frame: applies the stored window placement; false when there is none.
     std::function<bool()> applyWindowPlacement;
@@ -91,6 +94,7 @@ class CVorlanView : public QScrollArea, public ViewHost {
     ShellDialogs& m_dialogs;
     std::unique_ptr<ModelDispatcher> m_dispatcher;
     std::unique_ptr<ViewCommands> m_commands;
+    ViewSelection m_selection;
 
     QWidget* m_form = nullptr;
     EditorPanel* m_panel = nullptr;

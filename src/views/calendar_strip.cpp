@@ -38,10 +38,11 @@ const char* StripNameKey(ChartMode mode) {
 
 }  // namespace
 
-CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, const CVermischtes& texts,
-                             QWidget* parent)
+CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, ViewSelection& selection,
+                             const CVermischtes& texts, QWidget* parent)
     : QWidget(parent),
       m_state(state),
+      m_selection(selection),
       m_texts(texts),
       m_chart(new StripChart(this)),
       m_toolTip(new ChartToolTip(this)) {
@@ -55,8 +56,7 @@ CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, const CVermisc
         button->setFocusPolicy(Qt::TabFocus);
         button->setAccessibleDescription(UiText(texts, "ZUGANG", "7"));
         connect(button, &QPushButton::toggled, this, [this, k](bool on) {
-            ApplyChannelShown(k, on);
-            m_chart->RedrawRow(k);
+            m_chart->SetRowShown(k, on);
             Q_EMIT channelSwitched(k, on);
         });
         m_switches[static_cast<std::size_t>(k)] = button;
@@ -91,12 +91,15 @@ void CalendarStrip::ResetChannelSwitches() {
         const bool available = ChannelAvailable(m_state, k);
         button->setChecked(available);
         button->setEnabled(available);
+        m_chart->SetRowShown(k, available);
     }
 }
 
-void CalendarStrip::ApplyAllSwitches() {
+std::array<bool, kChannels> CalendarStrip::ShownChannels() const {
+    std::array<bool, kChannels> shown{};
     for (int k = 0; k < kChannels; ++k)
-        ApplyChannelShown(k, ChannelShown(k));
+        shown[static_cast<std::size_t>(k)] = ChannelShown(k);
+    return shown;
 }
 
 void CalendarStrip::SetHeadings(const std::vector<std::string>& headings, int pointSize) {

@@ -57,11 +57,8 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
         const bool available = ChannelAvailable(state, k);
         box->setChecked(available);
         box->setEnabled(available);
-        m_grid[static_cast<std::size_t>(k)].sichtbar = available ? 1 : 0;
-        connect(box, &QCheckBox::toggled, this, [this, k](bool on) {
-            m_grid[static_cast<std::size_t>(k)].sichtbar = on ? 1 : 0;
-            Chart().RedrawRow(k);
-        });
+        chart.SetRowShown(k, available);
+        connect(box, &QCheckBox::toggled, this, [this, k](bool on) { Chart().SetRowShown(k, on); });
     }
 }
 

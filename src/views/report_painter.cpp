@@ -354,9 +354,10 @@ void ReportPainter::PaintStrip(QPainter& painter, double top, bool year) const {
     painter.save();
     painter.translate(kLabelWidth, y);
     const ChartContent content =
-        year ? ChartContent{ChartMode::Year, &m_colours, &m_contents.yearGrid, m_contents.week,
-                            nullptr}
-             : ChartContent{ChartMode::Week, &m_colours, nullptr, 0, &m_contents.weekGrid};
+        year ? ChartContent{ChartMode::Year, &m_colours, &m_contents.yearGrid,
+                            m_contents.week, nullptr,    m_contents.shownChannels}
+             : ChartContent{ChartMode::Week,         &m_colours, nullptr, 0, &m_contents.weekGrid,
+                            m_contents.shownChannels};
     PaintChart(painter, geometry, content);
     painter.restore();
     y += geometry.Height() + kLegendGap;

@@ -36,8 +36,6 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
     std::optional<bool> cycleAnswer;
     std::string clockChoice;  // the clock type "Neu" chooses; empty: the choice is cancelled
     std::function<void(CZyklus&)> cycleEdit;
-    std::array<bool, kChannels> channelBoxes{true, false, true, false};
-    YearGrid* grid = nullptr;
     WriteChannels written{};
 
     void SetDocumentTitle(const std::string& t) override { title = t; }
@@ -48,11 +46,7 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
     void RelabelMenu() override { calls.push_back("relabel"); }
     void CreateStrips() override { calls.push_back("strips"); }
     void DestroyStrips() override { calls.push_back("strips gone"); }
-    void ApplyChannelBoxes() override {
-        calls.push_back("boxes");
-        for (std::size_t k = 0; k < kChannels; ++k)
-            (*grid)[k].sichtbar = channelBoxes[k];
-    }
+    void ApplyChannelBoxes() override { calls.push_back("boxes"); }
     void RefreshYearStrip() override { calls.push_back("year"); }
     void RebuildWeekAndDayStrips() override { calls.push_back("week+day"); }
     void RepaintStrips() override { calls.push_back("repaint"); }
@@ -139,7 +133,6 @@ class ViewCommandsTest : public ::testing::Test {
             state, texts, *dispatcher, port, host, host,
             ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
         commands->SetAstroReferenceDate(DateTime::FromDate(2011, 6, 21));
-        host.grid = &commands->Grid();
         commands->BuildEditor();
         host.calls.clear();
     }
@@ -382,13 +375,10 @@ TEST_F(CloseDecisionTest, NewWithTheClockTypeChoiceCancelledKeepsTheProject) {
     EXPECT_TRUE(state.geaendert);  // nothing was closed, so the change is still to be saved
 }
 
-TEST_F(ViewCommandsTest, NewEntryRefreshesTheYearStripKeepingItsChannelVisibility) {
-    commands->Grid()[1].sichtbar = 1;
+TEST_F(ViewCommandsTest, NewEntryRefreshesTheYearStrip) {
     AddEntry(Weekly(0, {0, 1}, testing::kAllDays));
     EXPECT_TRUE(state.geaendert);
     EXPECT_TRUE(host.Called("year"));
-    EXPECT_EQ(commands->Grid()[1].sichtbar, 1);
-    EXPECT_EQ(commands->Grid()[0].sichtbar, 0);
     EXPECT_NE(commands->Grid()[0].farbe[0], 0);
 }
 
@@ -446,8 +436,6 @@ TEST_F(ViewCommandsTest, OpenLastProjectKeepsTheFamilyAndBringsBackTheEntries) {
     EXPECT_FALSE(state.geaendert);
     EXPECT_TRUE(host.Called("boxes"));
     EXPECT_TRUE(host.Called("week+day"));
-    EXPECT_EQ(commands->Grid()[0].sichtbar, 1);
-    EXPECT_EQ(commands->Grid()[1].sichtbar, 0);
     // Opening evaluates without entries: the grids exist, so the strips answer clicks.
     EXPECT_TRUE(MinuteGridsExist(state));
 }

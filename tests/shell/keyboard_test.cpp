@@ -232,12 +232,12 @@ void KeyboardTest::aProjectIsBuiltViewedAndSavedWithKeysAlone() {
     Press(Qt::Key_Home);
     Press(Qt::Key_Right, Qt::NoModifier, 24);
     Press(Qt::Key_Return);
-    QCOMPARE(program.State().gewaehlteWoche, 25);
+    QCOMPARE(program.View().Selection().week, 25);
     QVERIFY(TabToChart(view, 1));
     Press(Qt::Key_Home);
     Press(Qt::Key_Right, Qt::NoModifier, 2);
     Press(Qt::Key_Return);
-    QCOMPARE(program.State().gewaehlterTag, 2);
+    QCOMPARE(program.View().Selection().day, 2);
     QVERIFY(TabToChart(view, 2));
     QSignalSpy hours(static_cast<DayStrip*>(view.Strip(2)), &DayStrip::hourSelected);
     modals.Then([](QWidget* dialog) {
