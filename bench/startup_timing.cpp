@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     answer.start();
 
     vorlan::CVorlanApp program({});
-    vorlan::QtShellDialogs dialogs(program.State(), program.Texts(), program.Config());
+    vorlan::QtShellDialogs dialogs(program.State(), program.Texts(), program.Config(),
+                                   program.AdapterChoice());
     program.SetDialogs(dialogs);
     const bool started = program.Start();
     // The window is painted once the X server has mapped it.

@@ -37,7 +37,8 @@ void BM_UndoHistory(benchmark::State& bench) {
     ProjectState state = bench::QuinState();
     const CVermischtes texts;
     QuietPort port;
-    CQuin editor(state, texts, port, DateTime::FromDate(bench::kYear, 6, 21));
+    CClockEditor editor(familie::kQuin, state, texts, port,
+                        DateTime::FromDate(bench::kYear, 6, 21));
     for (const m_felder& entry : bench::InstallerProject())
         editor.AddEntryRow(entry);
     int active = 0;

@@ -28,13 +28,7 @@ struct StripsFixture {
         CSchaltToMin(state, port)
             .Evaluate(bench::InstallerProject(), {true, true, true, true}, false);
         state.farben = ReadColourTable(CVermischtes(std::string(VORLAN_SOURCE_DIR) + "/data/INI/"));
-        state.gewaehlteWoche = 22;
-        state.gewaehlterTag = 1;
         FillYear();
-        for (TraceChannel& channel : week)
-            channel.sichtbar = 1;
-        for (TraceChannel& channel : day)
-            channel.sichtbar = 1;
     }
 
     // Weekly programs all year with the three school holidays, as the editor fills the grid.
@@ -42,7 +36,6 @@ struct StripsFixture {
         const std::int32_t weekly = PackColour(state.farben[ColourKey::SCHALTZEIT]);
         const std::int32_t holiday = PackColour(state.farben[ColourKey::FERIEN]);
         for (YearChannel& channel : year) {
-            channel.sichtbar = 1;
             channel.farbe.fill(weekly);
             for (const auto [from, to, startDay, endDay] :
                  {std::array{13, 14, 1, 7}, std::array{29, 35, 1, 7}, std::array{52, 52, 1, 2}}) {
@@ -64,21 +57,21 @@ struct StripsFixture {
         if (image.width() != g.Width())
             image = QImage(g.Width(), g.Height(), QImage::Format_RGB32);
         QPainter painter(&image);
-        PaintChart(painter, g, {mode, &state.farben, yearGrid, state.gewaehlteWoche, trace});
+        PaintChart(painter, g, {mode, &state.farben, yearGrid, selection.week, trace});
     }
     void YearStrip() { Paint(ChartMode::Year, &year, nullptr); }
     void WeekStrip() {
-        BuildWeekGrid(state, texts, state.gewaehlteWoche, week);
+        BuildWeekGrid(state, texts, selection.week, week);
         Paint(ChartMode::Week, nullptr, &week);
     }
     void DayStrip() {
-        BuildDayGrid(state, texts,
-                     DayOfViewWeek(state.bezugsJahr, state.gewaehlteWoche, state.gewaehlterTag),
+        BuildDayGrid(state, texts, DayOfViewWeek(state.bezugsJahr, selection.week, selection.day),
                      day);
         Paint(ChartMode::Day, nullptr, &day);
     }
 
     ProjectState state = bench::QuinState();
+    ViewSelection selection{22, 1};
     CVermischtes texts;
     YearGrid year{};
     TraceGrid week;

@@ -6,7 +6,6 @@
 #include "cli/commands.h"
 #include "cli/project_session.h"
 #include "evaluation/minute_cell.h"
-#include "evaluation/schalt_to_min.h"
 #include "resources/file_io.h"
 
 namespace vorlan::cli {
@@ -48,10 +47,7 @@ std::string GridBytes(const ProjectState& state) {
 void Evaluate(const CliContext& context, const EvaluateCommand& command) {
     OpenedProject opened = OpenProject(context, command.options, command.file);
     ProjectState& state = opened.session->state;
-    CliPort port;
-    if (!CSchaltToMin(state, port).Evaluate(opened.entries, opened.session->writeBoxes, false)) {
-        port.Refuse("the evaluation failed");
-    }
+    EvaluateProgram(state, opened.entries, opened.session->writeBoxes);
     if (!command.grid.empty()) {
         std::string error;
         if (!WriteFileReplacing(command.grid, GridBytes(state), &error)) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "evaluation/schalt_to_min.h"
 #include "project/clock_catalogue.h"
 #include "project/project_settings.h"
 #include "resources/file_io.h"
@@ -80,6 +81,13 @@ OpenedProject OpenProject(const CliContext& context, const ProjectOptions& optio
     port.PrintWarnings();
     opened.layoutFamily = loaded->layoutFamily;
     return opened;
+}
+
+void EvaluateProgram(ProjectState& state, const std::vector<m_felder>& entries,
+                     const WriteChannels& writeBoxes) {
+    CliPort port;
+    if (!CSchaltToMin(state, port).Evaluate(entries, writeBoxes, false))
+        port.Refuse("the evaluation failed");
 }
 
 }  // namespace vorlan::cli

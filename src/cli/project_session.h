@@ -50,4 +50,9 @@ struct OpenedProject {
 OpenedProject OpenProject(const CliContext& context, const ProjectOptions& options,
                           const std::string& file);
 
+// The minute grids of `entries`, as "Listen neu berechnen" computes them. Throws CliError with
+// the program's message when the evaluation fails.
+void EvaluateProgram(ProjectState& state, const std::vector<m_felder>& entries,
+                     const WriteChannels& writeBoxes);
+
 }  // namespace vorlan::cli

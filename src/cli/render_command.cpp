@@ -9,7 +9,6 @@
 #include "cli/commands.h"
 #include "cli/editor_project.h"
 #include "cli/gui_start.h"
-#include "evaluation/schalt_to_min.h"
 #include "views/day_strip.h"
 #include "views/hour_dialog.h"
 #include "views/week_strip.h"
@@ -58,21 +57,21 @@ ViewWindow StripWindow(std::unique_ptr<Strip> strip, const std::array<bool, kCha
     return {std::move(strip), chart};
 }
 
-ViewWindow MakeView(const RenderCommand& command, EditorProject& project,
+ViewWindow MakeView(const RenderCommand& command, EditorProject& project, ViewSelection& selection,
                     const std::array<bool, kChannels>& hidden) {
     ProjectState& state = project.session->state;
     const CVermischtes& texts = project.session->texts;
     if (command.view == "year") {
-        auto strip = std::make_unique<YearStrip>(state, texts);
+        auto strip = std::make_unique<YearStrip>(state, selection, texts);
         project.editor->FillYearGrid(strip->Grid());
         auto window = StripWindow(std::move(strip), hidden);
         static_cast<YearStrip&>(*window.widget).Refresh();
         return window;
     }
     if (command.view == "week")
-        return StripWindow(std::make_unique<WeekStrip>(state, texts), hidden);
+        return StripWindow(std::make_unique<WeekStrip>(state, selection, texts), hidden);
     if (command.view == "day")
-        return StripWindow(std::make_unique<DayStrip>(state, texts), hidden);
+        return StripWindow(std::make_unique<DayStrip>(state, selection, texts), hidden);
     auto dialog = std::make_unique<HourDialog>(
         state, texts, DayOfViewWeek(state.bezugsJahr, command.week, command.day), command.hour);
     for (int k = 0; k < kChannels; ++k) {
@@ -108,16 +107,11 @@ void Render(const CliContext& context, const RenderCommand& command) {
     ProjectState& state = project->session->state;
     CheckRange("--week", command.week, 1, ViewWeekCount(state.bezugsJahr));
     state.farben = project->session->config.farben;
-    CliPort port;
-    if (!CSchaltToMin(state, port)
-             .Evaluate(project->editor->Entries(), project->editor->WriteBoxes(), false)) {
-        port.Refuse("the evaluation failed");
-    }
-    state.gewaehlteWoche = command.week;
-    state.gewaehlterTag = command.day;
+    EvaluateProgram(state, project->editor->Entries(), project->editor->WriteBoxes());
+    ViewSelection selection{command.week, command.day};
 
     const auto gui = StartGui();
-    const ViewWindow view = MakeView(command, *project, hidden);
+    const ViewWindow view = MakeView(command, *project, selection, hidden);
     const QImage image = command.whole ? view.widget->grab().toImage() : ChartImage(*view.chart);
     if (!image.save(QString::fromStdString(command.output), "PNG"))
         throw CliError(command.output + ": cannot be written", 1);

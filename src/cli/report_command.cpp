@@ -6,7 +6,6 @@
 #include "cli/commands.h"
 #include "cli/editor_project.h"
 #include "cli/gui_start.h"
-#include "evaluation/schalt_to_min.h"
 #include "models/report_contents.h"
 #include "resources/user_profile.h"
 #include "timecalc/koordinaten.h"
@@ -49,11 +48,7 @@ void Report(const CliContext& context, const ReportCommand& command) {
     }
     session.texts.SetIniFolder(LanguageFolder(session.config.iniFolder, command.language));
     project->editor->SetupColumns();
-    CliPort port;
-    if (!CSchaltToMin(state, port)
-             .Evaluate(project->editor->Entries(), project->editor->WriteBoxes(), false)) {
-        port.Refuse("the evaluation failed");
-    }
+    EvaluateProgram(state, project->editor->Entries(), project->editor->WriteBoxes());
 
     const ReportContents contents = MakeReportContents(*project->editor, occasion);
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "controls/qt_bridge.h"
+
 namespace vorlan {
 
 namespace {
@@ -15,12 +17,11 @@ ChartToolTip::ChartToolTip(QWidget* parent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFont(QFont("Liberation Sans", 8));
+    setFont(InterfaceFont(8));
 }
 
 void ChartToolTip::SetColours(const ColourTable& colours) {
-    const Colour& c = colours[ColourKey::TTCOL];
-    m_background = QColor(c.r, c.g, c.b);
+    m_background = ToQColor(colours, ColourKey::TTCOL);
     update();
 }
 

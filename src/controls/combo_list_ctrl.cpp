@@ -81,14 +81,9 @@ void ComboListCtrl::SetComboColumn(int column, bool on) {
     SetRole(m_comboColumns, column, on);
 }
 
-void ComboListCtrl::SetReadOnlyColumn(int column, bool on) {
-    SetRole(m_readOnlyColumns, column, on);
-}
-
 void ComboListCtrl::ClearColumnRoles() {
     m_checkBoxColumns.clear();
     m_comboColumns.clear();
-    m_readOnlyColumns.clear();
 }
 
 QRect ComboListCtrl::CellRect(int row, int column) const {

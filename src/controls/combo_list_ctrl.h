@@ -34,10 +34,8 @@ class ComboListCtrl : public QTableView {
 
     void SetCheckBoxColumn(int column, bool on);
     void SetComboColumn(int column, bool on);
-    void SetReadOnlyColumn(int column, bool on);
     bool IsCheckBoxColumn(int column) const { return m_checkBoxColumns.contains(column); }
     bool IsComboColumn(int column) const { return m_comboColumns.contains(column); }
-    bool IsReadOnlyColumn(int column) const { return m_readOnlyColumns.contains(column); }
     void ClearColumnRoles();
 
     // The cell in viewport coordinates.
@@ -77,7 +75,6 @@ class ComboListCtrl : public QTableView {
 
     QSet<int> m_checkBoxColumns;
     QSet<int> m_comboColumns;
-    QSet<int> m_readOnlyColumns;
     InPlaceCombo* m_combo = nullptr;
 };
 

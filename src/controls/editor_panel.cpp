@@ -13,6 +13,7 @@
 
 #include "controls/combo_list_ctrl.h"
 #include "controls/entry_table_model.h"
+#include "controls/qt_bridge.h"
 #include "controls/table_columns.h"
 #include "models/clock_editor.h"
 
@@ -30,12 +31,6 @@ constexpr int kReferenceDateId = 1131;
 constexpr int kCaptionId = 1112;
 constexpr int kAstroLabelId = 1012;
 
-QFont FontOf(int pointSize) {
-    QFont font("Liberation Sans");
-    font.setPointSize(std::max(1, pointSize));
-    return font;
-}
-
 // A framed label in the label font whose text wraps at spaces when its columns are narrower.
 QLabel* FramedLabel(QWidget* parent, const char* objectName, Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
@@ -44,7 +39,7 @@ QLabel* FramedLabel(QWidget* parent, const char* objectName, Qt::Alignment align
     label->setAlignment(alignment);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setFont(FontOf(kLabelPointSize));
+    label->setFont(InterfaceFont(kLabelPointSize));
     return label;
 }
 
@@ -52,7 +47,7 @@ QLabel* FramedLabel(QWidget* parent, const char* objectName, Qt::Alignment align
 // fits `height` pixels at `width`.
 void ShrinkToFit(QLabel& label, int width, int height) {
     for (int points = kLabelPointSize; points >= kSmallestLabelPointSize; --points) {
-        label.setFont(FontOf(points));
+        label.setFont(InterfaceFont(points));
         if (label.heightForWidth(width) <= height)
             return;
     }
@@ -96,7 +91,7 @@ EditorPanel::EditorPanel(QWidget* parent)
     m_referenceDate->setProperty("controlId", kReferenceDateId);
     m_referenceDate->setDisplayFormat("dd.MM.");
     m_referenceDate->setCalendarPopup(true);
-    m_referenceDate->setFont(FontOf(kLabelPointSize));
+    m_referenceDate->setFont(InterfaceFont(kLabelPointSize));
     m_referenceDate->hide();
     connect(m_referenceDate, &QDateEdit::dateChanged, this, &EditorPanel::OnReferenceDate);
     connect(m_referenceDate->calendarWidget(), &QCalendarWidget::clicked, this,
@@ -132,12 +127,10 @@ void EditorPanel::SetEditor(CClockEditor* editor) {
         box->hide();
     if (!editor)
         return;
-    const auto text = [editor](const char* key) {
-        return QString::fromStdString(editor->Texts().GetString("ZUGANG", key));
-    };
+    const auto text = [editor](const char* key) { return UiText(editor->Texts(), "ZUGANG", key); };
     m_table->setAccessibleName(text("1"));
     m_table->setAccessibleDescription(text("2"));
-    const QFont tableFont = FontOf(editor->State().schriftGroesse);
+    const QFont tableFont = InterfaceFont(editor->State().schriftGroesse);
     m_table->setFont(tableFont);
     // The header keeps the default interface font its widths were measured in.
     m_table->horizontalHeader()->setFont(QApplication::font());
@@ -241,7 +234,7 @@ void EditorPanel::PlaceCaption(const QRect& span, const std::vector<TableLabel>&
     const int right = span.right() + kCaptionExtra;
     // Grows to the left, over columns without a label above them, until the text fits above
     // the write boxes; where it still does not, the text gets smaller.
-    m_writeCaption->setFont(FontOf(kLabelPointSize));
+    m_writeCaption->setFont(InterfaceFont(kLabelPointSize));
     int leftmost = m_table->x();
     for (const TableLabel& text : labels) {
         const QRect other = ColumnSpan(text.firstColumn, text.lastColumn);

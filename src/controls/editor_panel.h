@@ -32,7 +32,7 @@ class EntryTableModel;
 //   open beside their cells and the table shows a delete being confirmed.
 // - RefreshRows() after any operation of the editor on the whole list (open, delete, repeat,
 //   import, new entries, cycles, recalculation, clearing the rows), and UpdatePlacesLabel()
-//   after the places were counted afresh. ArrangeControls() is the dispatcher's op 1.
+//   after the places were counted afresh; ArrangeControls() whenever the view's size changed.
 // - newEntryRequested() asks for the new-entry wizard (double click below the last row);
 //   entryChanged() tells that the user changed an entry in the table or the reference date.
 class EditorPanel : public QWidget {

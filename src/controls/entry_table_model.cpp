@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "controls/qt_bridge.h"
 #include "models/clock_editor.h"
 
 namespace vorlan {
@@ -55,7 +56,7 @@ QVariant EntryTableModel::data(const QModelIndex& index, int role) const {
             return QString::fromStdString(cell.text);
         case Qt::BackgroundRole: {
             const Colour& colour = m_editor->State().farben[cell.colour];
-            return QColor(colour.r, colour.g, colour.b);
+            return ToQColor(colour);
         }
         case Qt::TextAlignmentRole:
             return int(Qt::AlignCenter);

@@ -34,6 +34,11 @@ void StripChart::RedrawRow(int row) {
     update(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
 }
 
+void StripChart::SetRowShown(int row, bool shown) {
+    m_content.shown[static_cast<std::size_t>(row)] = shown;
+    RedrawRow(row);
+}
+
 void StripChart::SetChoosable(bool choosable) {
     m_choosable = choosable;
     setFocusPolicy(choosable ? Qt::StrongFocus : Qt::NoFocus);

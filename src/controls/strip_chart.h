@@ -12,6 +12,7 @@ namespace vorlan {
 //
 //   chart.Configure(ChartMode::Week, StripGeometry::ForMode(ChartMode::Week, 96));
 //   chart.SetContent({ChartMode::Week, &colours, nullptr, 0, &weekGrid});
+//   chart.SetRowShown(1, false);                   // channel 2 drawn blank
 //   connect(&chart, &StripChart::hovered, ...);   // row, cell column or grid step; -1 when none
 //   chart.SetChoosable(true);
 //   connect(&chart, &StripChart::columnChosen, ...);  // a column clicked or chosen by a key
@@ -35,6 +36,8 @@ class StripChart : public QWidget {
     const ChartContent& Content() const { return m_content; }
 
     void RedrawRow(int row);
+    // Shows or hides a channel's row and redraws it.
+    void SetRowShown(int row, bool shown);
 
     // Whether a click or a key chooses a column (the year, week and day strips).
     void SetChoosable(bool choosable);

@@ -4,6 +4,7 @@
 #include <QPolygon>
 #include <algorithm>
 
+#include "controls/qt_bridge.h"
 #include "controls/strip_shapes.h"
 
 namespace vorlan {
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int kLineThickness = 4;
 constexpr int kCycleKind = 4;
-
-QColor ToQColor(const Colour& colour) {
-    return QColor(colour.r, colour.g, colour.b);
-}
 
 // Fills and polygons in the colours of the table, on the chart's integer geometry.
 class ChartBrush {
@@ -62,10 +59,10 @@ void DrawLines(ChartBrush& brush, const StripGeometry& g) {
 // ---- year cells ----
 
 void PaintYearCells(ChartBrush& brush, const StripGeometry& g, const YearChannel& channel, int row,
-                    int selectedWeek) {
+                    bool shown, int selectedWeek) {
     for (int w = 0; w < kYearWeeks; ++w) {
         const PixelRect inset = g.CellRect(row, w).Inset(1);
-        if (channel.sichtbar != 0)
+        if (shown)
             brush.Fill(inset, UnpackColour(channel.farbe[static_cast<std::size_t>(w)]));
         else
             brush.Fill(inset, ColourKey::WEISS);
@@ -144,8 +141,9 @@ void PaintPeriodMarks(ChartBrush& brush, const StripGeometry& g, const YearChann
 
 void PaintYearRow(ChartBrush& brush, const StripGeometry& g, const ChartContent& content, int row) {
     const YearChannel& channel = (*content.year)[static_cast<std::size_t>(row)];
-    PaintYearCells(brush, g, channel, row, content.selectedWeek);
-    if (channel.sichtbar == 0)
+    const bool shown = content.shown[static_cast<std::size_t>(row)];
+    PaintYearCells(brush, g, channel, row, shown, content.selectedWeek);
+    if (!shown)
         return;
     PaintOutsideDays(brush, g, channel, row);
     PaintPeriodMarks(brush, g, channel, row);
@@ -289,7 +287,7 @@ void PaintTraceRow(ChartBrush& brush, const StripGeometry& g, const ChartContent
                    int row) {
     const TraceChannel& channel = (*content.trace)[static_cast<std::size_t>(row)];
     const PixelRect inset = g.RowRect(row).Inset(1);
-    if (channel.sichtbar == 0) {
+    if (!content.shown[static_cast<std::size_t>(row)]) {
         brush.Fill(inset, ColourKey::WEISS);
         return;
     }

@@ -3,6 +3,8 @@
 // The painting of the strip chart: one code path for the screen, images and the command line.
 // The painter's origin is the chart's top-left corner.
 
+#include <array>
+
 #include "controls/strip_geometry.h"
 #include "models/view_grid.h"
 #include "models/year_grid.h"
@@ -12,14 +14,16 @@ class QPainter;
 
 namespace vorlan {
 
-// What a chart shows: the year grid with the selected week, or a trace grid. The grids belong to
-// the view; the chart reads them on every paint.
+// What a chart shows: the year grid with the selected week, or a trace grid, and which channel
+// rows are shown (a hidden row is drawn blank). The grids belong to the view; the chart reads
+// them on every paint.
 struct ChartContent {
     ChartMode mode = ChartMode::Year;
     const ColourTable* colours = nullptr;
     const YearGrid* year = nullptr;
     int selectedWeek = 0;  // 1..52
     const TraceGrid* trace = nullptr;
+    std::array<bool, kChannels> shown{true, true, true, true};
 };
 
 // The chart's background in FEHLER with its 2-pixel frame and its column and row lines.

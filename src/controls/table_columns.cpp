@@ -41,7 +41,6 @@ void ApplyColumns(ComboListCtrl& table, const CClockEditor& editor, const Fitted
     table.ClearColumnRoles();
     for (int column = 0; column < editor.ColumnCount(); ++column) {
         const ColumnKind kind = editor.Column(column).kind;
-        table.SetReadOnlyColumn(column, true);
         table.SetComboColumn(column, IsComboColumn(kind));
         table.SetCheckBoxColumn(column, IsCheckBoxColumn(kind));
         if (column < static_cast<int>(columns.widths.size()))

@@ -2,32 +2,25 @@
 
 #include <QKeyEvent>
 
+#include "controls/qt_bridge.h"
 #include "dialogs/qt_user_port.h"
 #include "models/wizard_page.h"
 #include "ui_astro_offset_dialog.h"
 
 namespace vorlan {
 
-namespace {
-
-QString Qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
-
 AstroOffsetDialog::AstroOffsetDialog(const AstroOffsetRequest& request, QWidget* parent)
     : QDialog(parent),
       m_ui(std::make_unique<Ui::AstroOffsetDialog>()),
       m_page(request.line, request.start, request.showBack) {
     m_ui->setupUi(this);
-    setWindowTitle(Qs(request.caption));
-    m_ui->lineLabel->setText(Qs(request.line));
-    m_ui->blockLabel->setText(Qs(request.block));
+    setWindowTitle(ToQString(request.caption));
+    m_ui->lineLabel->setText(ToQString(request.line));
+    m_ui->blockLabel->setText(ToQString(request.block));
     m_ui->blockLabel->setVisible(!request.block.empty());
-    m_ui->okButton->setText(Qs(request.okText));
-    m_ui->cancelButton->setText(Qs(request.cancelText));
-    m_ui->backButton->setText(Qs(request.backText));
+    m_ui->okButton->setText(ToQString(request.okText));
+    m_ui->cancelButton->setText(ToQString(request.cancelText));
+    m_ui->backButton->setText(ToQString(request.backText));
     m_ui->backButton->setVisible(request.showBack);
     m_ui->offsetEdit->setText(QString::number(m_page.Value()));
     m_ui->offsetEdit->selectAll();

@@ -4,6 +4,7 @@
 #include <QToolTip>
 #include <array>
 
+#include "controls/qt_bridge.h"
 #include "dialogs/limited_edit.h"
 #include "dialogs/qt_user_port.h"
 #include "project/settings_copies.h"
@@ -11,25 +12,15 @@
 
 namespace vorlan {
 
-namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
-
 bool EditChannelNames(ProjectState& state, const CVermischtes& texts, QWidget* parent) {
     QDialog dialog(parent);
     Ui::ChannelNamesDialog ui;
     ui.setupUi(&dialog);
-    const auto chd = [&texts](int key) {
-        return Text(texts.GetString("CHD", std::to_string(key)));
-    };
+    const auto chd = [&texts](int key) { return UiText(texts, "CHD", std::to_string(key)); };
     dialog.setWindowTitle(chd(1));
     ui.writeLabel->setText(chd(2));
-    ui.okButton->setText(Text(texts.GetString("ALL", "1")));
-    ui.cancelButton->setText(Text(texts.GetString("ALL", "2")));
+    ui.okButton->setText(UiText(texts, "ALL", "1"));
+    ui.cancelButton->setText(UiText(texts, "ALL", "2"));
 
     const std::array<QLabel*, kChannels> labels = {ui.channelLabel1, ui.channelLabel2,
                                                    ui.channelLabel3, ui.channelLabel4};
@@ -40,7 +31,7 @@ bool EditChannelNames(ProjectState& state, const CVermischtes& texts, QWidget* p
     ChannelNameSettings copy = ChannelNameSettings::FromState(state);
     for (int channel = 0; channel < kChannels; ++channel) {
         labels[channel]->setText(chd(3 + channel));
-        edits[channel]->setText(Text(copy.kanalName[channel]));
+        edits[channel]->setText(ToQString(copy.kanalName[channel]));
         QLineEdit* edit = edits[channel];
         edit->setToolTip(chd(7));
         GuardEdit(edit, AcceptChannelNameEdit, [edit, hint = chd(7)] {

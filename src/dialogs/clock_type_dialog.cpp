@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "controls/qt_bridge.h"
 #include "dialogs/dialog_pictures.h"
 #include "dialogs/qt_user_port.h"
 #include "project/clock_catalogue.h"
@@ -11,10 +12,6 @@
 namespace vorlan {
 
 namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // CUST of CONFIG.INI; a value that is no number offers both groups.
 int GroupCount(const CVermischtes& texts, const Configuration& config) {
@@ -43,7 +40,7 @@ ClockTypeDialog::ClockTypeDialog(ProjectState& state, const Configuration& confi
       m_texts(texts),
       m_choice(MakeChoice(config, texts)) {
     m_ui->setupUi(this);
-    setWindowTitle(Text(config.appName));
+    setWindowTitle(ToQString(config.appName));
     FillBackground(this, config.farben[ColourKey::DLGBG]);
     ShowPictureFile(m_ui->leftPicture, config.folders.DataFile("PIC/bmp3.bmp"));
     ShowPictureFile(m_ui->topPicture, config.folders.DataFile("PIC/bmp4.bmp"));
@@ -67,12 +64,12 @@ ClockTypeDialog::ClockTypeDialog(ProjectState& state, const Configuration& confi
             ShowPictureFile(group.picture, config.folders.DataFile(group.pictureFile));
         else
             group.picture->hide();
-        group.name->setText(Text(m_choice.GroupName(index)));
-        group.list->addItem(Text(texts.GetString("MAIN", "3")));
+        group.name->setText(ToQString(m_choice.GroupName(index)));
+        group.list->addItem(UiText(texts, "MAIN", "3"));
         for (const std::string& name : m_choice.Names(index))
-            group.list->addItem(Text(name));
+            group.list->addItem(ToQString(name));
         group.list->setCurrentIndex(0);
-        group.button->setText(Text(texts.GetString("MAIN", "2")));
+        group.button->setText(UiText(texts, "MAIN", "2"));
         for (QWidget* control :
              {static_cast<QWidget*>(group.name), static_cast<QWidget*>(group.list),
               static_cast<QWidget*>(group.button)})
@@ -84,7 +81,7 @@ ClockTypeDialog::ClockTypeDialog(ProjectState& state, const Configuration& confi
         connect(group.list, &QComboBox::currentIndexChanged, group.button,
                 [button = group.button] { button->setDefault(true); });
     }
-    m_ui->cancelButton->setText(Text(texts.GetString("ALL", "2")));
+    m_ui->cancelButton->setText(UiText(texts, "ALL", "2"));
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 

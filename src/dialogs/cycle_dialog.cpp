@@ -1,5 +1,6 @@
 #include "dialogs/cycle_dialog.h"
 
+#include "controls/qt_bridge.h"
 #include "resources/texts.h"
 #include "ui_cycle_dialog.h"
 
@@ -27,9 +28,7 @@ void TakeTime(const QTime& picked, const std::optional<DateTime>& stored, Setter
 CycleDialog::CycleDialog(CZyklus& table, const CVermischtes& texts, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::CycleDialog>()), m_table(table), m_work(table) {
     m_ui->setupUi(this);
-    const auto text = [&](const char* key) {
-        return QString::fromStdString(texts.GetString("ZYK", key));
-    };
+    const auto text = [&](const char* key) { return UiText(texts, "ZYK", key); };
     setWindowTitle(text("1"));
     m_ui->pulseLabel->setText(text("2"));
     m_ui->pauseLabel->setText(text("3"));

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "controls/qt_bridge.h"
+
 namespace vorlan {
 
 void ShowPictureFile(QLabel* label, const std::string& path) {
@@ -13,7 +15,7 @@ void ShowPictureFile(QLabel* label, const std::string& path) {
 
 void FillBackground(QWidget* dialog, const Colour& colour) {
     QPalette palette = dialog->palette();
-    palette.setColor(QPalette::Window, QColor(colour.r, colour.g, colour.b));
+    palette.setColor(QPalette::Window, ToQColor(colour));
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 
+#include "controls/qt_bridge.h"
 #include "dialogs/picker_values.h"
 #include "timecalc/holidays.h"
 #include "ui_holiday_dialog.h"
@@ -10,10 +11,6 @@
 namespace vorlan {
 
 namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The name and date labels of the fourteen rows, filled for the picked year.
 class HolidayTable {
@@ -30,11 +27,10 @@ class HolidayTable {
         const CFeiertage feiertage;
         const auto rows = feiertage.Rows(picked.year());
         for (int row = 0; row < CFeiertage::kRows; ++row) {
-            m_names[row]->setText(
-                Text(m_texts.GetString("PUB", std::to_string(rows[row].nameKey))));
-            m_dates[row]->setText(Text(rows[row].DateText()));
+            m_names[row]->setText(UiText(m_texts, "PUB", std::to_string(rows[row].nameKey)));
+            m_dates[row]->setText(ToQString(rows[row].DateText()));
         }
-        m_ui.weekLabel->setText(Text(
+        m_ui.weekLabel->setText(ToQString(
             feiertage.WeekLabel(DateTime::FromDate(picked.year(), picked.month(), picked.day()))));
     }
 
@@ -51,7 +47,7 @@ void ShowHolidayTable(const CVermischtes& texts, const DateTime& start, QWidget*
     QDialog dialog(parent);
     Ui::HolidayDialog ui;
     ui.setupUi(&dialog);
-    dialog.setWindowTitle(Text(texts.GetString("PUB", "0")));
+    dialog.setWindowTitle(UiText(texts, "PUB", "0"));
     HolidayTable table(dialog, ui, texts);
     ui.yearPicker->setDate(ToPickerValue(start).date());
     table.Show(ui.yearPicker->date());

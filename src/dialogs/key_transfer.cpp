@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "datakey/adapter_factory/adapter_factory.h"
 #include "dialogs/transfer_dialog.h"
@@ -9,14 +10,19 @@
 namespace vorlan {
 
 QtTransferDialogPort::QtTransferDialogPort(ProjectState& state, const CVermischtes& texts,
-                                           const Configuration& configuration, QWidget* parent)
-    : QtUserPort(parent), m_state(state), m_texts(texts), m_configuration(configuration) {}
+                                           const Configuration& configuration,
+                                           std::string adapterChoice, QWidget* parent)
+    : QtUserPort(parent),
+      m_state(state),
+      m_texts(texts),
+      m_configuration(configuration),
+      m_adapterChoice(std::move(adapterChoice)) {}
 
 std::optional<DataKeyImage> QtTransferDialogPort::RunTransferDialog(
     const TransferRequest& request) {
     std::string error;
     const std::unique_ptr<AdapterLibrary> library =
-        CreateAdapterLibrary(AdapterChoiceFromEnvironment(), m_configuration.deviceName, error);
+        CreateAdapterLibrary(m_adapterChoice, m_configuration.deviceName, error);
     if (!library) {
         ShowMessage(error, MessageIcon::Error);
         return std::nullopt;
@@ -25,18 +31,6 @@ std::optional<DataKeyImage> QtTransferDialogPort::RunTransferDialog(
     if (dialog.Run() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Image();
-}
-
-bool OnReadDataKey(ModelDispatcher& dispatcher, ProjectState& state, const CVermischtes& texts,
-                   const Configuration& configuration, QWidget* parent) {
-    QtTransferDialogPort port(state, texts, configuration, parent);
-    return ReadKeyCommand(dispatcher, port);
-}
-
-void OnWriteDataKey(ModelDispatcher& dispatcher, ProjectState& state, const CVermischtes& texts,
-                    const Configuration& configuration, QWidget* parent) {
-    QtTransferDialogPort port(state, texts, configuration, parent);
-    WriteKeyCommand(dispatcher, port);
 }
 
 }  // namespace vorlan

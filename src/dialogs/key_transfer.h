@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "dialogs/qt_user_port.h"
 #include "models/key_transfer_commands.h"
-#include "models/model_dispatcher.h"
 #include "project/project_state.h"
 #include "resources/configuration.h"
 #include "resources/texts.h"
@@ -13,13 +13,15 @@ class QWidget;
 
 namespace vorlan {
 
-// The transfer dialog of the key commands, over the adapter that VORLAN_ADAPTER chooses (the
-// USB adapter by default, "sim:PATH" for the simulated one). An adapter choice the program
-// does not understand is shown as an error and nothing is transferred.
+// The transfer dialog of the key commands, over the adapter of `adapterChoice` ("usb" for the
+// USB adapter, "sim:PATH" for the simulated one), the choice the program started with. An
+// adapter choice the program does not understand is shown as an error and nothing is
+// transferred.
 class QtTransferDialogPort : public QtUserPort, public TransferDialogPort {
   public:
     QtTransferDialogPort(ProjectState& state, const CVermischtes& texts,
-                         const Configuration& configuration, QWidget* parent);
+                         const Configuration& configuration, std::string adapterChoice,
+                         QWidget* parent);
 
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override;
 
@@ -27,14 +29,7 @@ class QtTransferDialogPort : public QtUserPort, public TransferDialogPort {
     ProjectState& m_state;
     const CVermischtes& m_texts;
     const Configuration& m_configuration;
+    std::string m_adapterChoice;
 };
-
-// The main window's commands "Datenschlüssel lesen" (32789) and "Datenschlüssel schreiben"
-// (32790) on the editor the dispatcher holds. Reading returns true when entries were imported;
-// the caller then marks the project as changed and redraws.
-bool OnReadDataKey(ModelDispatcher& dispatcher, ProjectState& state, const CVermischtes& texts,
-                   const Configuration& configuration, QWidget* parent);
-void OnWriteDataKey(ModelDispatcher& dispatcher, ProjectState& state, const CVermischtes& texts,
-                    const Configuration& configuration, QWidget* parent);
 
 }  // namespace vorlan

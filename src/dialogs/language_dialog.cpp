@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "controls/qt_bridge.h"
 #include "dialogs/qt_user_port.h"
 #include "resources/language_switch.h"
 #include "ui_language_dialog.h"
@@ -14,9 +15,9 @@ bool ChooseLanguage(const ProgramFolders& folders, const CVermischtes& texts,
     Ui::LanguageDialog ui;
     ui.setupUi(&dialog);
     dialog.setWindowTitle(QString::fromStdString(appName));
-    ui.languageLabel->setText(QString::fromStdString(texts.GetString("LANG", "1")));
-    ui.okButton->setText(QString::fromStdString(texts.GetString("ALL", "1")));
-    ui.cancelButton->setText(QString::fromStdString(texts.GetString("ALL", "2")));
+    ui.languageLabel->setText(UiText(texts, "LANG", "1"));
+    ui.okButton->setText(UiText(texts, "ALL", "1"));
+    ui.cancelButton->setText(UiText(texts, "ALL", "2"));
     for (const std::string& name : ReadLanguageNames(folders.IniFolder()))
         ui.languageBox->addItem(QString::fromStdString(name));
     ui.languageBox->setFocus();

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "controls/qt_bridge.h"
 #include "dialogs/qt_user_port.h"
 #include "timecalc/location_limits.h"
 #include "ui_location_dialog.h"
@@ -29,10 +30,6 @@ class CoordinateValidator : public QIntValidator {
     }
 };
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 QString Direction(char direction) {
     return direction == 0 ? QString() : QString(QLatin1Char(direction));
 }
@@ -48,7 +45,7 @@ LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, U
       m_profile(profile),
       m_choice(LoadKoordinaten(texts.FilePath("KOORDINATEN.TXT"))) {
     m_ui->setupUi(this);
-    const auto ast = [&texts](const char* key) { return Text(texts.GetString("AST", key)); };
+    const auto ast = [&texts](const char* key) { return UiText(texts, "AST", key); };
     setWindowTitle(ast("1"));
     m_ui->countryLabel->setText(ast("2"));
     m_ui->cityLabel->setText(ast("3"));
@@ -58,10 +55,10 @@ LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, U
     m_ui->longitudeLabel->setText(ast("4"));
     m_ui->latitudeLabel->setText(ast("5"));
     m_ui->timeZoneLabel->setText(ast("6"));
-    m_ui->reasonLabel->setText(Text(reason));
+    m_ui->reasonLabel->setText(ToQString(reason));
     m_ui->reasonLabel->setVisible(!reason.empty());
-    m_ui->infoLabel->setText(Text(texts.GetString("PROMPTS", "10")));
-    m_ui->cancelButton->setText(Text(texts.GetString("ALL", "2")));
+    m_ui->infoLabel->setText(UiText(texts, "PROMPTS", "10"));
+    m_ui->cancelButton->setText(UiText(texts, "ALL", "2"));
     // These two only keep the directions of the profile.
     m_ui->storedLongitudeLabel->hide();
     m_ui->storedLatitudeLabel->hide();
@@ -75,7 +72,7 @@ LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, U
         edit->setValidator(new CoordinateValidator(top, edit));
 
     for (const std::string& country : m_choice.Countries())
-        m_ui->countryBox->addItem(Text(country));
+        m_ui->countryBox->addItem(ToQString(country));
     m_choice.ReadProfile(profile);
     m_ui->storedLatitudeLabel->setText(Direction(m_choice.StoredLatDir()));
     m_ui->storedLongitudeLabel->setText(Direction(m_choice.StoredLongDir()));
@@ -109,7 +106,7 @@ void LocationDialog::ShowCities() {
     const QSignalBlocker blocker(m_ui->cityBox);
     m_ui->cityBox->clear();
     for (const std::string& city : m_choice.Cities())
-        m_ui->cityBox->addItem(Text(city));
+        m_ui->cityBox->addItem(ToQString(city));
     m_ui->cityBox->setCurrentIndex(m_choice.City());
 }
 
@@ -121,7 +118,8 @@ void LocationDialog::ShowValues() {
     m_ui->longitudeMinutesEdit->setText(QString::number(values.LongMin));
     m_ui->latitudeDirectionLabel->setText(Direction(values.LatDir));
     m_ui->longitudeDirectionLabel->setText(Direction(values.LongDir));
-    m_ui->timeZoneValueLabel->setText(Text(TimeZoneText(m_texts.GetString("AST", "7"), values.TZ)));
+    m_ui->timeZoneValueLabel->setText(
+        ToQString(TimeZoneText(m_texts.GetString("AST", "7"), values.TZ)));
 }
 
 void LocationDialog::TakeFields() {

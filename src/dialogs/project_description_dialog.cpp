@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "controls/qt_bridge.h"
 #include "dialogs/limited_edit.h"
 #include "project/settings_copies.h"
 #include "ui_project_description_dialog.h"
@@ -9,10 +10,6 @@
 namespace vorlan {
 
 namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 bool WithinPersonLimit(const std::string& previous, const std::string& next) {
     return WithinTypingLimit(previous, next, kDescriptionPersonMax);
@@ -24,22 +21,22 @@ bool EditProjectDescription(ProjectState& state, const CVermischtes& texts, QWid
     QDialog dialog(parent);
     Ui::ProjectDescriptionDialog ui;
     ui.setupUi(&dialog);
-    const auto pjd = [&texts](const char* key) { return Text(texts.GetString("PJD", key)); };
+    const auto pjd = [&texts](const char* key) { return UiText(texts, "PJD", key); };
     dialog.setWindowTitle(pjd("1"));
     ui.nameLabel->setText(pjd("2"));
     ui.customerLabel->setText(pjd("3"));
     ui.descriptionLabel->setText(pjd("4"));
     ui.authorLabel->setText(pjd("5"));
-    ui.okButton->setText(Text(texts.GetString("ALL", "1")));
-    ui.cancelButton->setText(Text(texts.GetString("ALL", "2")));
+    ui.okButton->setText(UiText(texts, "ALL", "1"));
+    ui.cancelButton->setText(UiText(texts, "ALL", "2"));
 
     ProjectDescription copy = ProjectDescription::FromState(state);
     ui.nameEdit->setReadOnly(false);
     ui.nameEdit->setMaxLength(kProjectNameMax);
-    ui.nameEdit->setText(Text(copy.projektName));
-    ui.descriptionEdit->setPlainText(Text(copy.projektBeschreibung));
-    ui.customerEdit->setText(Text(copy.kundenName));
-    ui.authorEdit->setText(Text(copy.autor));
+    ui.nameEdit->setText(ToQString(copy.projektName));
+    ui.descriptionEdit->setPlainText(ToQString(copy.projektBeschreibung));
+    ui.customerEdit->setText(ToQString(copy.kundenName));
+    ui.authorEdit->setText(ToQString(copy.autor));
     GuardEdit(ui.customerEdit, WithinPersonLimit);
     GuardEdit(ui.authorEdit, WithinPersonLimit);
     ui.descriptionEdit->setFocus();

@@ -1,5 +1,6 @@
 #include "dialogs/project_name_dialog.h"
 
+#include "controls/qt_bridge.h"
 #include "resources/texts.h"
 #include "ui_project_name_dialog.h"
 
@@ -8,10 +9,10 @@ namespace vorlan {
 ProjectNameDialog::ProjectNameDialog(const CVermischtes& texts, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::ProjectNameDialog>()) {
     m_ui->setupUi(this);
-    setWindowTitle(QString::fromStdString(texts.GetString("SLD", "1")));
-    m_ui->nameLabel->setText(QString::fromStdString(texts.GetString("SLD", "2")));
-    m_ui->okButton->setText(QString::fromStdString(texts.GetString("ALL", "1")));
-    m_ui->cancelButton->setText(QString::fromStdString(texts.GetString("ALL", "2")));
+    setWindowTitle(UiText(texts, "SLD", "1"));
+    m_ui->nameLabel->setText(UiText(texts, "SLD", "2"));
+    m_ui->okButton->setText(UiText(texts, "ALL", "1"));
+    m_ui->cancelButton->setText(UiText(texts, "ALL", "2"));
     m_ui->nameEdit->setMaxLength(kMaxLength);
     m_ui->nameEdit->setFocus();
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 
 #include "controls/combo_list_ctrl.h"
 #include "controls/entry_table_model.h"
+#include "controls/qt_bridge.h"
 #include "dialogs/astro_offset_dialog.h"
 #include "dialogs/date_time_offset_dialog.h"
 #include "dialogs/load_dialog.h"
@@ -51,7 +52,7 @@ std::optional<std::string> QtEditorPort::AskProjectName() {
 
 std::optional<DateTime> QtEditorPort::AskDateTime(const DateTimeRequest& request) {
     TimePickerDialog dialog(request, DialogParent());
-    dialog.SetOkText(QString::fromStdString(m_texts.GetString("ALL", "1")));
+    dialog.SetOkText(UiText(m_texts, "ALL", "1"));
     if (m_table && request.cell.row >= 0 && request.cell.column >= 0) {
         const QRect cell = m_table->CellRect(request.cell.row, request.cell.column);
         dialog.PlaceAt(m_table->viewport()->mapToGlobal(cell.bottomLeft()));
@@ -70,8 +71,7 @@ std::optional<int> QtEditorPort::AskAstroOffset(const AstroOffsetRequest& reques
 
 std::optional<RepeatOffset> QtEditorPort::AskRepeatOffset(const RepeatOffsetRequest& request) {
     DateTimeOffsetDialog dialog(request, true, DialogParent());
-    dialog.SetButtonTexts(QString::fromStdString(m_texts.GetString("ALL", "1")),
-                          QString::fromStdString(m_texts.GetString("ALL", "2")));
+    dialog.SetButtonTexts(UiText(m_texts, "ALL", "1"), UiText(m_texts, "ALL", "2"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Value();

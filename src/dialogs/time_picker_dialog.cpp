@@ -2,6 +2,7 @@
 
 #include <QScreen>
 
+#include "controls/qt_bridge.h"
 #include "dialogs/day_month_edit.h"
 #include "ui_time_picker_dialog.h"
 
@@ -32,8 +33,7 @@ QDateTime StartValue(const DateTimeRequest& request) {
 TimePickerDialog::TimePickerDialog(const DateTimeRequest& request, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::TimePickerDialog>()) {
     m_ui->setupUi(this);
-    QFont pickerFont("Liberation Sans");
-    pickerFont.setPointSize(kPickerPointSize);
+    const QFont pickerFont = InterfaceFont(kPickerPointSize);
     m_ui->picker->setFont(pickerFont);
     m_ui->textLabel->setText(QString::fromStdString(request.text));
     m_ui->textLabel->setVisible(!request.text.empty());

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "controls/qt_bridge.h"
 #include "datakey/key_write_start.h"
 #include "dialogs/qt_user_port.h"
 #include "project/clock_catalogue.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr int kRedRow = 0;
 constexpr int kGreenRow = 16;
 constexpr int kLargeLamps = 64;
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -49,10 +46,10 @@ CDubser::~CDubser() {
 }
 
 void CDubser::ApplyTexts(const Configuration& configuration) {
-    setWindowTitle(Text(configuration.appName));
-    m_ui->verifyBox->setText(Text(m_texts.GetString("DBS", "8")));
-    m_ui->okButton->setText(Text(m_texts.GetString("ALL", "1")));
-    m_ui->cancelButton->setText(Text(m_texts.GetString("ALL", "2")));
+    setWindowTitle(ToQString(configuration.appName));
+    m_ui->verifyBox->setText(UiText(m_texts, "DBS", "8"));
+    m_ui->okButton->setText(UiText(m_texts, "ALL", "1"));
+    m_ui->cancelButton->setText(UiText(m_texts, "ALL", "2"));
     m_ui->okButton->setEnabled(false);
     m_ui->statusLine->clear();
 }
@@ -138,11 +135,11 @@ void CDubser::Beep() {
 }
 
 void CDubser::SetStartButtonText(const std::string& text) {
-    m_ui->startButton->setText(Text(text));
+    m_ui->startButton->setText(ToQString(text));
 }
 
 void CDubser::SetStatusLine(const std::string& text) {
-    m_ui->statusLine->setText(Text(text));
+    m_ui->statusLine->setText(ToQString(text));
 }
 
 void CDubser::SetLamps(int state) {

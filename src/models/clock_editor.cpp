@@ -311,18 +311,9 @@ bool CClockEditor::RecomputeAstroTimes() {
 std::unique_ptr<CClockEditor> MakeEditor(int familie, ProjectState& state,
                                          const CVermischtes& texts, EditorPort& port,
                                          const DateTime& astroReferenceDate) {
-    switch (familie) {
-        case familie::kTalaAstro:
-            return std::make_unique<CTalaAstro>(state, texts, port, astroReferenceDate);
-        case familie::kTalaList:
-            return std::make_unique<CTalaList>(state, texts, port, astroReferenceDate);
-        case familie::kMero:
-            return std::make_unique<CMero>(state, texts, port, astroReferenceDate);
-        case familie::kQuin:
-            return std::make_unique<CQuin>(state, texts, port, astroReferenceDate);
-        default:
-            return nullptr;
-    }
+    if (familie < familie::kTalaAstro || familie > familie::kQuin)
+        return nullptr;
+    return std::make_unique<CClockEditor>(familie, state, texts, port, astroReferenceDate);
 }
 
 }  // namespace vorlan

@@ -276,32 +276,6 @@ class CClockEditor {
     std::function<void(int)> m_editListener;
 };
 
-// The four family names over the one editor.
-class CTalaAstro : public CClockEditor {
-  public:
-    CTalaAstro(ProjectState& state, const CVermischtes& texts, EditorPort& port,
-               const DateTime& astroReferenceDate)
-        : CClockEditor(familie::kTalaAstro, state, texts, port, astroReferenceDate) {}
-};
-class CTalaList : public CClockEditor {
-  public:
-    CTalaList(ProjectState& state, const CVermischtes& texts, EditorPort& port,
-              const DateTime& astroReferenceDate)
-        : CClockEditor(familie::kTalaList, state, texts, port, astroReferenceDate) {}
-};
-class CMero : public CClockEditor {
-  public:
-    CMero(ProjectState& state, const CVermischtes& texts, EditorPort& port,
-          const DateTime& astroReferenceDate)
-        : CClockEditor(familie::kMero, state, texts, port, astroReferenceDate) {}
-};
-class CQuin : public CClockEditor {
-  public:
-    CQuin(ProjectState& state, const CVermischtes& texts, EditorPort& port,
-          const DateTime& astroReferenceDate)
-        : CClockEditor(familie::kQuin, state, texts, port, astroReferenceDate) {}
-};
-
 // The editor of `familie`, or nullptr when the family is not 1..4.
 std::unique_ptr<CClockEditor> MakeEditor(int familie, ProjectState& state,
                                          const CVermischtes& texts, EditorPort& port,

@@ -28,7 +28,7 @@ constexpr std::array<CommandEntry, 49> kCommands = {{
     {c::kSaveAs, "Speichern unter", "Projekt speichern unter ...§32776", R::View, c::kSaveAs,
      E::Always, {K::SaveAs, "Ctrl+Shift+S"}},
     {c::kCsvExport, "Datei exportieren als CSV", "Schaltezeiten als CSV exportieren§32778",
-     R::Frame, 0, E::Always},
+     R::View, c::kCsvExport, E::Always},
     {c::kPdfExport, "Als PDF exportieren...", "Bericht des Projekts als PDF-Datei speichern§32841",
      R::Frame, 0, E::Always},
     {c::kPrint, "Drucken...", "Bericht des Projekts drucken§32840", R::Frame, 0, E::Always,

@@ -127,7 +127,6 @@ using CK = ColourKey;
 
 const FamilyDescription kTalaAstro{
     .familie = 1,
-    .className = "CTalaAstro",
     .kindKeys = kTwoKinds,
     .kindKeysSkipOne = false,
     .modeKeys = kAstroModeKeys,
@@ -159,7 +158,6 @@ const FamilyDescription kTalaAstro{
 
 const FamilyDescription kTalaList{
     .familie = 2,
-    .className = "CTalaList",
     .kindKeys = kTwoKinds,
     .kindKeysSkipOne = false,
     .modeKeys = kListModeKeys,
@@ -191,7 +189,6 @@ const FamilyDescription kTalaList{
 
 const FamilyDescription kMero{
     .familie = 3,
-    .className = "CMero",
     .kindKeys = kMeroKinds,
     .kindKeysSkipOne = true,
     .modeKeys = kListModeKeys,
@@ -223,7 +220,6 @@ const FamilyDescription kMero{
 
 const FamilyDescription kQuin{
     .familie = 4,
-    .className = "CQuin",
     .kindKeys = kQuinKinds,
     .kindKeysSkipOne = true,
     .modeKeys = kQuinModeKeys,

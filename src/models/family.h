@@ -69,7 +69,6 @@ using RowMaskFunction = std::uint32_t (*)(int art, int modus);
 // four. Get a description with `Family(familie)`.
 struct FamilyDescription {
     int familie;
-    std::string_view className;
 
     std::span<const int> kindKeys;    // section JAF of TYPES.TXT, index = `art`
     bool kindKeysSkipOne;             // JAF key 1 is not used: kind n > 0 is key n + 1

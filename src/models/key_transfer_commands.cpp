@@ -15,16 +15,14 @@ bool ReadKeyCommand(ModelDispatcher& dispatcher, TransferDialogPort& port) {
     const std::optional<DataKeyImage> image = port.RunTransferDialog({TransferMode::Read, {}});
     if (!image)
         return false;
-    DispatchArgument argument;
-    argument.image = &*image;
-    return dispatcher.Dispatch(ModelOp::ImportDataKey, argument);
+    return dispatcher.ImportKey(*image);
 }
 
 void WriteKeyCommand(ModelDispatcher& dispatcher, TransferDialogPort& port) {
     const CClockEditor* editor = dispatcher.Editor();
     if (editor == nullptr)
         return;
-    dispatcher.Dispatch(ModelOp::BuildChannelLists);
+    dispatcher.BuildChannelLists();
     port.RunTransferDialog({TransferMode::Write, editor->WriteBoxes()});
 }
 

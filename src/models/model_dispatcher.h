@@ -14,46 +14,12 @@
 
 namespace vorlan {
 
-// The editor operations the main view reaches through the dispatcher, by their numbers.
-enum class ModelOp {
-    ArrangeControls = 1,
-    DestroyEditor = 3,
-    CyclesChanged = 4,
-    CycleTimesChanged = 5,
-    RebuildCycleItems = 6,
-    SaveProject = 7,
-    OpenProject = 8,
-    NewEntries = 9,
-    DeleteEntry = 10,
-    Recalculate = 11,
-    RepeatEntry = 12,
-    BuildChannelLists = 13,
-    ImportDataKey = 14,
-    FillYearGrid = 15,
-    ClearRows = 16,
-    OpenLastProject = 17,
-    // The minute grids anew after a change, without the astro family's information box.
-    Evaluate = 18,
-};
-
-// What an operation works on: the year overview (ops 8, 15, 17), the project path (op 8; empty
-// brings up the load dialog) and the image read from a key (op 14).
-struct DispatchArgument {
-    YearGrid* yearGrid = nullptr;
-    std::string path;
-    const DataKeyImage* image = nullptr;
-};
-
 // The one place through which the main view calls the editor of the project's family, so that
 // nothing else switches on the family. Owns the editor while the project is open.
 class ModelDispatcher {
   public:
     struct Settings {
-        std::string recentProjectsFile;  // the last project per clock type (op 17)
-        // Places the editor's labels and write boxes over their columns (op 1); set by the GUI.
-        std::function<void(const CClockEditor&)> arrangeControls;
-        // Runs the new-entry wizard on the editor (op 9) and returns its result.
-        std::function<int(CClockEditor&)> newEntries;
+        std::string recentProjectsFile;  // the last project per clock type
         // Asked before the first astro time is computed (CClockEditor::SetLocationCheck).
         std::function<bool()> ensureLocation;
     };
@@ -66,21 +32,39 @@ class ModelDispatcher {
     CClockEditor* CreateEditor(const DateTime& astroReferenceDate);
     CClockEditor* Editor() { return m_editor.get(); }
 
-    // The operation of the current editor; false when there is no editor, the family lacks the
-    // operation, an argument it needs is missing, or the operation reports failure.
-    bool Dispatch(ModelOp op, const DispatchArgument& argument = {});
-
-    // The first half of ops 8 and 17, which leaves the open project as it is: the file the
-    // argument's path names (op 8; empty: the load dialog) or the last project of the clock
-    // type (op 17), read and checked by the current editor. Nothing when the user cancelled or
-    // the file was refused (the reason shown).
-    std::optional<LoadedProject> ReadProject(ModelOp op, const DispatchArgument& argument = {});
-    // The second half: the read project becomes the current editor's, the year grid is filled
-    // and the program evaluated without entries. False without an editor or a year grid.
-    bool TakeProject(const LoadedProject& loaded, const DispatchArgument& argument);
+    // The operations of the current editor. Each is false when there is no editor, the family
+    // lacks the operation or the operation reports failure.
+    void DestroyEditor() { m_editor.reset(); }
+    // The cycle table, the cycle times or the cycle items of the table changed (families with
+    // cycles only).
+    bool CyclesChanged();
+    bool CycleTimesChanged();
+    bool RebuildCycleItems();
+    bool SaveProject();
+    // The project file at `path` (empty: chosen in the load dialog), read and checked by the
+    // current editor; the open project stays as it is. Nothing when the user cancelled or the
+    // file was refused (the reason shown).
+    std::optional<LoadedProject> ReadProject(const std::string& path);
+    // The same for the last project of the clock type.
+    std::optional<LoadedProject> ReadLastProject();
+    // The read project becomes the current editor's, `yearGrid` is filled and the program
+    // evaluated without entries.
+    bool TakeProject(const LoadedProject& loaded, YearGrid& yearGrid);
+    bool DeleteEntry();
+    bool RepeatEntry();
+    // The minute grids anew; the astro family explains once per run that its times hold for
+    // the reference date only.
+    bool Recalculate();
+    // The minute grids anew after a change, without that explanation.
+    bool Evaluate();
+    // The editor's entries compiled into the four channel lists.
+    bool BuildChannelLists();
+    // The entries of an image read from a key.
+    bool ImportKey(const DataKeyImage& image);
+    bool FillYearGrid(YearGrid& yearGrid);
 
   private:
-    bool Evaluate(bool clearOnly);
+    bool EvaluateEntries(bool clearOnly);
 
     ProjectState& m_state;
     const CVermischtes& m_texts;

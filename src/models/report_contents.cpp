@@ -77,9 +77,7 @@ void AddStrips(const CClockEditor& editor, int week, ReportContents& report) {
     report.channelRows = ChannelRows(state);
     for (int k = 0; k < kChannels; ++k) {
         const auto channel = static_cast<std::size_t>(k);
-        const std::uint8_t shown = ChannelAvailable(state, k) ? 1 : 0;
-        report.yearGrid[channel].sichtbar = shown;
-        report.weekGrid[channel].sichtbar = shown;
+        report.shownChannels[channel] = ChannelAvailable(state, k);
         report.channelLabels[channel] = texts.GetString("JAHR", std::to_string(k + 1));
     }
 }

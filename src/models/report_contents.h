@@ -73,6 +73,7 @@ struct ReportContents {
     ReportStrip weekStrip;
     YearGrid yearGrid{};
     TraceGrid weekGrid{};
+    std::array<bool, kChannels> shownChannels{};  // the channels the clock has
     int week = 1;
 };
 

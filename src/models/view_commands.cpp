@@ -2,6 +2,7 @@
 
 #include "models/command_table.h"
 #include "models/undo_steps.h"
+#include "models/view_grid.h"
 #include "project/project_file_open.h"
 #include "project/project_file_save.h"
 #include "resources/recent_projects.h"
@@ -13,12 +14,13 @@ namespace vorlan {
 
 ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts,
                            ModelDispatcher& dispatcher, ProjectFilePort& port, ViewHost& host,
-                           Files files)
+                           CommandDialogs& dialogs, Files files)
     : m_state(state),
       m_texts(texts),
       m_dispatcher(dispatcher),
       m_port(port),
       m_host(host),
+      m_dialogs(dialogs),
       m_files(std::move(files)) {
     const UserProfile profile(m_files.userProfile);
     m_state.taeglicheAstrozeiten = profile.ReadInt(profile_key::DailyAstro).value_or(0) != 0;
@@ -33,10 +35,10 @@ bool ViewCommands::Execute(int id) {
 bool ViewCommands::Run(int id) {
     switch (id) {
         case command::kOpen:
-            Open(ModelOp::OpenProject);
+            Open(m_dispatcher.ReadProject({}));
             return true;
         case command::kOpenLast:
-            Open(ModelOp::OpenLastProject);
+            Open(m_dispatcher.ReadLastProject());
             return true;
         case command::kSave:
             Save();
@@ -45,7 +47,7 @@ bool ViewCommands::Run(int id) {
             SaveAs();
             return true;
         case command::kDeleteEntry:
-            if (m_dispatcher.Dispatch(ModelOp::DeleteEntry)) {
+            if (m_dispatcher.DeleteEntry()) {
                 m_host.EditorRowsChanged();
                 EntriesChanged();
             }
@@ -69,13 +71,17 @@ bool ViewCommands::Run(int id) {
             BuildEditor();
             return true;
         case command::kArrange:
-            m_dispatcher.Dispatch(ModelOp::ArrangeControls);
+            if (m_dispatcher.Editor() != nullptr)
+                m_host.ArrangeControls();
+            return true;
+        case command::kCsvExport:
+            ExportCsv();
             return true;
         case command::kRecalculate:
             Recalculate();
             return true;
         case command::kRepeat:
-            m_dispatcher.Dispatch(ModelOp::RepeatEntry);
+            m_dispatcher.RepeatEntry();
             m_host.EditorRowsChanged();
             EntriesChanged();
             return true;
@@ -132,7 +138,7 @@ void ViewCommands::StepHistory(bool redo) {
     target->settings.ApplyTo(m_state);
     editor->RestoreEntries(target->entries);
     if (cyclesChanged)
-        m_dispatcher.Dispatch(ModelOp::RebuildCycleItems);
+        m_dispatcher.RebuildCycleItems();
     m_state.geaendert = m_history.Modified();
     m_host.EditorRowsChanged();
     RefreshYearGrid();
@@ -163,24 +169,21 @@ bool ViewCommands::MayCloseProject() {
 }
 
 bool ViewCommands::NewProject() {
-    if (!MayCloseProject() || !m_host.ChooseClockType())
+    if (!MayCloseProject() || !m_dialogs.ChooseClockType(m_state))
         return false;
     DropProject();
     BuildEditor();
     return true;
 }
 
-void ViewCommands::Open(ModelOp op) {
+void ViewCommands::Open(const std::optional<LoadedProject>& loaded) {
     // The file is chosen and checked before anything of the open project is given up.
-    const std::optional<LoadedProject> loaded = m_dispatcher.ReadProject(op);
     if (!loaded || !MayCloseProject())
         return;
     const int familie = m_state.modellFamilie;
     Restart();
     m_state.modellFamilie = familie;
-    DispatchArgument argument;
-    argument.yearGrid = &m_yearGrid;
-    if (!m_dispatcher.TakeProject(*loaded, argument))
+    if (!m_dispatcher.TakeProject(*loaded, m_yearGrid))
         return;
     if (!m_dispatcher.Editor()->LocationForOpenedAstroEntries())
         m_host.ShowStatusNote(m_texts.GetString("PROMPTS", "14"));
@@ -193,7 +196,7 @@ void ViewCommands::Open(ModelOp op) {
 }
 
 bool ViewCommands::Save() {
-    if (!m_dispatcher.Dispatch(ModelOp::SaveProject))
+    if (!m_dispatcher.SaveProject())
         return false;
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
     m_state.geaendert = false;
@@ -205,7 +208,7 @@ bool ViewCommands::Save() {
 void ViewCommands::SaveAs() {
     std::string oldName = m_state.projektName;
     m_state.projektName.clear();
-    if (!m_dispatcher.Dispatch(ModelOp::SaveProject)) {
+    if (!m_dispatcher.SaveProject()) {
         m_state.projektName = std::move(oldName);
         return;
     }
@@ -216,7 +219,7 @@ void ViewCommands::SaveAs() {
 }
 
 void ViewCommands::ReadKey() {
-    if (!ReadKeyCommand(m_dispatcher, m_host.TransferPort()))
+    if (!ReadKeyCommand(m_dispatcher, m_dialogs.Transfer()))
         return;
     m_state.geaendert = true;
     m_host.EditorRowsChanged();
@@ -224,34 +227,36 @@ void ViewCommands::ReadKey() {
 }
 
 void ViewCommands::WriteKey() {
-    WriteKeyCommand(m_dispatcher, m_host.TransferPort());
+    WriteKeyCommand(m_dispatcher, m_dialogs.Transfer());
 }
 
 void ViewCommands::Cycles() {
     CZyklus zyklen;
     zyklen.CopyFrom(m_state.zyklen);
-    const std::optional<bool> changed = m_host.EditCycles(zyklen);
+    const std::optional<bool> changed = m_dialogs.EditCycles(zyklen);
     // OK on the table as it was changes nothing, and the project stays unchanged.
     if (!changed || zyklen == m_state.zyklen)
         return;
     m_state.zyklen.CopyFrom(zyklen);
-    m_dispatcher.Dispatch(ModelOp::CyclesChanged);
+    m_dispatcher.CyclesChanged();
     if (*changed) {
-        m_dispatcher.Dispatch(ModelOp::CycleTimesChanged);
+        m_dispatcher.CycleTimesChanged();
         m_state.geaendert = true;
     }
-    m_dispatcher.Dispatch(ModelOp::RebuildCycleItems);
+    m_dispatcher.RebuildCycleItems();
     m_host.EditorRowsChanged();
     EntriesChanged();
 }
 
 void ViewCommands::NewEntry() {
     CClockEditor* editor = m_dispatcher.Editor();
-    const int rowsBefore = editor == nullptr ? 0 : editor->RowCount();
-    const bool finished = m_dispatcher.Dispatch(ModelOp::NewEntries);
+    if (editor == nullptr)
+        return;
+    const int rowsBefore = editor->RowCount();
+    const bool finished = m_dialogs.RunNewEntryWizard(*editor) > 0;
     // A run that adds entries and then cancels the next one still added them: they belong
     // into the year strip as well.
-    const bool added = editor != nullptr && editor->RowCount() != rowsBefore;
+    const bool added = editor->RowCount() != rowsBefore;
     if (!finished && !added)
         return;
     m_state.geaendert = true;
@@ -259,15 +264,16 @@ void ViewCommands::NewEntry() {
     EntriesChanged();
 }
 
+void ViewCommands::ExportCsv() {
+    CClockEditor* editor = m_dispatcher.Editor();
+    if (editor == nullptr)
+        return;
+    if (const std::optional<std::string> path = m_dialogs.ChooseCsvFile(m_state.projektOrdner))
+        editor->ExportCsv(*path);
+}
+
 void ViewCommands::RefreshYearGrid() {
-    std::array<std::uint8_t, kChannels> visible{};
-    for (std::size_t k = 0; k < kChannels; ++k)
-        visible[k] = m_yearGrid[k].sichtbar;
-    DispatchArgument argument;
-    argument.yearGrid = &m_yearGrid;
-    m_dispatcher.Dispatch(ModelOp::FillYearGrid, argument);
-    for (std::size_t k = 0; k < kChannels; ++k)
-        m_yearGrid[k].sichtbar = visible[k];
+    m_dispatcher.FillYearGrid(m_yearGrid);
     m_host.RefreshYearStrip();
 }
 
@@ -279,7 +285,7 @@ void ViewCommands::CloseProject() {
 void ViewCommands::DropProject() {
     if (m_dispatcher.Editor() != nullptr)
         m_host.EditorDestroying();
-    m_dispatcher.Dispatch(ModelOp::DestroyEditor);
+    m_dispatcher.DestroyEditor();
     m_host.DestroyStrips();
     m_state.CloseProject();
 }
@@ -303,14 +309,14 @@ void ViewCommands::BuildEditor() {
 }
 
 void ViewCommands::Recalculate() {
-    m_dispatcher.Dispatch(ModelOp::Recalculate);
+    m_dispatcher.Recalculate();
     m_host.EditorRowsChanged();
     NormalLayout();
     ShowEvaluation();
 }
 
 void ViewCommands::EntriesChanged() {
-    if (m_dispatcher.Dispatch(ModelOp::Evaluate))
+    if (m_dispatcher.Evaluate())
         ShowEvaluation();
 }
 
@@ -328,7 +334,7 @@ void ViewCommands::ToggleDailyAstro() {
     std::string error;
     if (!profile.WriteInt(profile_key::DailyAstro, m_state.taeglicheAstrozeiten ? 1 : 0, &error))
         m_port.ShowMessage(error, MessageIcon::Warning);
-    if (m_dispatcher.Editor() != nullptr && SelectionAllowed())
+    if (m_dispatcher.Editor() != nullptr && MinuteGridsExist(m_state))
         Recalculate();
 }
 
@@ -341,7 +347,8 @@ void ViewCommands::Restart() {
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
     DropProject();
     BuildEditor();
-    m_dispatcher.Dispatch(ModelOp::ArrangeControls);
+    if (m_dispatcher.Editor() != nullptr)
+        m_host.ArrangeControls();
 }
 
 void ViewCommands::ShowTableOnly() {
@@ -359,16 +366,6 @@ void ViewCommands::ToggleTableOnly() {
         NormalLayout();
     else
         ShowTableOnly();
-}
-
-bool ViewCommands::SelectionAllowed() const {
-    if (m_state.minutenImJahr <= 0)
-        return false;
-    for (const auto& grid : m_state.Minutenraster) {
-        if (grid.size() < static_cast<std::size_t>(m_state.minutenImJahr))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace vorlan

@@ -14,8 +14,28 @@
 
 namespace vorlan {
 
+// The dialogs the project commands open. The program answers with its Qt dialogs, the tests
+// with scripted answers.
+class CommandDialogs {
+  public:
+    virtual ~CommandDialogs() = default;
+
+    // The new-entry wizard on `editor` (NewEntries): the result of its last run, above 0 when
+    // it ended with an entry added.
+    virtual int RunNewEntryWizard(CClockEditor& editor) = 0;
+    // The transfer dialog of the key commands.
+    virtual TransferDialogPort& Transfer() = 0;
+    // The clock type choice of "Neu": true after OK with the choice copied into `state`;
+    // false after Abbrechen, Escape or its close box, with nothing changed.
+    virtual bool ChooseClockType(ProjectState& state) = 0;
+    // The cycle dialog on `zyklen`: nothing on Cancel, else whether a time was changed.
+    virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
+    // A CSV file name chosen in the save dialog, which opens in `folder`.
+    virtual std::optional<std::string> ChooseCsvFile(const std::string& folder) = 0;
+};
+
 // What the project commands need of the window around the editor: its widgets (table,
-// strips, channel boxes, layout) and the dialogs it opens. The Qt main view implements it;
+// strips, channel boxes, layout), refreshed after a command. The Qt main view implements it;
 // tests record the calls.
 class ViewHost {
   public:
@@ -27,6 +47,8 @@ class ViewHost {
     virtual void EditorDestroying() = 0;
     // The rows of the editor changed as a whole (open, import, new entries, delete, repeat).
     virtual void EditorRowsChanged() = 0;
+    // The table, its labels and the strips placed for the view's size.
+    virtual void ArrangeControls() = 0;
     virtual void RelabelMenu() = 0;
 
     // The year, week and day strips with the twelve channel boxes read into them.
@@ -36,7 +58,7 @@ class ViewHost {
     virtual void ApplyChannelBoxes() = 0;
     // The year strip drawn from the year grid again.
     virtual void RefreshYearStrip() = 0;
-    // The week and day strips rebuilt for `gewaehlteWoche` and `gewaehlterTag`.
+    // The week and day strips rebuilt for the selected week and day.
     virtual void RebuildWeekAndDayStrips() = 0;
     virtual void RepaintStrips() = 0;
 
@@ -47,14 +69,6 @@ class ViewHost {
     virtual void NormalLayout() = 0;
     // A note in the status bar.
     virtual void ShowStatusNote(const std::string& text) = 0;
-
-    // The transfer dialog of the key commands.
-    virtual TransferDialogPort& TransferPort() = 0;
-    // The clock type choice of "Neu": true after OK with the choice in the project state;
-    // false after Abbrechen, Escape or its close box, with nothing changed.
-    virtual bool ChooseClockType() = 0;
-    // The cycle dialog on `zyklen`: nothing on Cancel, else whether a time was changed.
-    virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
 };
 
 // The project commands of the main view: the rules of each command in one place, so that the
@@ -67,7 +81,7 @@ class ViewCommands {
     };
 
     ViewCommands(ProjectState& state, const CVermischtes& texts, ModelDispatcher& dispatcher,
-                 ProjectFilePort& port, ViewHost& host, Files files);
+                 ProjectFilePort& port, ViewHost& host, CommandDialogs& dialogs, Files files);
 
     // Handles a view command; false for a number the view does not handle. What it changed
     // becomes one step of the undo history.
@@ -90,9 +104,6 @@ class ViewCommands {
     // "Neu": after MayCloseProject and the clock type choice, an empty project of the chosen
     // clock type. False when the user stayed with the current project.
     bool NewProject();
-
-    // Every channel's minute grid exists: the strips answer clicks.
-    bool SelectionAllowed() const;
 
     YearGrid& Grid() { return m_yearGrid; }
     ModelDispatcher& Dispatcher() { return m_dispatcher; }
@@ -119,13 +130,16 @@ class ViewCommands {
     // One step back (Rückgängig) or forward (Wiederherstellen), the views refreshed as after
     // the change itself.
     void StepHistory(bool redo);
-    void Open(ModelOp op);
+    // The project just read (a chosen file or the last one) in place of the current one.
+    void Open(const std::optional<LoadedProject>& loaded);
     bool Save();
     void SaveAs();
     void ReadKey();
     void WriteKey();
     void Cycles();
     void NewEntry();
+    // "Datei exportieren als CSV": the save dialog, then the editor's export.
+    void ExportCsv();
     void CloseProject();
     // The project given up without a question: the editor, strips and project data gone.
     void DropProject();
@@ -144,6 +158,7 @@ class ViewCommands {
     ModelDispatcher& m_dispatcher;
     ProjectFilePort& m_port;
     ViewHost& m_host;
+    CommandDialogs& m_dialogs;
     Files m_files;
     YearGrid m_yearGrid{};
     bool m_tableOnly = false;

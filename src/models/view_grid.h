@@ -28,7 +28,6 @@ inline constexpr int kHourSteps = 60;   // one step per minute
 // the entry it comes from; minutes nothing switched and channels the clock does not have carry
 // none.
 struct TraceChannel {
-    std::uint8_t sichtbar = 1;
     std::vector<std::int32_t> quelle;   // source kind of the step
     std::vector<std::uint8_t> zustand;  // output state 0 or 1
     std::vector<std::string> tipText;   // at most 49 characters
@@ -38,6 +37,13 @@ struct TraceChannel {
 };
 
 using TraceGrid = std::array<TraceChannel, kChannels>;
+
+// The week and day the views show: the year strip marks the week, the week strip shows it with
+// the day marked, the day strip shows that day. Each set of views keeps its own.
+struct ViewSelection {
+    int week = 1;  // 1..ViewWeekCount(year)
+    int day = 0;   // 0 = Monday .. 6 = Sunday
+};
 
 // Week w (1..ViewWeekCount) of the reference year, Monday first, 10 minutes a step.
 void BuildWeekGrid(const ProjectState& state, const CVermischtes& texts, int week, TraceGrid& grid);

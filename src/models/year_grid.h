@@ -23,7 +23,6 @@ inline constexpr std::int32_t kContinues = 5;  // the period goes on past week 5
 
 // The 52 week cells of one channel of the year view. Index 0 is week 1.
 struct YearChannel {
-    std::uint8_t sichtbar = 0;
     // A colour value of the project's colour table packed as 0xRRGGBB (PackColour); 0 means
     // no colour yet and is drawn as black, like a black entry of the table.
     std::array<std::int32_t, kYearWeeks> farbe{};

@@ -20,9 +20,7 @@ void ProjectState::StartUp(int currentYear) {
         kanalNameGesetzt[k] = 0;
     }
     bezugsJahr = currentYear;
-    gewaehlteWoche = 1;
     minutenImJahr = CMyDateTimeTools().MinutesInYear(bezugsJahr);
-    gewaehlterTag = 0;
     geaendert = false;
     astroListeFlag = 0;
 }

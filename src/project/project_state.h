@@ -88,8 +88,6 @@ struct ProjectState {
     // 0 where no entry switched (and for places past 65535).
     std::array<std::vector<std::uint16_t>, kChannels> Quellraster;
     std::array<std::uint8_t, kChannels> gesicherterZustand{};
-    std::int32_t gewaehlteWoche = 1;
-    std::int32_t gewaehlterTag = 0;
     Location location;
     // Astro entries switch at each day's own sun time in the evaluation, as the clock does,
     // instead of at the reference date's `uhrzeit` on every day (the user's choice of view).
@@ -110,7 +108,7 @@ struct ProjectState {
     std::int32_t hScrollOffset = 0;
     std::array<std::int32_t, 9> viewLayout{50, 260, 320, 466, 526, 672, 732, 878, 68};
 
-    // Start-up defaults of the project part: the given year, week 1, Monday, nothing changed.
+    // Start-up defaults of the project part: the given year, nothing changed.
     void StartUp(int currentYear);
     // belegtePlaetze 0, the project texts emptied, four disabled cycles.
     void ResetProject();

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "controls/qt_bridge.h"
 #include "models/command_table.h"
 #include "models/location_commands.h"
 #include "models/undo_steps.h"
@@ -18,14 +19,6 @@
 #include "shell/status_bar.h"
 
 namespace vorlan {
-
-namespace {
-
-QString FromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Configuration& config,
                        ShellDialogs& dialogs, ViewCommands::Files files, Services services,
@@ -42,7 +35,6 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
 
     m_frameHandlers = {
         {command::kNew, [this] { NewProject(); }},
-        {command::kCsvExport, [this] { m_view->ExportCsv(); }},
         {command::kPrint, [this] { PrintReport(*m_view, m_state, m_texts, m_dialogs); }},
         {command::kPdfExport, [this] { ExportReportPdf(*m_view, m_state, m_texts, m_dialogs); }},
         {command::kLanguage,
@@ -85,9 +77,9 @@ QAction* CMainFrame::MakeAction(int id) {
     if (QAction* existing = Action(id))
         return existing;
     const CommandEntry* entry = FindCommand(id);
-    auto* action = new QAction(FromView(entry->menuText), this);
+    auto* action = new QAction(ToQString(entry->menuText), this);
     action->setObjectName(QStringLiteral("command") + QString::number(id));
-    action->setStatusTip(FromView(entry->prompt));
+    action->setStatusTip(ToQString(entry->prompt));
     action->setIconVisibleInMenu(false);
     action->setShortcuts(CommandKeySequences(entry->key));
     connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
@@ -102,7 +94,7 @@ QAction* CMainFrame::Action(int id) const {
 
 void CMainFrame::BuildMenus() {
     for (int position = 0; position < kMenuCount; ++position) {
-        QMenu* menu = menuBar()->addMenu(FromView(MenuTitle(position)));
+        QMenu* menu = menuBar()->addMenu(ToQString(MenuTitle(position)));
         menu->setObjectName(QStringLiteral("menu") + QString::number(position + 1));
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
         for (int id : VisibleMenuItems(position)) {
@@ -215,8 +207,7 @@ void CMainFrame::ShowHoverText(const QString& text) {
         m_statusBar->clearMessage();
         return;
     }
-    const Colour& fehler = m_state.farben[ColourKey::FEHLER];
-    m_statusBar->ShowHoverText(text, QColor(fehler.r, fehler.g, fehler.b));
+    m_statusBar->ShowHoverText(text, ToQColor(m_state.farben, ColourKey::FEHLER));
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title) {

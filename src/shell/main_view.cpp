@@ -8,21 +8,18 @@
 #include <QScrollBar>
 
 #include "controls/editor_panel.h"
+#include "controls/qt_bridge.h"
 #include "models/command_table.h"
 #include "models/location_prompt.h"
 #include "models/view_layout.h"
-#include "models/wizard_new_entries.h"
 #include "views/day_strip.h"
+#include "views/hour_dialog.h"
 #include "views/week_strip.h"
 #include "views/year_strip.h"
 
 namespace vorlan {
 
 namespace {
-
-QColor ToQColor(const Colour& colour) {
-    return QColor(colour.r, colour.g, colour.b);
-}
 
 // Object names of the strips: yearStrip, weekStrip, dayStrip.
 constexpr std::array<const char*, 3> kStripNames = {"year", "week", "day"};
@@ -35,10 +32,6 @@ CVorlanView::CVorlanView(ProjectState& state, const CVermischtes& texts, ShellDi
     setObjectName(QStringLiteral("mainView"));
     ModelDispatcher::Settings settings;
     settings.recentProjectsFile = files.recentProjects;
-    settings.arrangeControls = [this](const CClockEditor& editor) { ArrangeControls(editor); };
-    settings.newEntries = [this](CClockEditor& editor) {
-        return NewEntries(editor, m_dialogs.Wizard());
-    };
     settings.ensureLocation = [this, profile = files.userProfile] {
         return EnsureLocation(UserProfile(profile), m_texts, [this](const std::string& reason) {
             return m_dialogs.EditLocation(m_state, reason);
@@ -46,7 +39,7 @@ CVorlanView::CVorlanView(ProjectState& state, const CVermischtes& texts, ShellDi
     };
     m_dispatcher = std::make_unique<ModelDispatcher>(state, texts, dialogs.Editor(), settings);
     m_commands = std::make_unique<ViewCommands>(state, texts, *m_dispatcher, dialogs.Editor(),
-                                                *this, std::move(files));
+                                                *this, dialogs, std::move(files));
     BuildForm();
 }
 
@@ -118,19 +111,6 @@ bool CVorlanView::OnCommand(int id) {
     return handled;
 }
 
-void CVorlanView::ExportCsv() {
-    CClockEditor* editor = Editor();
-    if (editor == nullptr)
-        return;
-    if (const auto path = m_dialogs.ChooseCsvFile(m_state.projektOrdner))
-        editor->ExportCsv(*path);
-}
-
-void CVorlanView::ArrangeControls(const CClockEditor&) {
-    PlaceBands();
-    m_panel->ArrangeControls();
-}
-
 // --- ViewHost ---------------------------------------------------------------------------
 
 void CVorlanView::SetDocumentTitle(const std::string& title) {
@@ -151,14 +131,19 @@ void CVorlanView::EditorRowsChanged() {
     m_panel->UpdatePlacesLabel();
 }
 
+void CVorlanView::ArrangeControls() {
+    PlaceBands();
+    m_panel->ArrangeControls();
+}
+
 void CVorlanView::RelabelMenu() {
     Q_EMIT relabelRequested();
 }
 
 void CVorlanView::CreateStrips() {
-    m_yearStrip = new YearStrip(m_state, m_texts, m_form);
-    m_weekStrip = new WeekStrip(m_state, m_texts, m_form);
-    m_dayStrip = new DayStrip(m_state, m_texts, m_form);
+    m_yearStrip = new YearStrip(m_state, m_selection, m_texts, m_form);
+    m_weekStrip = new WeekStrip(m_state, m_selection, m_texts, m_form);
+    m_dayStrip = new DayStrip(m_state, m_selection, m_texts, m_form);
     for (int strip = 0; strip < kStripCount; ++strip) {
         CalendarStrip* calendar = Strip(strip);
         calendar->setObjectName(QString::fromLatin1(kStripNames[strip]) + QStringLiteral("Strip"));
@@ -183,6 +168,10 @@ void CVorlanView::CreateStrips() {
     connect(m_weekStrip, &WeekStrip::daySelected, this, [this] {
         m_dayStrip->Rebuild();
         RepaintStrips();
+    });
+    connect(m_dayStrip, &DayStrip::hourSelected, this, [this](int hour) {
+        HourDialog dialog(m_state, m_texts, m_dayStrip->Day(), hour, this);
+        dialog.exec();
     });
     ApplyChannelBoxes();
     PlaceBands();
@@ -263,18 +252,6 @@ void CVorlanView::NormalLayout() {
 // Shown where the status bar shows what the mouse points at, in the same warning colour.
 void CVorlanView::ShowStatusNote(const std::string& text) {
     Q_EMIT hoverText(QString::fromStdString(text));
-}
-
-TransferDialogPort& CVorlanView::TransferPort() {
-    return m_dialogs.Transfer();
-}
-
-std::optional<bool> CVorlanView::EditCycles(CZyklus& zyklen) {
-    return m_dialogs.EditCycles(zyklen);
-}
-
-bool CVorlanView::ChooseClockType() {
-    return m_dialogs.ChooseClockType(m_state);
 }
 
 // --- Events -----------------------------------------------------------------------------

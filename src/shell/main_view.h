@@ -9,6 +9,7 @@
 
 #include "models/model_dispatcher.h"
 #include "models/view_commands.h"
+#include "models/view_grid.h"
 #include "shell/shell_dialogs.h"
 
 class QAbstractButton;
@@ -34,8 +35,6 @@ class CVorlanView : public QScrollArea, public ViewHost {
 
     // A view command by number; false when the view does not handle it.
     bool OnCommand(int id);
-    // "Datei exportieren als CSV": the save dialog, then the editor's export.
-    void ExportCsv();
 
     ViewCommands& Commands() { return *m_commands; }
     CClockEditor* Editor() { return m_dispatcher->Editor(); }
@@ -47,6 +46,8 @@ class CVorlanView : public QScrollArea, public ViewHost {
     QAbstractButton* ChannelBox(int strip, int channel) const;
     // Strip 0 (year), 1 (week) or 2 (day); nullptr while there is no project.
     CalendarStrip* Strip(int strip) const;
+    // The week and day the strips show.
+    const ViewSelection& Selection() const { return m_selection; }
 
     // Set by the frame: applies the stored window placement; false when there is none.
     std::function<bool()> applyWindowPlacement;
@@ -56,6 +57,7 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void EditorCreated(CClockEditor& editor) override;
     void EditorDestroying() override;
     void EditorRowsChanged() override;
+    void ArrangeControls() override;
     void RelabelMenu() override;
     void CreateStrips() override;
     void DestroyStrips() override;
@@ -68,9 +70,6 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void ShowTableOnly() override;
     void NormalLayout() override;
     void ShowStatusNote(const std::string& text) override;
-    TransferDialogPort& TransferPort() override;
-    std::optional<bool> EditCycles(CZyklus& zyklen) override;
-    bool ChooseClockType() override;
 
   Q_SIGNALS:
     void documentTitleChanged(const QString& title);
@@ -88,7 +87,6 @@ class CVorlanView : public QScrollArea, public ViewHost {
   private:
     void BuildForm();
     void PlaceBands();
-    void ArrangeControls(const CClockEditor& editor);
     void RememberSwitches();
 
     ProjectState& m_state;
@@ -96,6 +94,7 @@ class CVorlanView : public QScrollArea, public ViewHost {
     ShellDialogs& m_dialogs;
     std::unique_ptr<ModelDispatcher> m_dispatcher;
     std::unique_ptr<ViewCommands> m_commands;
+    ViewSelection m_selection;
 
     QWidget* m_form = nullptr;
     EditorPanel* m_panel = nullptr;

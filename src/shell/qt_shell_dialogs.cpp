@@ -25,8 +25,11 @@
 namespace vorlan {
 
 QtShellDialogs::QtShellDialogs(ProjectState& state, const CVermischtes& texts,
-                               const Configuration& config)
-    : m_texts(texts), m_config(config), m_editor(texts), m_transfer(state, texts, config, nullptr) {
+                               const Configuration& config, const std::string& adapterChoice)
+    : m_texts(texts),
+      m_config(config),
+      m_editor(texts),
+      m_transfer(state, texts, config, adapterChoice, nullptr) {
     QCoreApplication::instance()->installEventFilter(&m_placer);
 }
 

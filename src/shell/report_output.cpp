@@ -23,7 +23,7 @@ std::optional<ReportContents> CurrentReport(CVorlanView& view, const ProjectStat
     view.OnCommand(command::kRecalculate);
     const ReportOccasion occasion{
         Today(), StoredCityName(LoadKoordinaten(texts.FilePath("KOORDINATEN.TXT")), UserProfile()),
-        state.gewaehlteWoche};
+        view.Selection().week};
     return MakeReportContents(*view.Editor(), occasion);
 }
 

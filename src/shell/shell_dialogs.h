@@ -7,6 +7,8 @@
 #include "datakey/datakey_image.h"
 #include "models/editor_port.h"
 #include "models/key_transfer_commands.h"
+#include "models/view_commands.h"
+#include "models/wizard_new_entries.h"
 #include "models/wizard_port.h"
 #include "project/project_state.h"
 #include "resources/user_port.h"
@@ -19,13 +21,11 @@ namespace vorlan {
 
 class ComboListCtrl;
 
-// Everything the program asks the user through: the ports of the core and the dialogs the
-// frame and the view open. The program answers with its Qt dialogs (QtShellDialogs); the tests
-// with scripted answers, so that every command runs headless.
-class ShellDialogs {
+// Everything the program asks the user through: the ports of the core, the dialogs of the
+// project commands and those the frame opens. The program answers with its Qt dialogs
+// (QtShellDialogs); the tests with scripted answers, so that every command runs headless.
+class ShellDialogs : public CommandDialogs {
   public:
-    virtual ~ShellDialogs() = default;
-
     virtual UserPort& User() = 0;
     virtual EditorPort& Editor() = 0;
     virtual WizardPort& Wizard() = 0;
@@ -34,15 +34,10 @@ class ShellDialogs {
     // The entry table, beside whose cells the editor's pickers open.
     virtual void SetEditorTable(ComboListCtrl* table) = 0;
 
-    // The clock type choice: true after OK with the choice copied into the state.
-    virtual bool ChooseClockType(ProjectState& state) = 0;
+    // The new-entry wizard runs on the wizard port.
+    int RunNewEntryWizard(CClockEditor& editor) override { return NewEntries(editor, Wizard()); }
     // The splash dialog of the second adapter kind.
     virtual void ShowSplash() = 0;
-
-    // The transfer dialog of the key commands.
-    virtual TransferDialogPort& Transfer() = 0;
-    // The cycle dialog: nothing after Cancel, else whether a time was changed.
-    virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
 
     // The settings dialogs of the frame; true when they ended with OK. The location dialog
     // opened by the program itself says why in `reason`.
@@ -54,8 +49,6 @@ class ShellDialogs {
     virtual void TextsLoaded() = 0;
     // The folder browser; the chosen folder is stored as the project folder. True when it was.
     virtual bool ChooseProjectFolder(std::string& projektOrdner) = 0;
-    // A CSV file name chosen in the save dialog.
-    virtual std::optional<std::string> ChooseCsvFile(const std::string& folder) = 0;
     // A PDF file name chosen in the save dialog, which opens in `folder` with `name` proposed.
     virtual std::optional<std::string> ChooseReportFile(const std::string& folder,
                                                         const std::string& name) = 0;

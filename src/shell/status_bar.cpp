@@ -2,35 +2,23 @@
 
 #include <QPainter>
 
+#include "controls/qt_bridge.h"
 #include "models/command_table.h"
 #include "resources/texts.h"
 
 namespace vorlan {
 
-namespace {
-
-QFont Arial(int points) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(points);
-    return font;
-}
-
-}  // namespace
-
 CMYStatusBar::CMYStatusBar(const CVermischtes& texts, QWidget* parent)
-    : QStatusBar(parent),
-      m_texts(texts),
-      m_text(QString::fromUtf8(kReadyText.data(), kReadyText.size())) {
+    : QStatusBar(parent), m_texts(texts), m_text(ToQString(kReadyText)) {
     // The 14 point font sets the bar's height; the pane itself draws in 8 point.
-    setFont(Arial(14));
+    setFont(InterfaceFont(14));
     setSizeGripEnabled(false);
     connect(this, &QStatusBar::messageChanged, this, &CMYStatusBar::OnMessageChanged);
 }
 
 void CMYStatusBar::OnMessageChanged(const QString& message) {
     m_colour = Qt::black;
-    m_text = message.isEmpty() ? QString::fromUtf8(kReadyText.data(), kReadyText.size())
+    m_text = message.isEmpty() ? ToQString(kReadyText)
                                : QString::fromStdString(StatusText(message.toStdString(), m_texts));
     update();
 }
@@ -43,7 +31,7 @@ void CMYStatusBar::ShowHoverText(const QString& text, const QColor& colour) {
 
 void CMYStatusBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(Arial(8));
+    painter.setFont(InterfaceFont(8));
     painter.setPen(m_colour);
     painter.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, m_text);
 }

@@ -16,7 +16,10 @@
 
 namespace vorlan {
 
-CVorlanApp::CVorlanApp(Options options) : m_options(std::move(options)) {}
+CVorlanApp::CVorlanApp(Options options) : m_options(std::move(options)) {
+    if (m_options.adapterChoice.empty())
+        m_options.adapterChoice = AdapterChoiceFromEnvironment();
+}
 
 CVorlanApp::~CVorlanApp() = default;
 
@@ -40,7 +43,6 @@ bool CVorlanApp::Start() {
     if (adapterFound)
         ResetAdapter();
 
-    m_state.viewLayout = {50, 260, 320, 466, 526, 672, 732, 878, 68};
     m_state.StartUp(m_options.year != 0 ? m_options.year : Today().Year());
     ApplyMetrics(LoadMetrics(m_texts, m_dialogs->User()), m_state);
 
@@ -71,9 +73,7 @@ void CVorlanApp::ShowMainWindow() {
 
 bool CVorlanApp::CheckAdapter() {
     std::string error;
-    const std::string choice =
-        m_options.adapterChoice.empty() ? AdapterChoiceFromEnvironment() : m_options.adapterChoice;
-    m_adapter = CreateAdapterLibrary(choice, m_config.deviceName, error);
+    m_adapter = CreateAdapterLibrary(m_options.adapterChoice, m_config.deviceName, error);
     if (!m_adapter) {
         m_dialogs->User().ShowMessage(error, MessageIcon::Error);
         return false;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "controls/chart_tool_tip.h"
+#include "controls/qt_bridge.h"
 #include "models/view_layout.h"
 #include "views/view_painting.h"
 
@@ -38,35 +39,33 @@ const char* StripNameKey(ChartMode mode) {
 
 }  // namespace
 
-CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, const CVermischtes& texts,
-                             QWidget* parent)
+CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, ViewSelection& selection,
+                             const CVermischtes& texts, QWidget* parent)
     : QWidget(parent),
       m_state(state),
+      m_selection(selection),
       m_texts(texts),
       m_chart(new StripChart(this)),
       m_toolTip(new ChartToolTip(this)) {
     m_chart->Configure(mode, StripGeometry::ForMode(mode, kChartHeight).WithRows(ChannelRows(state)));
     m_toolTip->SetColours(state.farben);
     for (int k = 0; k < kChannels; ++k) {
-        auto* button = new QPushButton(
-            QString::fromStdString(texts.GetString("JAHR", std::to_string(k + 1))), this);
+        auto* button = new QPushButton(UiText(texts, "JAHR", std::to_string(k + 1)), this);
         button->setObjectName(QString("channelSwitch%1").arg(k + 1));
         button->setCheckable(true);
-        button->setFont(ViewFont(kLabelPoints));
+        button->setFont(InterfaceFont(kLabelPoints));
         button->setFocusPolicy(Qt::TabFocus);
-        button->setAccessibleDescription(QString::fromStdString(texts.GetString("ZUGANG", "7")));
+        button->setAccessibleDescription(UiText(texts, "ZUGANG", "7"));
         connect(button, &QPushButton::toggled, this, [this, k](bool on) {
-            ApplyChannelShown(k, on);
-            m_chart->RedrawRow(k);
+            m_chart->SetRowShown(k, on);
             Q_EMIT channelSwitched(k, on);
         });
         m_switches[static_cast<std::size_t>(k)] = button;
     }
     connect(m_chart, &StripChart::hovered, this, &CalendarStrip::ShowHover);
     m_chart->SetChoosable(true);
-    m_chart->setAccessibleName(
-        QString::fromStdString(texts.GetString("ZUGANG", StripNameKey(mode))));
-    m_chart->setAccessibleDescription(QString::fromStdString(texts.GetString("ZUGANG", "6")));
+    m_chart->setAccessibleName(UiText(texts, "ZUGANG", StripNameKey(mode)));
+    m_chart->setAccessibleDescription(UiText(texts, "ZUGANG", "6"));
     connect(m_chart, &StripChart::columnChosen, this, &CalendarStrip::ColumnReleased);
     // Tab reaches the switches first, then the chart beside them.
     setTabOrder(m_switches.back(), m_chart);
@@ -94,12 +93,15 @@ void CalendarStrip::ResetChannelSwitches() {
         button->setChecked(available);
         button->setEnabled(available);
         button->setVisible(k < m_chart->Geometry().Rows());
+        m_chart->SetRowShown(k, available);
     }
 }
 
-void CalendarStrip::ApplyAllSwitches() {
+std::array<bool, kChannels> CalendarStrip::ShownChannels() const {
+    std::array<bool, kChannels> shown{};
     for (int k = 0; k < kChannels; ++k)
-        ApplyChannelShown(k, ChannelShown(k));
+        shown[static_cast<std::size_t>(k)] = ChannelShown(k);
+    return shown;
 }
 
 void CalendarStrip::SetHeadings(const std::vector<std::string>& headings, int pointSize) {
@@ -124,13 +126,13 @@ void CalendarStrip::SetTitleText(const QString& title) {
 void CalendarStrip::UseTitleButton() {
     m_titleButton = new QPushButton(this);
     m_titleButton->setObjectName("titleButton");
-    m_titleButton->setFont(ViewFont(kYearTitlePoints));
+    m_titleButton->setFont(InterfaceFont(kYearTitlePoints));
     m_titleButton->setFocusPolicy(Qt::NoFocus);
     PlaceControls();
 }
 
 QColor CalendarStrip::ColourOf(ColourKey key) const {
-    return ToQColour(m_state.farben, key);
+    return ToQColor(m_state.farben, key);
 }
 
 QRect CalendarStrip::TitleRect() const {
@@ -169,7 +171,7 @@ void CalendarStrip::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), ColourOf(ColourKey::VIEWBG));
     if (m_titleButton == nullptr && !m_title.isEmpty()) {
         painter.setPen(ColourOf(ColourKey::WEISS));
-        painter.setFont(ViewFont(kTitlePoints));
+        painter.setFont(InterfaceFont(kTitlePoints));
         painter.drawText(TitleRect(), Qt::AlignCenter, m_title);
     }
     PaintHeadings(painter);
@@ -180,13 +182,13 @@ void CalendarStrip::PaintHeadings(QPainter& painter) const {
     const StripGeometry& g = m_chart->Geometry();
     const int headingTop = ChartTop() - kTextRow - 2;
     painter.setPen(ColourOf(ColourKey::WEISS));
-    painter.setFont(ViewFont(m_headingPoints));
+    painter.setFont(InterfaceFont(m_headingPoints));
     for (std::size_t c = 0; c < m_headings.size(); ++c) {
         const PixelRect cell = g.CellRect(0, static_cast<int>(c));
         painter.drawText(QRect(kChartLeft + cell.left, headingTop, cell.Width(), kTextRow),
                          Qt::AlignCenter, m_headings[c]);
     }
-    painter.setFont(ViewFont(kLabelPoints));
+    painter.setFont(InterfaceFont(kLabelPoints));
     for (const MonthSpan& month : m_months) {
         const int left = g.CellRect(0, month.firstWeek - 1).left;
         const int right = g.CellRect(0, month.lastWeek - 1).right;

@@ -36,8 +36,8 @@ class CalendarStrip : public QWidget {
     static constexpr int kLabelPoints = 8;
     static constexpr int kSmallPoints = 6;
 
-    CalendarStrip(ChartMode mode, ProjectState& state, const CVermischtes& texts,
-                  QWidget* parent = nullptr);
+    CalendarStrip(ChartMode mode, ProjectState& state, ViewSelection& selection,
+                  const CVermischtes& texts, QWidget* parent = nullptr);
     ~CalendarStrip() override;
 
     StripChart& Chart() { return *m_chart; }
@@ -53,15 +53,13 @@ class CalendarStrip : public QWidget {
     void channelSwitched(int channel, bool shown);
 
   protected:
-    // The grid's `sichtbar` of one channel.
-    virtual void ApplyChannelShown(int channel, bool shown) = 0;
     // The text of a cell (year) or grid step (traces).
     virtual QString TipText(int row, int index) const = 0;
     // A column was chosen: the left button was released over it, or a key chose it.
     virtual void ColumnReleased(int column) = 0;
 
-    // Copies every switch into the grid.
-    void ApplyAllSwitches();
+    // Whether each channel's row is shown, as the switches say.
+    std::array<bool, kChannels> ShownChannels() const;
     void SetHeadings(const std::vector<std::string>& headings, int pointSize);
     void SetMonths(const std::array<MonthSpan, 12>& months);
     void SetRowLabel(const QString& label) { m_rowLabel = label; }
@@ -75,6 +73,7 @@ class CalendarStrip : public QWidget {
     QRect TitleRect() const;
 
     ProjectState& m_state;
+    ViewSelection& m_selection;
     const CVermischtes& m_texts;
 
     void paintEvent(QPaintEvent* event) override;

@@ -1,17 +1,16 @@
 #include "views/day_strip.h"
 
-#include "views/hour_dialog.h"
-
 namespace vorlan {
 
-DayStrip::DayStrip(ProjectState& state, const CVermischtes& texts, QWidget* parent)
-    : TraceStrip(ChartMode::Day, state, texts, parent) {
+DayStrip::DayStrip(ProjectState& state, ViewSelection& selection, const CVermischtes& texts,
+                   QWidget* parent)
+    : TraceStrip(ChartMode::Day, state, selection, texts, parent) {
     SetHeadings(ColumnHeadings(ViewKind::Day, texts), kSmallPoints);
     Rebuild();
 }
 
 DateTime DayStrip::Day() const {
-    return DayOfViewWeek(m_state.bezugsJahr, m_state.gewaehlteWoche, m_state.gewaehlterTag);
+    return DayOfViewWeek(m_state.bezugsJahr, m_selection.week, m_selection.day);
 }
 
 void DayStrip::BuildGrid() {
@@ -24,8 +23,6 @@ void DayStrip::ColumnReleased(int column) {
     if (!MinuteGridsExist(m_state))
         return;
     Q_EMIT hourSelected(column);
-    HourDialog dialog(m_state, m_texts, Day(), column, this);
-    dialog.exec();
 }
 
 }  // namespace vorlan

@@ -4,19 +4,20 @@
 
 namespace vorlan {
 
-// The day strip: the selected day (`gewaehlterTag` of `gewaehlteWoche`) minute by minute. A
-// click on an hour opens the hour view of that hour.
+// The day strip: the selected day of the selected week minute by minute. A
+// click on an hour asks for the hour view of that hour.
 class DayStrip : public TraceStrip {
     Q_OBJECT
 
   public:
-    DayStrip(ProjectState& state, const CVermischtes& texts, QWidget* parent = nullptr);
+    DayStrip(ProjectState& state, ViewSelection& selection, const CVermischtes& texts,
+             QWidget* parent = nullptr);
 
     // The day shown.
     DateTime Day() const;
 
   Q_SIGNALS:
-    // An hour was clicked while the minute grids exist; emitted before the hour view opens.
+    // An hour was clicked while the minute grids exist.
     void hourSelected(int hour);
 
   protected:

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "controls/chart_tool_tip.h"
+#include "controls/qt_bridge.h"
 #include "controls/strip_chart.h"
 #include "models/view_layout.h"
 #include "ui_hour_dialog.h"
@@ -30,7 +31,7 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
       m_texts(texts),
       m_toolTip(new ChartToolTip(this)) {
     m_ui->setupUi(this);
-    setFont(ViewFont(8));
+    setFont(InterfaceFont(8));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ColourOf(ColourKey::VIEWBG));
     colours.setColor(QPalette::WindowText, ColourOf(ColourKey::WEISS));
@@ -40,11 +41,11 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
 
     BuildHourGrid(state, texts, day, hour, m_grid);
     m_heading = QString::fromStdString(HourHeading(texts, day, state.bezugsJahr, hour));
-    m_minuteLabel = QString::fromStdString(texts.GetString("STUNDE", "1"));
+    m_minuteLabel = UiText(texts, "STUNDE", "1");
     m_headings = ColumnHeadings(ViewKind::Hour, texts);
     m_legend = Legend(ViewKind::Hour, state.modellFamilie, texts);
     setWindowTitle(m_heading);
-    m_ui->okButton->setText(QString::fromStdString(texts.GetString("ALL", "1")));
+    m_ui->okButton->setText(UiText(texts, "ALL", "1"));
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     StripChart& chart = Chart();
@@ -56,16 +57,13 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
 
     for (int k = 0; k < kChannels; ++k) {
         QCheckBox* box = ChannelBox(k);
-        box->setText(QString::fromStdString(texts.GetString("JAHR", std::to_string(k + 1))));
+        box->setText(UiText(texts, "JAHR", std::to_string(k + 1)));
         const bool available = ChannelAvailable(state, k);
         box->setChecked(available);
         box->setEnabled(available);
         box->setVisible(available);
-        m_grid[static_cast<std::size_t>(k)].sichtbar = available ? 1 : 0;
-        connect(box, &QCheckBox::toggled, this, [this, k](bool on) {
-            m_grid[static_cast<std::size_t>(k)].sichtbar = on ? 1 : 0;
-            Chart().RedrawRow(k);
-        });
+        chart.SetRowShown(k, available);
+        connect(box, &QCheckBox::toggled, this, [this, k](bool on) { Chart().SetRowShown(k, on); });
     }
     MoveUpBelowChart(chartHeight - chart.height());
 }
@@ -98,7 +96,7 @@ StripChart& HourDialog::Chart() {
 }
 
 QColor HourDialog::ColourOf(ColourKey key) const {
-    return ToQColour(m_state.farben, key);
+    return ToQColor(m_state.farben, key);
 }
 
 void HourDialog::ShowHover(int row, int index) {
@@ -120,14 +118,14 @@ void HourDialog::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), ColourOf(ColourKey::VIEWBG));
     const QWidget& chart = *m_ui->hourChart;
     painter.setPen(ColourOf(ColourKey::WEISS));
-    painter.setFont(ViewFont(12));
+    painter.setFont(InterfaceFont(12));
     painter.drawText(QRect(0, kHeadingTop, width(), kHeadingHeight), Qt::AlignCenter, m_heading);
 
-    painter.setFont(ViewFont(8));
+    painter.setFont(InterfaceFont(8));
     const int headingTop = chart.y() - kTextRow - 2;
     painter.drawText(QRect(chart.x(), headingTop - kTextRow, 200, kTextRow),
                      Qt::AlignLeft | Qt::AlignVCenter, m_minuteLabel);
-    painter.setFont(ViewFont(6));
+    painter.setFont(InterfaceFont(6));
     const StripGeometry& g = m_ui->hourChart->Geometry();
     for (std::size_t c = 0; c < m_headings.size(); ++c) {
         const PixelRect cell = g.CellRect(0, static_cast<int>(c));

@@ -11,6 +11,7 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "controls/qt_bridge.h"
 #include "controls/strip_painter.h"
 #include "views/calendar_strip.h"
 #include "views/view_painting.h"
@@ -47,7 +48,7 @@ constexpr double kScreenPointsToPixels = 96.0 / 72.0;
 // Liberation Sans at a size in points, measured in the units of the layout (or, for the strips,
 // in reference pixels): pixel sizes scale with the painter, point sizes would not.
 QFont ReportFont(double points, bool bold = false, double unitsPerPoint = 10) {
-    QFont font("Liberation Sans");
+    QFont font(InterfaceFontFamily());
     font.setPixelSize(std::max(1, qRound(points * unitsPerPoint)));
     font.setBold(bold);
     return font;
@@ -55,10 +56,6 @@ QFont ReportFont(double points, bool bold = false, double unitsPerPoint = 10) {
 
 QFont StripFont(int points, bool bold = false) {
     return ReportFont(points, bold, kScreenPointsToPixels);
-}
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 // The lines of a text wrapped to a width, breaking between words where it can and anywhere
@@ -90,11 +87,11 @@ QStringList WrapText(const QString& text, const QFont& font, double width, int m
 }
 
 QString Elided(const std::string& text, const QFont& font, double width) {
-    return QFontMetricsF(font).elidedText(Text(text), Qt::ElideRight, width);
+    return QFontMetricsF(font).elidedText(ToQString(text), Qt::ElideRight, width);
 }
 
 QStringList HeaderLines(const std::string& header) {
-    return Text(header).split('\n');
+    return ToQString(header).split('\n');
 }
 
 StripGeometry ChartGeometry(bool year, int rows) {
@@ -155,7 +152,7 @@ void ReportPainter::MeasureTable() {
             widths[c] = std::max(widths[c], bold.horizontalAdvance(line));
         for (const std::vector<ReportCell>& row : m_contents.rows) {
             if (c < row.size())
-                widths[c] = std::max(widths[c], metrics.horizontalAdvance(Text(row[c].text)));
+                widths[c] = std::max(widths[c], metrics.horizontalAdvance(ToQString(row[c].text)));
         }
     }
     double natural = 0;
@@ -184,14 +181,14 @@ double ReportPainter::ValueLeft() const {
     const QFontMetricsF bold(ReportFont(kFieldPoints, true));
     double labelWidth = 0;
     for (const ReportField& field : m_contents.fields)
-        labelWidth = std::max(labelWidth, bold.horizontalAdvance(Text(field.label)));
+        labelWidth = std::max(labelWidth, bold.horizontalAdvance(ToQString(field.label)));
     return std::min(labelWidth + kFieldGap, m_width / 2);
 }
 
 QStringList ReportPainter::ValueLines(const ReportField& field) const {
     const QFont font = ReportFont(kFieldPoints);
     const double width = m_width - ValueLeft();
-    return field.multiLine ? WrapText(Text(field.value), font, width, kDescriptionLines)
+    return field.multiLine ? WrapText(ToQString(field.value), font, width, kDescriptionLines)
                            : QStringList{Elided(field.value, font, width)};
 }
 
@@ -238,7 +235,7 @@ void ReportPainter::PaintHeader(QPainter& painter, int page) const {
     const QFont small = ReportFont(kHeaderPoints);
     const double titleLine = QFontMetricsF(title).lineSpacing();
     const double smallLine = QFontMetricsF(small).lineSpacing();
-    const QString pageText = Text(PageNumberText(m_texts, page + 1, m_pages.pageCount));
+    const QString pageText = ToQString(PageNumberText(m_texts, page + 1, m_pages.pageCount));
     const double pageWidth = QFontMetricsF(small).horizontalAdvance(pageText);
 
     painter.setPen(kInk);
@@ -269,7 +266,7 @@ void ReportPainter::PaintFields(QPainter& painter, double top) const {
         painter.setFont(bold);
         painter.drawText(QRectF(0, y, valueLeft - kFieldGap, line),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetricsF(bold).elidedText(Text(field.label), Qt::ElideRight,
+                         QFontMetricsF(bold).elidedText(ToQString(field.label), Qt::ElideRight,
                                                         valueLeft - kFieldGap));
         painter.setFont(font);
         for (const QString& text : ValueLines(field)) {
@@ -283,7 +280,7 @@ void ReportPainter::PaintFields(QPainter& painter, double top) const {
     painter.setFont(title);
     y += kBlockGap / 2;
     painter.drawText(QRectF(0, y, m_width, QFontMetricsF(title).lineSpacing()),
-                     Qt::AlignLeft | Qt::AlignVCenter, Text(m_contents.tableTitle));
+                     Qt::AlignLeft | Qt::AlignVCenter, ToQString(m_contents.tableTitle));
 }
 
 void ReportPainter::PaintColumnHeaders(QPainter& painter, double top) const {
@@ -291,7 +288,7 @@ void ReportPainter::PaintColumnHeaders(QPainter& painter, double top) const {
     painter.setFont(font);
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
         const QRectF cell(m_columns[c].left, top, m_columns[c].width, m_headerHeight);
-        painter.fillRect(cell, ToQColour(m_colours, ColourKey::DLGBG));
+        painter.fillRect(cell, ToQColor(m_colours, ColourKey::DLGBG));
         painter.setPen(QPen(kRule, 3));
         painter.drawRect(cell);
         painter.setPen(kInk);
@@ -309,12 +306,13 @@ void ReportPainter::PaintRow(QPainter& painter, double top, std::size_t row) con
     const std::vector<ReportCell>& cells = m_contents.rows[row];
     for (std::size_t c = 0; c < m_columns.size() && c < cells.size(); ++c) {
         const QRectF cell(m_columns[c].left, top, m_columns[c].width, m_rowHeight);
-        painter.fillRect(cell, ToQColour(m_colours, cells[c].colour));
+        painter.fillRect(cell, ToQColor(m_colours, cells[c].colour));
         painter.setPen(QPen(kRule, 3));
         painter.drawRect(cell);
         painter.setPen(kInk);
-        painter.drawText(cell, Qt::AlignCenter,
-                         metrics.elidedText(Text(cells[c].text), Qt::ElideRight, cell.width()));
+        painter.drawText(
+            cell, Qt::AlignCenter,
+            metrics.elidedText(ToQString(cells[c].text), Qt::ElideRight, cell.width()));
     }
 }
 
@@ -330,14 +328,14 @@ void ReportPainter::PaintStrip(QPainter& painter, double top, bool year) const {
 
     painter.setFont(StripFont(11, true));
     painter.drawText(QRect(kLabelWidth, 0, geometry.Width(), kTitleRow), Qt::AlignCenter,
-                     Text(strip.title));
+                     ToQString(strip.title));
     int y = kTitleRow;
     painter.setFont(StripFont(CalendarStrip::kLabelPoints));
     for (const MonthSpan& month : strip.months) {
         const int left = geometry.CellRect(0, month.firstWeek - 1).left;
         const int right = geometry.CellRect(0, month.lastWeek - 1).right;
         painter.drawText(QRect(kLabelWidth + left, y, right - left, kTextRow), Qt::AlignCenter,
-                         Text(month.name));
+                         ToQString(month.name));
     }
     if (!strip.months.empty())
         y += kTextRow;
@@ -345,7 +343,7 @@ void ReportPainter::PaintStrip(QPainter& painter, double top, bool year) const {
     for (std::size_t c = 0; c < strip.headings.size(); ++c) {
         const PixelRect cell = geometry.CellRect(0, static_cast<int>(c));
         painter.drawText(QRect(kLabelWidth + cell.left, y, cell.Width(), kTextRow), Qt::AlignCenter,
-                         Text(strip.headings[c]));
+                         ToQString(strip.headings[c]));
     }
     y += kTextRow;
 
@@ -354,14 +352,15 @@ void ReportPainter::PaintStrip(QPainter& painter, double top, bool year) const {
         const PixelRect row = geometry.RowRect(k);
         painter.drawText(QRect(0, y + row.top, kLabelWidth - 4, row.Height()),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         Text(m_contents.channelLabels[static_cast<std::size_t>(k)]));
+                         ToQString(m_contents.channelLabels[static_cast<std::size_t>(k)]));
     }
     painter.save();
     painter.translate(kLabelWidth, y);
     const ChartContent content =
-        year ? ChartContent{ChartMode::Year, &m_colours, &m_contents.yearGrid, m_contents.week,
-                            nullptr}
-             : ChartContent{ChartMode::Week, &m_colours, nullptr, 0, &m_contents.weekGrid};
+        year ? ChartContent{ChartMode::Year, &m_colours, &m_contents.yearGrid,
+                            m_contents.week, nullptr,    m_contents.shownChannels}
+             : ChartContent{ChartMode::Week,         &m_colours, nullptr, 0, &m_contents.weekGrid,
+                            m_contents.shownChannels};
     PaintChart(painter, geometry, content);
     painter.restore();
     y += geometry.Height() + kLegendGap;
@@ -400,7 +399,7 @@ int WriteReportPdf(const ReportContents& contents, const CVermischtes& texts,
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(ReportPageLayout());
-        writer.setTitle(Text(contents.projectName));
+        writer.setTitle(ToQString(contents.projectName));
         writer.setCreator(QStringLiteral("Vorlan"));
         pages = ReportPainter(contents, texts, colours).Print(writer);
     }

@@ -2,9 +2,9 @@
 
 namespace vorlan {
 
-TraceStrip::TraceStrip(ChartMode mode, ProjectState& state, const CVermischtes& texts,
-                       QWidget* parent)
-    : CalendarStrip(mode, state, texts, parent) {
+TraceStrip::TraceStrip(ChartMode mode, ProjectState& state, ViewSelection& selection,
+                       const CVermischtes& texts, QWidget* parent)
+    : CalendarStrip(mode, state, selection, texts, parent) {
     SetLegend(Legend(ViewKind::Week, state.modellFamilie, texts));
     Chart().SetContent({mode, &state.farben, nullptr, 0, &m_grid});
     ResetChannelSwitches();
@@ -12,13 +12,8 @@ TraceStrip::TraceStrip(ChartMode mode, ProjectState& state, const CVermischtes& 
 
 void TraceStrip::Rebuild() {
     BuildGrid();
-    ApplyAllSwitches();
     Chart().update();
     update();
-}
-
-void TraceStrip::ApplyChannelShown(int channel, bool shown) {
-    m_grid[static_cast<std::size_t>(channel)].sichtbar = shown ? 1 : 0;
 }
 
 QString TraceStrip::TipText(int row, int index) const {

@@ -11,18 +11,17 @@ class TraceStrip : public CalendarStrip {
     Q_OBJECT
 
   public:
-    TraceStrip(ChartMode mode, ProjectState& state, const CVermischtes& texts,
-               QWidget* parent = nullptr);
+    TraceStrip(ChartMode mode, ProjectState& state, ViewSelection& selection,
+               const CVermischtes& texts, QWidget* parent = nullptr);
 
     const TraceGrid& Grid() const { return m_grid; }
-    // Samples the grid anew for the selection of the project state, keeps the switches.
+    // Samples the grid anew for the selection, keeps the switches.
     void Rebuild();
 
   protected:
     // Fills the grid and the title for the current selection.
     virtual void BuildGrid() = 0;
 
-    void ApplyChannelShown(int channel, bool shown) override;
     QString TipText(int row, int index) const override;
 
     TraceGrid m_grid{};

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "controls/qt_bridge.h"
+
 namespace vorlan {
 
 namespace {
@@ -13,23 +15,14 @@ constexpr int kLegendPoints = 8;
 
 }  // namespace
 
-QFont ViewFont(int points) {
-    return QFont("Liberation Sans", points);
-}
-
-QColor ToQColour(const ColourTable& colours, ColourKey key) {
-    const Colour& c = colours[key];
-    return QColor(c.r, c.g, c.b);
-}
-
 void PaintLegend(QPainter& painter, int left, int top, const std::vector<LegendBox>& legend,
                  const ColourTable& colours) {
-    PaintLegend(painter, left, top, legend, colours, ViewFont(kLegendPoints));
+    PaintLegend(painter, left, top, legend, colours, InterfaceFont(kLegendPoints));
 }
 
 void PaintLegend(QPainter& painter, int left, int top, const std::vector<LegendBox>& legend,
                  const ColourTable& colours, const QFont& font) {
-    const QColor text = ToQColour(colours, ColourKey::LEGTEXT);
+    const QColor text = ToQColor(colours, ColourKey::LEGTEXT);
     painter.setFont(font);
     painter.setPen(text);
     const QFontMetrics metrics(painter.font());
@@ -37,7 +30,7 @@ void PaintLegend(QPainter& painter, int left, int top, const std::vector<LegendB
     for (const LegendBox& box : legend) {
         painter.fillRect(QRect(x, top, kLegendBox, kLegendBox), text);
         painter.fillRect(QRect(x + 1, top + 1, kLegendBox - 2, kLegendBox - 2),
-                         ToQColour(colours, box.colour));
+                         ToQColor(colours, box.colour));
         x += kLegendBox + kLegendTextGap;
         const QString label = QString::fromStdString(box.text);
         const int width = metrics.horizontalAdvance(label);

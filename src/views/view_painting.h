@@ -2,7 +2,6 @@
 
 // Painting the views share around their charts.
 
-#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <vector>
@@ -13,10 +12,6 @@
 class QPainter;
 
 namespace vorlan {
-
-// The views' font (Arial in the layout) at a point size.
-QFont ViewFont(int points);
-QColor ToQColour(const ColourTable& colours, ColourKey key);
 
 // The legend boxes left to right from (left, top): a framed box in the kind's colour and its
 // text, frame and text in LEGTEXT.

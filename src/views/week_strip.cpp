@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "controls/qt_bridge.h"
+
 namespace vorlan {
 
 namespace {
@@ -13,8 +15,9 @@ constexpr int kTitleHalfWidth = 130;
 
 }  // namespace
 
-WeekStrip::WeekStrip(ProjectState& state, const CVermischtes& texts, QWidget* parent)
-    : TraceStrip(ChartMode::Week, state, texts, parent),
+WeekStrip::WeekStrip(ProjectState& state, ViewSelection& selection, const CVermischtes& texts,
+                     QWidget* parent)
+    : TraceStrip(ChartMode::Week, state, selection, texts, parent),
       m_previous(WeekButton("previousWeekButton", 17, -1)),
       m_next(WeekButton("nextWeekButton", 18, 1)) {
     m_previous->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
@@ -30,14 +33,13 @@ WeekStrip::WeekStrip(ProjectState& state, const CVermischtes& texts, QWidget* pa
 QPushButton* WeekStrip::WeekButton(const char* name, int tipKey, int step) {
     auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromStdString(m_texts.GetString("WOCHE", std::to_string(tipKey))));
+    button->setToolTip(UiText(m_texts, "WOCHE", std::to_string(tipKey)));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, [this, step] {
-        const std::optional<int> week =
-            NeighbourWeek(m_state.bezugsJahr, m_state.gewaehlteWoche, step);
+        const std::optional<int> week = NeighbourWeek(m_state.bezugsJahr, m_selection.week, step);
         if (!week)
             return;
-        m_state.gewaehlteWoche = *week;
+        m_selection.week = *week;
         Q_EMIT weekSelected(*week);
     });
     return button;
@@ -45,19 +47,19 @@ QPushButton* WeekStrip::WeekButton(const char* name, int tipKey, int step) {
 
 void WeekStrip::BuildGrid() {
     const int year = m_state.bezugsJahr;
-    const int week = m_state.gewaehlteWoche;
+    const int week = m_selection.week;
     BuildWeekGrid(m_state, m_texts, week, m_grid);
     SetHeadings(WeekHeadings(m_texts, year, week), kLabelPoints);
     SetTitleText(QString::fromStdString(WeekTitle(m_texts, week)));
     m_previous->setEnabled(NeighbourWeek(year, week, -1).has_value());
     m_next->setEnabled(NeighbourWeek(year, week, 1).has_value());
-    Chart().SetCurrentColumn(m_state.gewaehlterTag);
+    Chart().SetCurrentColumn(m_selection.day);
 }
 
 void WeekStrip::ColumnReleased(int column) {
     if (!MinuteGridsExist(m_state))
         return;
-    m_state.gewaehlterTag = column;
+    m_selection.day = column;
     Q_EMIT daySelected(column);
 }
 

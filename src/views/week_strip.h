@@ -6,22 +6,23 @@ class QPushButton;
 
 namespace vorlan {
 
-// The week strip: the selected week (`gewaehlteWoche`) in 10-minute steps, Monday first. Two
+// The week strip: the selected week in 10-minute steps, Monday first. Two
 // buttons beside the title step to the previous and the next week, up to week 53 of a year that
 // has one.
 class WeekStrip : public TraceStrip {
     Q_OBJECT
 
   public:
-    WeekStrip(ProjectState& state, const CVermischtes& texts, QWidget* parent = nullptr);
+    WeekStrip(ProjectState& state, ViewSelection& selection, const CVermischtes& texts,
+              QWidget* parent = nullptr);
 
     QPushButton& PreviousWeekButton() { return *m_previous; }
     QPushButton& NextWeekButton() { return *m_next; }
 
   Q_SIGNALS:
-    // A day (0 = Monday) was clicked while the minute grids exist; `gewaehlterTag` is set.
+    // A day (0 = Monday) was clicked while the minute grids exist; the selection's day is set.
     void daySelected(int day);
-    // A week button was pressed; `gewaehlteWoche` is set to `week`.
+    // A week button was pressed; the selection's week is set to `week`.
     void weekSelected(int week);
 
   protected:

@@ -10,23 +10,23 @@ namespace vorlan {
 //
 //   editor.FillYearGrid(strip.Grid());
 //   strip.Refresh();                 // switches into the grid, title, redraw
-//   connect(&strip, &YearStrip::weekSelected, ...);  // state.gewaehlteWoche already set
+//   connect(&strip, &YearStrip::weekSelected, ...);  // the selection's week already set
 class YearStrip : public CalendarStrip {
     Q_OBJECT
 
   public:
-    YearStrip(ProjectState& state, const CVermischtes& texts, QWidget* parent = nullptr);
+    YearStrip(ProjectState& state, ViewSelection& selection, const CVermischtes& texts,
+              QWidget* parent = nullptr);
 
     YearGrid& Grid() { return m_grid; }
     // After the grid was filled or the year or selected week changed.
     void Refresh();
 
   Q_SIGNALS:
-    // A week was clicked while the minute grids exist; `gewaehlteWoche` is set to it.
+    // A week was clicked while the minute grids exist; the selection's week is set to it.
     void weekSelected(int week);
 
   protected:
-    void ApplyChannelShown(int channel, bool shown) override;
     QString TipText(int row, int index) const override;
     void ColumnReleased(int column) override;
 

@@ -117,15 +117,14 @@ void StripPainterTest::FrameAndLines() {
 
 void StripPainterTest::HiddenYearRowKeepsTheSelectedWeekBar() {
     YearGrid grid{};
-    for (YearChannel& channel : grid) {
-        channel.sichtbar = 1;
+    for (YearChannel& channel : grid)
         channel.farbe.fill(PackColour(kColours[ColourKey::FERIEN]));
-    }
-    grid[1].sichtbar = 0;
     grid[1].symbol[9] = marker::kBeginsAndEnds;
     grid[1].starttag[9] = 3;
     grid[1].anzahlTage[9] = 3;
-    const QImage image = Paint(ChartMode::Year, {ChartMode::Year, &kColours, &grid, 10, nullptr});
+    const QImage image =
+        Paint(ChartMode::Year,
+              {ChartMode::Year, &kColours, &grid, 10, nullptr, {true, false, true, true}});
     const PixelRect selected = m_year.CellRect(1, 9);
     const PixelRect other = m_year.CellRect(1, 20);
     const int bar = selected.top + 1 + m_year.HalfRow() + 3;
@@ -165,7 +164,6 @@ void StripPainterTest::PartialWeeksInTheNeighboursColours() {
     QFETCH(int, markOutside);
     YearGrid grid{};
     YearChannel& channel = grid[2];
-    channel.sichtbar = 1;
     channel.farbe.fill(PackColour(kColours[ColourKey::ASTRO]));
     const int w = week - 1;
     const auto at = [](int i) { return static_cast<std::size_t>((i + kYearWeeks) % kYearWeeks); };
@@ -195,7 +193,6 @@ void StripPainterTest::PartialWeeksInTheNeighboursColours() {
 
 void StripPainterTest::ContinuingPeriodArrow() {
     YearGrid grid{};
-    grid[0].sichtbar = 1;
     grid[0].farbe.fill(PackColour(kColours[ColourKey::FERIEN]));
     grid[0].symbol[51] = marker::kContinues;
     const QImage image = Paint(ChartMode::Year, {ChartMode::Year, &kColours, &grid, 0, nullptr});
@@ -304,8 +301,8 @@ void StripPainterTest::HiddenTraceRowsStayWhite() {
         channel = OffChannel(steps);
         SetOn(channel, steps / 4, steps / 2, cell::kCycle, 1);
     }
-    grid[2].sichtbar = 0;
-    const QImage image = Paint(chartMode, {chartMode, &kColours, nullptr, 0, &grid});
+    const QImage image =
+        Paint(chartMode, {chartMode, &kColours, nullptr, 0, &grid, {true, true, false, true}});
     const StripGeometry g = StripGeometry::ForMode(chartMode, 96);
     for (int x = 2; x < g.Width() - 2; ++x) {
         if (x % g.ColumnWidth() == 0)

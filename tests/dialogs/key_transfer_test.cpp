@@ -5,10 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "controls/led.h"
 #include "dialogs/key_transfer.h"
-#include "dialogs/transfer_dialog.h"
-#include "modal_answer.h"
 #include "transfer_test_support.h"
 
 using vorlan::DateTime;
@@ -50,10 +47,13 @@ class RecordingEditorPort : public vorlan::EditorPort {
     QStringList messages;
 };
 
-// An open project of a four-channel clock with its editor.
+// An open project of a four-channel clock with its editor, transferring through the adapter of
+// `adapterChoice`.
 struct Project {
-    explicit Project(const vorlan::test::TransferInstallation& installation)
-        : installation(installation), dispatcher(state, installation.texts, port, {}) {
+    Project(const vorlan::test::TransferInstallation& installation, std::string adapterChoice)
+        : installation(installation),
+          adapterChoice(std::move(adapterChoice)),
+          dispatcher(state, installation.texts, port, {}) {
         state.StartUp(2011);
         state.modellFamilie = vorlan::familie::kQuin;
         state.kanalAnzahl = 4;
@@ -64,15 +64,18 @@ struct Project {
 
     vorlan::CClockEditor& Editor() { return *dispatcher.Editor(); }
     bool Read() {
-        return vorlan::OnReadDataKey(dispatcher, state, installation.texts,
-                                     installation.configuration, nullptr);
+        vorlan::QtTransferDialogPort transfer(state, installation.texts, installation.configuration,
+                                              adapterChoice, nullptr);
+        return vorlan::ReadKeyCommand(dispatcher, transfer);
     }
     void Write() {
-        vorlan::OnWriteDataKey(dispatcher, state, installation.texts, installation.configuration,
-                               nullptr);
+        vorlan::QtTransferDialogPort transfer(state, installation.texts, installation.configuration,
+                                              adapterChoice, nullptr);
+        vorlan::WriteKeyCommand(dispatcher, transfer);
     }
 
     const vorlan::test::TransferInstallation& installation;
+    std::string adapterChoice;
     vorlan::ProjectState state;
     RecordingEditorPort port;
     vorlan::ModelDispatcher dispatcher;
@@ -90,29 +93,6 @@ m_felder Weekly(std::vector<int> channels, std::vector<int> days, int hour, int 
     return entry;
 }
 
-// Drives the next transfer dialog as a user would: start, wait for the outcome, then leave with
-// OK when it is enabled, else with Cancel once any message is answered.
-void DriveNextTransfer() {
-    AnswerNextModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<vorlan::CDubser*>(modal);
-        if (dialog == nullptr)
-            return;
-        dialog->findChild<QPushButton*>("startButton")->click();
-        auto* green = dialog->findChild<vorlan::CLed*>("greenLamp");
-        auto* watch = new QTimer(dialog);
-        QObject::connect(watch, &QTimer::timeout, dialog, [dialog, green] {
-            // The green lamp goes out when the outcome is shown; until the message box that
-            // shows a failure has returned, the dialog still refuses to be left.
-            if (!dialog->isVisible() || green->CellColumn() == vorlan::kLampBright ||
-                QApplication::activeModalWidget() != dialog)
-                return;
-            auto* ok = dialog->findChild<QPushButton*>("okButton");
-            (ok->isEnabled() ? ok : dialog->findChild<QPushButton*>("cancelButton"))->click();
-        });
-        watch->start(5);
-    });
-}
-
 }  // namespace
 
 class KeyTransferTest : public QObject {
@@ -120,25 +100,23 @@ class KeyTransferTest : public QObject {
 
   private Q_SLOTS:
     void initTestCase() { QGuiApplication::setApplicationDisplayName("Vorlan Test"); }
-    void cleanup() { qunsetenv("VORLAN_ADAPTER"); }
 
     // Written through the dialog, read back into an empty project: the same entries.
     void writeThenReadBringsTheEntriesBack() {
         vorlan::test::TransferInstallation installation;
-        qputenv("VORLAN_ADAPTER", installation.Choice());
         vorlan::test::BoxCatcher boxes;
         const std::vector<m_felder> entries = {Weekly({0, 2}, {0, 1, 2}, 6, 30, true),
                                                Weekly({1}, {5, 6}, 22, 15, false),
                                                Weekly({3}, {4}, 12, 0, true)};
-        Project writer(installation);
+        Project writer(installation, installation.Choice());
         for (const m_felder& entry : entries)
             QVERIFY(writer.Editor().AddEntryRow(entry));
-        DriveNextTransfer();
+        vorlan::test::DriveNextTransfer();
         writer.Write();
         QVERIFY(QFile::exists(QString::fromStdString(installation.keyFile)));
 
-        Project reader(installation);
-        DriveNextTransfer();
+        Project reader(installation, installation.Choice());
+        vorlan::test::DriveNextTransfer();
         QVERIFY(reader.Read());
         QCOMPARE(boxes.texts, QStringList());
         QCOMPARE(reader.port.messages, QStringList());
@@ -157,9 +135,8 @@ class KeyTransferTest : public QObject {
     // A key is read only into an empty project; otherwise only the reason is shown.
     void readIntoAProjectWithEntriesOpensNoDialog() {
         vorlan::test::TransferInstallation installation;
-        qputenv("VORLAN_ADAPTER", installation.Choice());
         vorlan::test::BoxCatcher boxes(true);
-        Project reader(installation);
+        Project reader(installation, installation.Choice());
         QVERIFY(reader.Editor().AddEntryRow(Weekly({0}, {0}, 8, 0, true)));
         QVERIFY(!reader.Read());
         QCOMPARE(boxes.seen, QStringList{"QMessageBox"});
@@ -192,17 +169,15 @@ class KeyTransferTest : public QObject {
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes;
         if (writeFirst) {
-            qputenv("VORLAN_ADAPTER", installation.Choice());
-            Project writer(installation);
+            Project writer(installation, installation.Choice());
             QVERIFY(writer.Editor().AddEntryRow(Weekly({0}, {0}, 8, 0, true)));
-            DriveNextTransfer();
+            vorlan::test::DriveNextTransfer();
             writer.Write();
             QVERIFY(QFile::exists(QString::fromStdString(installation.keyFile)));
         }
-        qputenv("VORLAN_ADAPTER", installation.Choice(options.toStdString()));
-        Project reader(installation);
+        Project reader(installation, installation.Choice(options.toStdString()));
         if (opens)
-            DriveNextTransfer();
+            vorlan::test::DriveNextTransfer();
         QVERIFY(!reader.Read());
         QCOMPARE(boxes.texts, shown);
         QCOMPARE(reader.port.messages, importMessages);
@@ -213,9 +188,8 @@ class KeyTransferTest : public QObject {
     // An adapter choice the program does not understand is an error, not a transfer.
     void unknownAdapterChoiceIsShown() {
         vorlan::test::TransferInstallation installation;
-        qputenv("VORLAN_ADAPTER", "parallel-port");
         vorlan::test::BoxCatcher boxes(true);
-        Project reader(installation);
+        Project reader(installation, "parallel-port");
         QVERIFY(!reader.Read());
         QCOMPARE(boxes.seen, QStringList{"QMessageBox"});
         QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the transfer dialog's tests share: an installation in a temporary folder with short
-// texts, the simulated adapter with its key file, and a catcher for message boxes.
+// texts, the simulated adapter with its key file, a catcher for message boxes and a user who
+// runs the next transfer dialog.
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +15,10 @@
 #include <memory>
 #include <string>
 
+#include "controls/led.h"
 #include "datakey/sim/sim_adapter_library.h"
+#include "dialogs/transfer_dialog.h"
+#include "modal_answer.h"
 #include "resources/configuration.h"
 #include "resources/texts.h"
 
@@ -52,10 +56,8 @@ class TransferInstallation {
             qFatal("%s", error.c_str());
         return std::make_unique<SimAdapterLibrary>(parsed, kDeviceName);
     }
-    // The adapter choice of the environment for the same.
-    QByteArray Choice(const std::string& options = "") const {
-        return QByteArray::fromStdString("sim:" + keyFile + options);
-    }
+    // The adapter choice for the same.
+    std::string Choice(const std::string& options = "") const { return "sim:" + keyFile + options; }
 
     CVermischtes texts;
     Configuration configuration;
@@ -98,5 +100,28 @@ class BoxCatcher {
     QTimer m_timer;
     QPointer<QWidget> m_last;
 };
+
+// Drives the next transfer dialog as a user would: start, wait for the outcome, then leave with
+// OK when it is enabled, else with Cancel once any message is answered.
+inline void DriveNextTransfer() {
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<CDubser*>(modal);
+        if (dialog == nullptr)
+            return;
+        dialog->findChild<QPushButton*>("startButton")->click();
+        auto* green = dialog->findChild<CLed*>("greenLamp");
+        auto* watch = new QTimer(dialog);
+        QObject::connect(watch, &QTimer::timeout, dialog, [dialog, green] {
+            // The green lamp goes out when the outcome is shown; until the message box that
+            // shows a failure has returned, the dialog still refuses to be left.
+            if (!dialog->isVisible() || green->CellColumn() == kLampBright ||
+                QApplication::activeModalWidget() != dialog)
+                return;
+            auto* ok = dialog->findChild<QPushButton*>("okButton");
+            (ok->isEnabled() ? ok : dialog->findChild<QPushButton*>("cancelButton"))->click();
+        });
+        watch->start(5);
+    });
+}
 
 }  // namespace vorlan::test

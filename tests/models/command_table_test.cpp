@@ -121,6 +121,7 @@ TEST(CommandTable, FrameRoutesCommandsToTheViewByTheirNumbers) {
         {command::kRepeatAlias, CommandRoute::View, command::kRepeat},
         {command::kOpenLast, CommandRoute::View, command::kOpenLast},
         {command::kCycles, CommandRoute::View, command::kCycles},
+        {command::kCsvExport, CommandRoute::View, command::kCsvExport},
         {command::kNew, CommandRoute::Frame, 0},
         {command::kLocation, CommandRoute::Frame, 0},
         {57600, CommandRoute::Ignored, 0},

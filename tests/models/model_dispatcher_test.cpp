@@ -10,26 +10,9 @@
 namespace vorlan::testing {
 namespace {
 
-DispatchArgument OnGrid(YearGrid& grid) {
-    DispatchArgument argument;
-    argument.yearGrid = &grid;
-    return argument;
-}
-
-DispatchArgument OnPath(const std::string& path) {
-    DispatchArgument argument;
-    argument.path = path;
-    return argument;
-}
-
 struct DispatcherBench : EditorBench {
-    explicit DispatcherBench(int familie, ModelDispatcher::Settings settings = {})
-        : EditorBench(familie, 2), dispatcher(state, texts, port, WithRecentFile(settings)) {}
-
-    ModelDispatcher::Settings WithRecentFile(ModelDispatcher::Settings settings) {
-        settings.recentProjectsFile = folder / "recent.ini";
-        return settings;
-    }
+    explicit DispatcherBench(int familie)
+        : EditorBench(familie, 2), dispatcher(state, texts, port, {folder / "recent.ini", {}}) {}
     CClockEditor& Create() {
         CClockEditor* editor = dispatcher.CreateEditor(DateTime::FromDate(2011, 6, 21));
         EXPECT_NE(editor, nullptr);
@@ -41,14 +24,15 @@ struct DispatcherBench : EditorBench {
 
 TEST(ModelDispatcherTest, NothingWithoutAnEditorOfAFamily) {
     DispatcherBench bench(familie::kMero);
-    EXPECT_FALSE(bench.dispatcher.Dispatch(ModelOp::ClearRows));
+    EXPECT_FALSE(bench.dispatcher.RepeatEntry());
+    EXPECT_FALSE(bench.dispatcher.ReadLastProject());
     bench.state.modellFamilie = 7;
     EXPECT_EQ(bench.dispatcher.CreateEditor(DateTime::FromDate(2011, 1, 1)), nullptr);
     EXPECT_EQ(bench.state.aktiveFamilie, 10000);
 
     bench.state.modellFamilie = familie::kMero;
     bench.Create();
-    EXPECT_TRUE(bench.dispatcher.Dispatch(ModelOp::DestroyEditor));
+    bench.dispatcher.DestroyEditor();
     EXPECT_EQ(bench.dispatcher.Editor(), nullptr);
 }
 
@@ -56,9 +40,9 @@ TEST(ModelDispatcherTest, CycleOperationsOnlyForFamiliesWithCycles) {
     for (int familie = 1; familie <= 4; ++familie) {
         DispatcherBench bench(familie);
         bench.Create();
-        for (ModelOp op :
-             {ModelOp::CyclesChanged, ModelOp::CycleTimesChanged, ModelOp::RebuildCycleItems}) {
-            EXPECT_EQ(bench.dispatcher.Dispatch(op), familie != 1) << familie;
+        for (auto operation : {&ModelDispatcher::CyclesChanged, &ModelDispatcher::CycleTimesChanged,
+                               &ModelDispatcher::RebuildCycleItems}) {
+            EXPECT_EQ((bench.dispatcher.*operation)(), familie != 1) << familie;
         }
     }
 }
@@ -69,8 +53,8 @@ TEST(ModelDispatcherTest, RecalculateTellsTheAstroNoticeOnce) {
     editor.AddEntryRow(Weekly(modus::kSwitch, {0, 1}, kAllDays, 6, 0));
     editor.SetWriteBox(1, false);
     bench.state.belegtePlaetze = 9;
-    EXPECT_TRUE(bench.dispatcher.Dispatch(ModelOp::Recalculate));
-    EXPECT_TRUE(bench.dispatcher.Dispatch(ModelOp::Recalculate));
+    EXPECT_TRUE(bench.dispatcher.Recalculate());
+    EXPECT_TRUE(bench.dispatcher.Recalculate());
     EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{"Astrozeiten gelten am Bezugsdatum"});
     EXPECT_EQ(bench.state.belegtePlaetze, 1);
     ASSERT_EQ(bench.state.Minutenraster[0].size(), 525600u);
@@ -82,43 +66,34 @@ TEST(ModelDispatcherTest, OpenAndOpenLastClearTheGridsAndFillTheYear) {
     CClockEditor& editor = bench.Create();
     editor.AddEntryRow(Weekly(modus::kSwitch, {0}, {0}));
     bench.port.names = {"letztes"};
-    ASSERT_TRUE(bench.dispatcher.Dispatch(ModelOp::SaveProject));
+    ASSERT_TRUE(bench.dispatcher.SaveProject());
     ASSERT_TRUE(AddRecentProject(bench.folder / "recent.ini", "Uhr A", bench.state.projektPfad));
 
-    YearGrid grid;
-    EXPECT_FALSE(bench.dispatcher.Dispatch(ModelOp::OpenProject, OnPath(bench.state.projektPfad)));
-    bench.dispatcher.Dispatch(ModelOp::ClearRows);
+    // Reading leaves the open project as it is.
+    const std::optional<LoadedProject> saved =
+        bench.dispatcher.ReadProject(bench.state.projektPfad);
+    ASSERT_TRUE(saved);
+    editor.ClearRows();
+    const std::optional<LoadedProject> last = bench.dispatcher.ReadLastProject();
+    ASSERT_TRUE(last);
     EXPECT_EQ(bench.dispatcher.Editor()->RowCount(), 0);
-    EXPECT_TRUE(bench.dispatcher.Dispatch(ModelOp::OpenLastProject, OnGrid(grid)));
+    YearGrid grid;
+    EXPECT_TRUE(bench.dispatcher.TakeProject(*last, grid));
     EXPECT_EQ(bench.dispatcher.Editor()->RowCount(), 1);
     EXPECT_NE(grid[0].farbe[0], 0);
     ASSERT_EQ(bench.state.Minutenraster[0].size(), 525600u);
     EXPECT_EQ(bench.state.Minutenraster[0][7 * 60], 0u);
 }
 
-TEST(ModelDispatcherTest, ChannelListsYearGridAndHooks) {
-    int arranged = 0;
-    int wizardRuns = 0;
-    ModelDispatcher::Settings settings;
-    settings.arrangeControls = [&](const CClockEditor&) { ++arranged; };
-    settings.newEntries = [&](CClockEditor& editor) {
-        ++wizardRuns;
-        return editor.AddEntryRow(Weekly(modus::kSwitch, {1}, {0})) ? 1 : 0;
-    };
-    DispatcherBench bench(familie::kQuin, settings);
-    bench.Create();
-    EXPECT_TRUE(bench.dispatcher.Dispatch(ModelOp::ArrangeControls));
-    EXPECT_TRUE(bench.dispatcher.Dispatch(ModelOp::NewEntries));
-    EXPECT_TRUE(bench.dispatcher.Dispatch(ModelOp::BuildChannelLists));
+TEST(ModelDispatcherTest, ChannelListsAndYearGrid) {
+    DispatcherBench bench(familie::kQuin);
+    bench.Create().AddEntryRow(Weekly(modus::kSwitch, {1}, {0}));
+    EXPECT_TRUE(bench.dispatcher.BuildChannelLists());
     EXPECT_EQ(bench.state.kanalListen[1].Count(), 1u);
     EXPECT_EQ(bench.state.kanalListen[0].Count(), 0u);
     YearGrid grid;
-    EXPECT_FALSE(bench.dispatcher.Dispatch(ModelOp::FillYearGrid));
-    EXPECT_TRUE(bench.dispatcher.Dispatch(ModelOp::FillYearGrid, OnGrid(grid)));
+    EXPECT_TRUE(bench.dispatcher.FillYearGrid(grid));
     EXPECT_NE(grid[1].farbe[20], 0);
-    EXPECT_FALSE(bench.dispatcher.Dispatch(ModelOp::ImportDataKey));
-    EXPECT_EQ(arranged, 1);
-    EXPECT_EQ(wizardRuns, 1);
 }
 
 }  // namespace

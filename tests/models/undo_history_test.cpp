@@ -93,7 +93,7 @@ TEST(UndoHistoryTest, TheCleanMarkFollowsSavingAndIsLostWithTheStepsDropped) {
 
 // --- Every change a user makes, through the main view's commands ---------------------------
 
-class QuietHost : public ViewHost, public TransferDialogPort {
+class QuietHost : public ViewHost, public CommandDialogs, public TransferDialogPort {
   public:
     std::optional<DataKeyImage> keyImage;
     std::function<void(CZyklus&)> cycleEdit;
@@ -115,7 +115,9 @@ class QuietHost : public ViewHost, public TransferDialogPort {
     void ShowTableOnly() override {}
     void NormalLayout() override {}
     void ShowStatusNote(const std::string&) override {}
-    TransferDialogPort& TransferPort() override { return *this; }
+    void ArrangeControls() override {}
+    int RunNewEntryWizard(CClockEditor& editor) override { return wizard(editor); }
+    TransferDialogPort& Transfer() override { return *this; }
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest&) override {
         return keyImage;
     }
@@ -126,7 +128,9 @@ class QuietHost : public ViewHost, public TransferDialogPort {
         cycleEdit(zyklen);
         return true;
     }
-    bool ChooseClockType() override { return false; }
+    bool ChooseClockType(ProjectState&) override { return false; }
+    std::optional<std::string> ChooseCsvFile(const std::string&) override { return std::nullopt; }
+    std::function<int(CClockEditor&)> wizard;
 };
 
 // The main view's commands over a real editor; the cases below reach into it.
@@ -139,15 +143,14 @@ class UndoCommandsTest : public ::testing::Test {
         state.projektOrdner = folder / "projects/";
         std::filesystem::create_directories(state.projektOrdner);
         ModelDispatcher::Settings settings;
-        settings.arrangeControls = [](const CClockEditor&) {};
-        settings.newEntries = [this](CClockEditor& editor) {
+        host.wizard = [this](CClockEditor& editor) {
             for (const m_felder& entry : wizardEntries)
                 editor.AddEntryRow(entry);
             return 1;
         };
         dispatcher = std::make_unique<ModelDispatcher>(state, texts, port, settings);
         commands = std::make_unique<ViewCommands>(
-            state, texts, *dispatcher, port, host,
+            state, texts, *dispatcher, port, host, host,
             ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
         commands->SetAstroReferenceDate(DateTime::FromDate(2011, 6, 21));
         commands->BuildEditor();
@@ -309,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(EveryChange, ChangeKindTest, ::testing::ValuesIn(kChang
 TEST_F(UndoCommandsTest, AKeyReadIntoTheEmptyProjectIsOneStep) {
     Start(familie::kMero);
     AddEntries({Weekly(0, {0}, {0}, 6), Weekly(0, {1}, {1}, 7)});
-    dispatcher->Dispatch(ModelOp::BuildChannelLists);
+    dispatcher->BuildChannelLists();
     host.keyImage = BuildImage(state, {true, true, true, true}).image;
     const std::vector<m_felder> onKey = Editor().Entries();
     port.saveAnswers = {SaveAnswer::Discard};

@@ -9,7 +9,10 @@
 #include "editor_fixture.h"
 #include "models/command_table.h"
 #include "models/location_prompt.h"
+#include "models/view_grid.h"
 #include "project/project_file_open.h"
+#include "resources/cp1252.h"
+#include "resources/file_io.h"
 #include "resources/ini_file.h"
 #include "resources/recent_projects.h"
 #include "timecalc/astro.h"
@@ -23,8 +26,8 @@ using testing::ScriptedEditorPort;
 using testing::TempFolder;
 using testing::Weekly;
 
-// Records what the commands ask of the window, one word per call.
-class RecordingHost : public ViewHost, public TransferDialogPort {
+// Records what the commands ask of the window and its dialogs, one word per call.
+class RecordingHost : public ViewHost, public CommandDialogs, public TransferDialogPort {
   public:
     std::vector<std::string> calls;
     std::string title;
@@ -33,22 +36,17 @@ class RecordingHost : public ViewHost, public TransferDialogPort {
     std::optional<bool> cycleAnswer;
     std::string clockChoice;  // the clock type "Neu" chooses; empty: the choice is cancelled
     std::function<void(CZyklus&)> cycleEdit;
-    std::array<bool, kChannels> channelBoxes{true, false, true, false};
-    YearGrid* grid = nullptr;
     WriteChannels written{};
 
     void SetDocumentTitle(const std::string& t) override { title = t; }
     void EditorCreated(CClockEditor&) override { calls.push_back("editor"); }
     void EditorDestroying() override { calls.push_back("editor gone"); }
     void EditorRowsChanged() override { calls.push_back("rows"); }
+    void ArrangeControls() override { calls.push_back("arrange"); }
     void RelabelMenu() override { calls.push_back("relabel"); }
     void CreateStrips() override { calls.push_back("strips"); }
     void DestroyStrips() override { calls.push_back("strips gone"); }
-    void ApplyChannelBoxes() override {
-        calls.push_back("boxes");
-        for (std::size_t k = 0; k < kChannels; ++k)
-            (*grid)[k].sichtbar = channelBoxes[k];
-    }
+    void ApplyChannelBoxes() override { calls.push_back("boxes"); }
     void RefreshYearStrip() override { calls.push_back("year"); }
     void RebuildWeekAndDayStrips() override { calls.push_back("week+day"); }
     void RepaintStrips() override { calls.push_back("repaint"); }
@@ -57,7 +55,8 @@ class RecordingHost : public ViewHost, public TransferDialogPort {
     void ShowTableOnly() override { calls.push_back("table only"); }
     void NormalLayout() override { calls.push_back("normal"); }
     void ShowStatusNote(const std::string& text) override { calls.push_back("note " + text); }
-    TransferDialogPort& TransferPort() override { return *this; }
+    int RunNewEntryWizard(CClockEditor& editor) override { return wizard(editor); }
+    TransferDialogPort& Transfer() override { return *this; }
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override {
         if (request.mode == TransferMode::Read) {
             calls.push_back("read key");
@@ -79,14 +78,19 @@ class RecordingHost : public ViewHost, public TransferDialogPort {
         return cycleAnswer;
     }
 
-    bool ChooseClockType() override {
+    bool ChooseClockType(ProjectState& state) override {
         calls.push_back("clock type");
         if (clockChoice.empty())
             return false;
-        state->uhrTypName = clockChoice;
+        state.uhrTypName = clockChoice;
         return true;
     }
-    ProjectState* state = nullptr;
+    std::optional<std::string> ChooseCsvFile(const std::string& folder) override {
+        calls.push_back("csv " + folder);
+        return csvFile;
+    }
+    std::function<int(CClockEditor&)> wizard;
+    std::optional<std::string> csvFile;  // the file the save dialog chooses; nothing: Cancel
 
     bool Called(const std::string& what) const {
         return std::find(calls.begin(), calls.end(), what) != calls.end();
@@ -108,8 +112,7 @@ class ViewCommandsTest : public ::testing::Test {
         std::filesystem::create_directories(state.projektOrdner);
         ModelDispatcher::Settings settings;
         settings.recentProjectsFile = folder / "recent.ini";
-        settings.arrangeControls = [this](const CClockEditor&) { host.calls.push_back("arrange"); };
-        settings.newEntries = [this](CClockEditor& editor) {
+        host.wizard = [this](CClockEditor& editor) {
             for (const m_felder& entry : wizardEntries)
                 editor.AddEntryRow(entry);
             return wizardResult;
@@ -127,11 +130,9 @@ class ViewCommandsTest : public ::testing::Test {
         };
         dispatcher = std::make_unique<ModelDispatcher>(state, texts, port, settings);
         commands = std::make_unique<ViewCommands>(
-            state, texts, *dispatcher, port, host,
+            state, texts, *dispatcher, port, host, host,
             ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
         commands->SetAstroReferenceDate(DateTime::FromDate(2011, 6, 21));
-        host.grid = &commands->Grid();
-        host.state = &state;
         commands->BuildEditor();
         host.calls.clear();
     }
@@ -374,13 +375,10 @@ TEST_F(CloseDecisionTest, NewWithTheClockTypeChoiceCancelledKeepsTheProject) {
     EXPECT_TRUE(state.geaendert);  // nothing was closed, so the change is still to be saved
 }
 
-TEST_F(ViewCommandsTest, NewEntryRefreshesTheYearStripKeepingItsChannelVisibility) {
-    commands->Grid()[1].sichtbar = 1;
+TEST_F(ViewCommandsTest, NewEntryRefreshesTheYearStrip) {
     AddEntry(Weekly(0, {0, 1}, testing::kAllDays));
     EXPECT_TRUE(state.geaendert);
     EXPECT_TRUE(host.Called("year"));
-    EXPECT_EQ(commands->Grid()[1].sichtbar, 1);
-    EXPECT_EQ(commands->Grid()[0].sichtbar, 0);
     EXPECT_NE(commands->Grid()[0].farbe[0], 0);
 }
 
@@ -438,10 +436,8 @@ TEST_F(ViewCommandsTest, OpenLastProjectKeepsTheFamilyAndBringsBackTheEntries) {
     EXPECT_FALSE(state.geaendert);
     EXPECT_TRUE(host.Called("boxes"));
     EXPECT_TRUE(host.Called("week+day"));
-    EXPECT_EQ(commands->Grid()[0].sichtbar, 1);
-    EXPECT_EQ(commands->Grid()[1].sichtbar, 0);
     // Opening evaluates without entries: the grids exist, so the strips answer clicks.
-    EXPECT_TRUE(commands->SelectionAllowed());
+    EXPECT_TRUE(MinuteGridsExist(state));
 }
 
 // A project with astro entries opened before any location was chosen: the location is asked
@@ -488,7 +484,7 @@ TEST_F(ViewCommandsTest, DailyAstroTimesAreRememberedInTheProfile) {
     EXPECT_EQ(Profile().ReadInt(profile_key::DailyAstro), 1);
 
     state.taeglicheAstrozeiten = false;
-    ViewCommands next(state, texts, *dispatcher, port, host,
+    ViewCommands next(state, texts, *dispatcher, port, host, host,
                       ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
     EXPECT_TRUE(state.taeglicheAstrozeiten);
     next.Execute(command::kDailyAstro);
@@ -525,8 +521,25 @@ TEST_F(ViewCommandsTest, ACancelledKeyReadImportsNothing) {
     EXPECT_FALSE(host.Called("rows"));
 }
 
+// "Datei exportieren als CSV" opens the save dialog in the project folder and writes the
+// export only to a chosen file; it changes nothing in the project.
+TEST_F(ViewCommandsTest, CsvExportWritesOnlyAChosenFile) {
+    AddEntry(Weekly(0, {0}, testing::kAllDays));
+    const std::filesystem::path file = folder / "liste.csv";
+    for (const bool chosen : {false, true}) {
+        host.calls.clear();
+        host.csvFile = chosen ? std::optional<std::string>(file) : std::nullopt;
+        state.geaendert = false;
+        commands->Execute(command::kCsvExport);
+        EXPECT_TRUE(host.Called("csv " + state.projektOrdner));
+        EXPECT_EQ(std::filesystem::exists(file), chosen);
+        EXPECT_FALSE(state.geaendert);
+    }
+    EXPECT_EQ(ReadFileStart(file, 1 << 20), Utf8ToCp1252(Editor().CsvText()));
+}
+
 TEST_F(ViewCommandsTest, StripsAnswerClicksOnlyAfterAnEvaluation) {
-    EXPECT_FALSE(commands->SelectionAllowed());
+    EXPECT_FALSE(MinuteGridsExist(state));
 
     commands->ShowTableOnly();
     commands->Execute(command::kRecalculate);
@@ -534,10 +547,10 @@ TEST_F(ViewCommandsTest, StripsAnswerClicksOnlyAfterAnEvaluation) {
     EXPECT_TRUE(host.Called("normal"));
     EXPECT_TRUE(host.Called("year"));
     EXPECT_TRUE(host.Called("week+day"));
-    EXPECT_TRUE(commands->SelectionAllowed());
+    EXPECT_TRUE(MinuteGridsExist(state));
 
     commands->Execute(command::kCloseAndRestart);  // the grids go with the project
-    EXPECT_FALSE(commands->SelectionAllowed());
+    EXPECT_FALSE(MinuteGridsExist(state));
 }
 
 // The strips show whenever a project is open, also when a window placement is stored;
@@ -576,7 +589,7 @@ TEST_F(ViewCommandsTest, ChangesKeepTheStripsCurrent) {
         return std::count_if(grid.begin(), grid.end(), [](std::uint32_t c) { return c & 1; });
     };
     AddEntry(Weekly(modus::kNight, {0}, {0}, 6, 0, true));
-    EXPECT_TRUE(commands->SelectionAllowed());
+    EXPECT_TRUE(MinuteGridsExist(state));
     EXPECT_GT(onMinutes(), 0);
     for (const char* call : {"year", "week+day", "repaint"})
         EXPECT_TRUE(host.Called(call)) << call;

@@ -287,14 +287,12 @@ TEST_F(ViewGridTest, MissingMinuteGridsGiveEmptySteps) {
     EXPECT_TRUE(MinuteGridsExist(state));
 }
 
-TEST_F(ViewGridTest, RebuildingKeepsTheChannelSwitchAndClearsOldSteps) {
+TEST_F(ViewGridTest, RebuildingClearsOldSteps) {
     Fill(0, 0, state.minutenImJahr, kOn);
-    grid[0].sichtbar = 0;
     BuildDayGrid(state, texts, DayOfViewWeek(2011, 10, 0), grid);
     EXPECT_EQ(OnSteps(grid[0], 0, kDaySteps), kDaySteps);
     BuildDayGrid(state, texts, DayOfViewWeek(2011, 52, 6), grid);
     EXPECT_EQ(OnSteps(grid[0], 0, kDaySteps), 0);
-    EXPECT_EQ(grid[0].sichtbar, 0);
 }
 
 TEST_F(ViewGridTest, Titles) {

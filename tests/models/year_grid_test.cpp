@@ -13,7 +13,6 @@ class YearGridTest : public ::testing::Test {
         bench.state.bezugsJahr = year;
         bench.With(entries);
         YearGrid grid;
-        grid[0].sichtbar = 1;
         grid[2].symbol[4] = 3;
         bench.editor->FillYearGrid(grid);
         return grid;

@@ -35,7 +35,6 @@ TEST(ProjectState, CloseProjectReturnsToStartUpDefaults) {
     ProjectState state;
     state.StartUp(2012);
     EXPECT_EQ(state.minutenImJahr, 527040);
-    EXPECT_EQ(state.gewaehlteWoche, 1);
     state.uhrTypName = "Tala 1";
     state.projektName = "Haus";
     state.projektPfad = "/tmp/Haus.cld";

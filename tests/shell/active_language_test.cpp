@@ -56,7 +56,7 @@ void ActiveLanguageTest::toolkitButtonsFollowTheActiveTexts() {
     const CVermischtes texts(config.iniFolder);
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     {
-        QtShellDialogs dialogs(state, texts, config);
+        QtShellDialogs dialogs(state, texts, config, "usb");
         folder.Write("INI/STRINGS.TXT", "[ALL]\r\n2=Abbrechen\r\n");
         dialogs.TextsLoaded();
         QCOMPARE(cancel(), QStringLiteral("Abbrechen"));

@@ -17,6 +17,7 @@
 #include "controls/strip_chart.h"
 #include "dialogs/qt_editor_port.h"
 #include "dialogs/qt_wizard_port.h"
+#include "models/view_grid.h"
 #include "project/project_file.h"
 #include "resources/file_io.h"
 #include "shell_fixture.h"
@@ -223,7 +224,7 @@ void KeyboardTest::aProjectIsBuiltViewedAndSavedWithKeysAlone() {
     // The year, minute by minute.
     QVERIFY(BackToTheWindow(frame));
     Press(Qt::Key_F5);
-    QVERIFY(program.View().Commands().SelectionAllowed());
+    QVERIFY(MinuteGridsExist(program.State()));
 
     // Week 25, its Wednesday (day 3) and that day's 18 o'clock.
     CVorlanView& view = program.View();
@@ -231,12 +232,12 @@ void KeyboardTest::aProjectIsBuiltViewedAndSavedWithKeysAlone() {
     Press(Qt::Key_Home);
     Press(Qt::Key_Right, Qt::NoModifier, 24);
     Press(Qt::Key_Return);
-    QCOMPARE(program.State().gewaehlteWoche, 25);
+    QCOMPARE(program.View().Selection().week, 25);
     QVERIFY(TabToChart(view, 1));
     Press(Qt::Key_Home);
     Press(Qt::Key_Right, Qt::NoModifier, 2);
     Press(Qt::Key_Return);
-    QCOMPARE(program.State().gewaehlterTag, 2);
+    QCOMPARE(program.View().Selection().day, 2);
     QVERIFY(TabToChart(view, 2));
     QSignalSpy hours(static_cast<DayStrip*>(view.Strip(2)), &DayStrip::hourSelected);
     modals.Then([](QWidget* dialog) {

@@ -401,7 +401,7 @@ void MainFrameTest::tableOnlyToggles() {
     QCOMPARE(view.TableRect().bottom() + 1, 260);
     QCOMPARE(year->geometry().top(), 320);
     QCOMPARE(static_cast<CalendarStrip*>(year)->Chart().mapTo(view.Form(), QPoint()).x(), 68);
-    QVERIFY(view.Commands().SelectionAllowed());
+    QVERIFY(MinuteGridsExist(program.State()));
 }
 
 void MainFrameTest::barsCanBeHiddenAndShown() {

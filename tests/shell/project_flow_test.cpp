@@ -4,8 +4,13 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <filesystem>
+
+#include "../dialogs/transfer_test_support.h"
 #include "controls/combo_list_ctrl.h"
 #include "controls/editor_panel.h"
+#include "dialogs/key_transfer.h"
+#include "models/view_grid.h"
 #include "shell_fixture.h"
 #include "views/day_strip.h"
 #include "views/year_strip.h"
@@ -19,6 +24,7 @@ class ProjectFlowTest : public QObject {
     void entriesSurviveSaveCloseAndOpenLast();
     void entriesSurviveTheDataKey_data();
     void entriesSurviveTheDataKey();
+    void keyCommandsTransferOverTheAdapterTheProgramStartedWith();
     void newWithAnotherClockRebuildsTheEditor();
     void newCancelledKeepsTheProject();
     void saveAsCancelledKeepsTheName();
@@ -51,7 +57,7 @@ void ProjectFlowTest::entriesSurviveSaveCloseAndOpenLast() {
     QVERIFY(program.State().belegtePlaetze > 0);
 
     frame.OnCommand(command::kRecalculate);
-    QVERIFY(program.View().Commands().SelectionAllowed());
+    QVERIFY(MinuteGridsExist(program.State()));
     // The entry switches channel 1 somewhere in the year.
     const auto& grid = program.State().Minutenraster[0];
     QVERIFY(std::any_of(grid.begin(), grid.end(), [](std::uint32_t cell) { return cell != 0; }));
@@ -126,6 +132,34 @@ void ProjectFlowTest::entriesSurviveTheDataKey() {
     frame.OnCommand(command::kReadKey);
     QCOMPARE(program.Editor().RowCount(), int(written.size()));
     QVERIFY(program.dialogs.transfer.Showed(program.Text("DBS", "11")));
+}
+
+// The transfer dialog itself, given the adapter the program was started with (the environment
+// names none, which would be the USB adapter): what is written comes back.
+void ProjectFlowTest::keyCommandsTransferOverTheAdapterTheProgramStartedWith() {
+    qunsetenv("VORLAN_ADAPTER");
+    Program program("Quin 4");
+    QtTransferDialogPort transfer(program.State(), program.app->Texts(), program.app->Config(),
+                                  program.app->AdapterChoice(), nullptr);
+    program.dialogs.transferPort = &transfer;
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    program.NewEntry();
+    const std::vector<m_felder> written = program.Editor().Entries();
+    test::BoxCatcher boxes;
+    test::DriveNextTransfer();
+    frame.OnCommand(command::kWriteKey);
+    QVERIFY(std::filesystem::exists(program.sandbox.keyFile));
+
+    program.dialogs.editor.saveAnswers = {SaveAnswer::Discard};
+    frame.OnCommand(command::kCloseAndRestart);
+    QCOMPARE(program.Editor().RowCount(), 0);
+    test::DriveNextTransfer();
+    frame.OnCommand(command::kReadKey);
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(program.Editor().RowCount(), int(written.size()));
+    QCOMPARE(program.Editor().Entries()[0].kanal, written[0].kanal);
+    QCOMPARE(program.Editor().Entries()[0].tage, written[0].tage);
 }
 
 void ProjectFlowTest::newWithAnotherClockRebuildsTheEditor() {

@@ -216,10 +216,11 @@ class ScriptedDialogs : public ShellDialogs {
     std::optional<std::string> folder;
     ScriptedTransfer transfer;
     std::optional<CZyklus> cycles;  // the table the cycle dialog ends with; nothing: Cancel
-    // The program's own dialogs may take the place of the scripted editor and wizard; set
-    // before the program starts.
+    // The program's own dialogs may take the place of the scripted editor, wizard and
+    // transfer dialog; set before the program starts.
     EditorPort* editorPort = &editor;
     WizardPort* wizardPort = &wizard;
+    TransferDialogPort* transferPort = &transfer;
 
     UserPort& User() override { return user; }
     EditorPort& Editor() override { return *editorPort; }
@@ -241,7 +242,7 @@ class ScriptedDialogs : public ShellDialogs {
     }
     void ShowSplash() override { ++splashes; }
 
-    TransferDialogPort& Transfer() override { return transfer; }
+    TransferDialogPort& Transfer() override { return *transferPort; }
     std::optional<bool> EditCycles(CZyklus& zyklen) override {
         if (!cycles)
             return std::nullopt;

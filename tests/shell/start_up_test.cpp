@@ -89,7 +89,7 @@ void StartUpTest::theWindowOpensMaximisedWithTheProjectOfToday() {
     QVERIFY(frame.isVisible());
     QVERIFY(frame.windowState() & Qt::WindowMaximized);
     QCOMPARE(program.State().bezugsJahr, 2011);
-    QCOMPARE(program.State().gewaehlteWoche, 1);
+    QCOMPARE(program.View().Selection().week, 1);
     QVERIFY(!program.State().geaendert);
     QCOMPARE(program.Editor().Family().familie, familie::kTalaList);
     QCOMPARE(frame.windowTitle(), QStringLiteral("Vorlan Standard Tala L2<> - Vorlan"));

@@ -6,7 +6,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "../dialogs/modal_answer.h"
 #include "../resources/temp_folder.h"
 #include "controls/chart_tool_tip.h"
 #include "evaluation/minute_cell.h"
@@ -61,6 +60,7 @@ struct StripBench {
     testing::TempFolder folder;
     CVermischtes texts;
     ProjectState state;
+    ViewSelection selection;
 };
 
 }  // namespace
@@ -74,7 +74,7 @@ class StripsTest : public QObject {
     void YearClickSelectsAWeekOnlyAfterAnEvaluation();
     void WeekClickSelectsADay();
     void HoverShowsTheStepText();
-    void DayClickOpensTheHourView();
+    void DayClickAsksForTheHourView();
     void TitlesFollowTheSelection();
     void KeysChooseAsClicksDo();
     void SwitchesAreReachedByTabAndToggledBySpace();
@@ -83,9 +83,9 @@ class StripsTest : public QObject {
 
 void StripsTest::SwitchesFollowTheChannelCount() {
     StripBench bench;
-    YearStrip year(bench.state, bench.texts);
-    WeekStrip week(bench.state, bench.texts);
-    DayStrip day(bench.state, bench.texts);
+    YearStrip year(bench.state, bench.selection, bench.texts);
+    WeekStrip week(bench.state, bench.selection, bench.texts);
+    DayStrip day(bench.state, bench.selection, bench.texts);
     for (CalendarStrip* strip :
          {static_cast<CalendarStrip*>(&year), static_cast<CalendarStrip*>(&week),
           static_cast<CalendarStrip*>(&day)}) {
@@ -95,8 +95,12 @@ void StripsTest::SwitchesFollowTheChannelCount() {
             QCOMPARE(strip->ChannelSwitch(k).text(), QString("Kanal %1").arg(k + 1));
         }
     }
-    QCOMPARE(year.Grid()[1].sichtbar, 1);
-    QCOMPARE(year.Grid()[2].sichtbar, 0);
+    for (CalendarStrip* strip :
+         {static_cast<CalendarStrip*>(&year), static_cast<CalendarStrip*>(&week),
+          static_cast<CalendarStrip*>(&day)}) {
+        const std::array<bool, kChannels> shown{true, true, false, false};
+        QCOMPARE(strip->Chart().Content().shown, shown);
+    }
     HourDialog hour(bench.state, bench.texts, DateTime::FromDate(2011, 1, 5), 14);
     for (int k = 0; k < kChannels; ++k) {
         auto* box = hour.findChild<QCheckBox*>(QString("channelBox%1").arg(k + 1));
@@ -109,7 +113,7 @@ void StripsTest::SwitchesFollowTheChannelCount() {
 void StripsTest::ReleasingASwitchWhitensItsRowAtOnce() {
     StripBench bench;
     bench.Evaluate();
-    WeekStrip week(bench.state, bench.texts);
+    WeekStrip week(bench.state, bench.selection, bench.texts);
     QSignalSpy switched(&week, &CalendarStrip::channelSwitched);
     const QPoint inRow0 = StripBench::CellCentre(week.Chart(), 0, 3);
     const QPoint inRow1 = StripBench::CellCentre(week.Chart(), 1, 3);
@@ -118,21 +122,27 @@ void StripsTest::ReleasingASwitchWhitensItsRowAtOnce() {
 
     week.ChannelSwitch(0).click();
     QCOMPARE(switched.count(), 1);
-    QCOMPARE(week.Grid()[0].sichtbar, 0);
+    QVERIFY(!week.Chart().Content().shown[0]);
     const QImage after = week.Chart().grab().toImage();
     QCOMPARE(after.pixelColor(inRow0), bench.Of(ColourKey::WEISS));
     QCOMPARE(after.pixelColor(inRow0.x(), 2), bench.Of(ColourKey::WEISS));  // no high line
     QCOMPARE(after.pixelColor(inRow1.x(), 26), bench.Of(ColourKey::SIGNAL));
 
-    // A rebuild keeps what the switches say.
+    // A rebuild keeps what the switches say, and so does the year strip filled anew.
     week.Rebuild();
-    QCOMPARE(week.Grid()[0].sichtbar, 0);
-    QCOMPARE(week.Grid()[1].sichtbar, 1);
+    QVERIFY(!week.Chart().Content().shown[0]);
+    QVERIFY(week.Chart().Content().shown[1]);
+    YearStrip year(bench.state, bench.selection, bench.texts);
+    year.ChannelSwitch(1).click();
+    year.Grid() = YearGrid{};
+    year.Refresh();
+    QVERIFY(year.Chart().Content().shown[0]);
+    QVERIFY(!year.Chart().Content().shown[1]);
 }
 
 void StripsTest::YearClickSelectsAWeekOnlyAfterAnEvaluation() {
     StripBench bench;
-    YearStrip year(bench.state, bench.texts);
+    YearStrip year(bench.state, bench.selection, bench.texts);
     QSignalSpy selected(&year, &YearStrip::weekSelected);
     const StripChart& chart = year.Chart();
     const QPoint week10 = StripBench::CellCentre(chart, 0, 9);
@@ -140,13 +150,13 @@ void StripsTest::YearClickSelectsAWeekOnlyAfterAnEvaluation() {
 
     QTest::mouseClick(&year.Chart(), Qt::LeftButton, {}, week10);
     QCOMPARE(selected.count(), 0);
-    QCOMPARE(bench.state.gewaehlteWoche, 1);
+    QCOMPARE(bench.selection.week, 1);
 
     bench.Evaluate();
     QTest::mouseClick(&year.Chart(), Qt::LeftButton, {}, week10);
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).toInt(), 10);
-    QCOMPARE(bench.state.gewaehlteWoche, 10);
+    QCOMPARE(bench.selection.week, 10);
     const QImage image = year.Chart().grab().toImage();
     QCOMPARE(image.pixelColor(bar10), bench.Of(ColourKey::KWMARK));
     QCOMPARE(image.pixelColor(StripBench::CellCentre(chart, 0, 0).x(), bar10.y()),
@@ -162,9 +172,9 @@ void StripsTest::YearClickSelectsAWeekOnlyAfterAnEvaluation() {
 void StripsTest::KeysChooseAsClicksDo() {
     StripBench bench;
     bench.Evaluate();
-    bench.state.gewaehlteWoche = 30;
-    YearStrip year(bench.state, bench.texts);
-    WeekStrip week(bench.state, bench.texts);
+    bench.selection.week = 30;
+    YearStrip year(bench.state, bench.selection, bench.texts);
+    WeekStrip week(bench.state, bench.selection, bench.texts);
     StripChart& yearChart = year.Chart();
     StripChart& weekChart = week.Chart();
     QCOMPARE(yearChart.CurrentColumn(), 29);
@@ -175,15 +185,15 @@ void StripsTest::KeysChooseAsClicksDo() {
     QTest::keyClick(&yearChart, Qt::Key_Left);
     QTest::keyClick(&yearChart, Qt::Key_Return);
     QCOMPARE(weeks.count(), 1);
-    QCOMPARE(bench.state.gewaehlteWoche, 29);
+    QCOMPARE(bench.selection.week, 29);
     QTest::keyClick(&yearChart, Qt::Key_End);
     QTest::keyClick(&yearChart, Qt::Key_Right);  // stays in the last week
     QTest::keyClick(&yearChart, Qt::Key_Space);
-    QCOMPARE(bench.state.gewaehlteWoche, yearChart.Geometry().Columns());
+    QCOMPARE(bench.selection.week, yearChart.Geometry().Columns());
     QTest::keyClick(&yearChart, Qt::Key_Home);
     QTest::keyClick(&yearChart, Qt::Key_Left);  // stays in the first week
     QTest::keyClick(&yearChart, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(bench.state.gewaehlteWoche, 1);
+    QCOMPARE(bench.selection.week, 1);
     QCOMPARE(weeks.count(), 3);
     QTest::keyClick(&yearChart, Qt::Key_Return, Qt::ControlModifier);  // no key of the chart
     QCOMPARE(weeks.count(), 3);
@@ -196,7 +206,7 @@ void StripsTest::KeysChooseAsClicksDo() {
     QTest::keyClick(&weekChart, Qt::Key_Return);
     QCOMPARE(days.count(), 2);
     QCOMPARE(days.at(1).at(0).toInt(), 3);
-    QCOMPARE(bench.state.gewaehlterTag, 3);
+    QCOMPARE(bench.selection.day, 3);
 
     // The current column is framed while the chart has the focus, and only then.
     week.show();
@@ -217,7 +227,7 @@ void StripsTest::KeysChooseAsClicksDo() {
 void StripsTest::SwitchesAreReachedByTabAndToggledBySpace() {
     StripBench bench;
     bench.Evaluate();
-    YearStrip year(bench.state, bench.texts);
+    YearStrip year(bench.state, bench.selection, bench.texts);
     year.show();
     QVERIFY(QTest::qWaitForWindowActive(&year));
     year.ChannelSwitch(0).setFocus(Qt::TabFocusReason);
@@ -226,7 +236,7 @@ void StripsTest::SwitchesAreReachedByTabAndToggledBySpace() {
     QTest::keyClick(&year.ChannelSwitch(0), Qt::Key_Space);
     QCOMPARE(switched.count(), 1);
     QVERIFY(!year.ChannelShown(0));
-    QCOMPARE(year.Grid()[0].sichtbar, std::uint8_t(0));
+    QVERIFY(!year.Chart().Content().shown[0]);
     QTest::keyClick(&year.ChannelSwitch(0), Qt::Key_Tab);
     QVERIFY(year.ChannelSwitch(1).hasFocus());
     // Switches 3 and 4 of the two-channel clock are disabled and passed over.
@@ -237,7 +247,7 @@ void StripsTest::SwitchesAreReachedByTabAndToggledBySpace() {
 void StripsTest::WeekClickSelectsADay() {
     StripBench bench;
     bench.Evaluate();
-    WeekStrip week(bench.state, bench.texts);
+    WeekStrip week(bench.state, bench.selection, bench.texts);
     // The two-channel clock's chart has its two rows only.
     QCOMPARE(week.Chart().Geometry().Rows(), 2);
     QVERIFY(week.ChannelSwitch(1).isVisibleTo(&week));
@@ -247,13 +257,13 @@ void StripsTest::WeekClickSelectsADay() {
                       StripBench::CellCentre(week.Chart(), 1, 4));
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).toInt(), 4);
-    QCOMPARE(bench.state.gewaehlterTag, 4);
+    QCOMPARE(bench.selection.day, 4);
 }
 
 void StripsTest::HoverShowsTheStepText() {
     StripBench bench;
     bench.Evaluate();
-    WeekStrip week(bench.state, bench.texts);
+    WeekStrip week(bench.state, bench.selection, bench.texts);
     week.show();
     QVERIFY(QTest::qWaitForWindowExposed(&week));
     QSignalSpy hovered(&week, &CalendarStrip::hoverText);
@@ -268,43 +278,39 @@ void StripsTest::HoverShowsTheStepText() {
     QCOMPARE(popup.pixelColor(0, 0), bench.Of(ColourKey::TTCOL));
 }
 
-void StripsTest::DayClickOpensTheHourView() {
+// A click on an hour only asks for the hour view; the window opens it.
+void StripsTest::DayClickAsksForTheHourView() {
     StripBench bench;
     bench.Evaluate();
-    bench.state.gewaehlteWoche = 1;
-    bench.state.gewaehlterTag = 2;  // Wednesday 5 January 2011
-    DayStrip day(bench.state, bench.texts);
+    bench.selection.week = 1;
+    bench.selection.day = 2;  // Wednesday 5 January 2011
+    DayStrip day(bench.state, bench.selection, bench.texts);
     QSignalSpy selected(&day, &DayStrip::hourSelected);
-    QString heading;
-    bool shownRow1 = false;
-    AnswerNextModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<HourDialog*>(modal);
-        QVERIFY(dialog);
-        heading = dialog->windowTitle();
-        shownRow1 = dialog->Grid()[1].sichtbar == 1 && dialog->Grid()[1].zustand[30] == 1;
-        dialog->findChild<QPushButton*>("okButton")->click();
-    });
     QTest::mouseClick(&day.Chart(), Qt::LeftButton, {}, StripBench::CellCentre(day.Chart(), 1, 14));
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).toInt(), 14);
-    QCOMPARE(heading, QString("05.01.2011 - 14 Uhr"));
-    QVERIFY(shownRow1);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    HourDialog hour(bench.state, bench.texts, day.Day(), 14);
+    QCOMPARE(hour.windowTitle(), QString("05.01.2011 - 14 Uhr"));
+    QVERIFY(hour.Chart().Content().shown[1]);
+    QCOMPARE(hour.Grid()[1].zustand[30], std::uint8_t(1));
 }
 
 void StripsTest::TitlesFollowTheSelection() {
     StripBench bench;
     bench.state.bezugsJahr = 2009;
     bench.Evaluate();
-    bench.state.gewaehlteWoche = 1;
-    bench.state.gewaehlterTag = 0;
-    YearStrip year(bench.state, bench.texts);
+    bench.selection.week = 1;
+    bench.selection.day = 0;
+    YearStrip year(bench.state, bench.selection, bench.texts);
     QCOMPARE(year.findChild<QPushButton*>("titleButton")->text(), QString("Jahresübersicht 2009"));
-    DayStrip day(bench.state, bench.texts);
+    DayStrip day(bench.state, bench.selection, bench.texts);
     // Monday of week 1 of 2009 is 29 December 2008: an empty day.
     QCOMPARE(day.Day().Format("%Y-%m-%d"), std::string("2008-12-29"));
     for (int minute : {0, 700, 1439})
         QCOMPARE(day.Grid()[0].zustand[static_cast<std::size_t>(minute)], std::uint8_t{0});
-    bench.state.gewaehlterTag = 3;
+    bench.selection.day = 3;
     day.Rebuild();
     QCOMPARE(day.Grid()[0].zustand[700], std::uint8_t{1});
 }
@@ -315,25 +321,25 @@ void StripsTest::WeekButtonsReachWeek53() {
     StripBench bench;
     bench.state.bezugsJahr = 2026;
     bench.Evaluate();
-    bench.state.gewaehlteWoche = 52;
-    WeekStrip week(bench.state, bench.texts);
+    bench.selection.week = 52;
+    WeekStrip week(bench.state, bench.selection, bench.texts);
     QSignalSpy selected(&week, &WeekStrip::weekSelected);
     QVERIFY(week.NextWeekButton().isEnabled());
     week.NextWeekButton().click();
     QCOMPARE(selected.count(), 1);
     QCOMPARE(selected.at(0).at(0).toInt(), 53);
-    QCOMPARE(bench.state.gewaehlteWoche, 53);
+    QCOMPARE(bench.selection.week, 53);
     week.Rebuild();
     QVERIFY(!week.NextWeekButton().isEnabled());
     QVERIFY(week.PreviousWeekButton().isEnabled());
     QCOMPARE(week.Grid()[0].zustand[3 * kWeekStepsPerDay], std::uint8_t{1});  // 31 December
     QCOMPARE(week.Grid()[0].zustand[4 * kWeekStepsPerDay], std::uint8_t{0});  // 1 January 2027
 
-    bench.state.gewaehlteWoche = 1;
+    bench.selection.week = 1;
     week.Rebuild();
     QVERIFY(!week.PreviousWeekButton().isEnabled());
     week.PreviousWeekButton().click();
-    QCOMPARE(bench.state.gewaehlteWoche, 1);
+    QCOMPARE(bench.selection.week, 1);
 }
 
 }  // namespace vorlan

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Vorlan"));
 
     vorlan::CVorlanApp program({});
-    vorlan::QtShellDialogs dialogs(program.State(), program.Texts(), program.Config());
+    vorlan::QtShellDialogs dialogs(program.State(), program.Texts(), program.Config(),
+                                   program.AdapterChoice());
     program.SetDialogs(dialogs);
     if (!program.Start())
         return 0;
