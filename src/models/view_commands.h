@@ -47,6 +47,8 @@ class ViewHost {
     virtual void NormalLayout() = 0;
     // A note in the status bar.
     virtual void ShowStatusNote(const std::string& text) = 0;
+    // What a command wrote, in the status bar for a few seconds.
+    virtual void ShowPassingNote(const std::string& text) = 0;
 
     // The transfer dialog of the key commands.
     virtual TransferDialogPort& TransferPort() = 0;

@@ -11,7 +11,7 @@ AboutTexts LoadAboutTexts(const CVermischtes& texts, const std::string& configIn
     };
     std::string version = programVersion;
     std::ranges::replace(version, ',', '.');
-    return {product("VERS"), "File-Version: " + version, product("COPYRIGHT"), product("COMPNAME"),
+    return {product("VERS"), texts.GetString("ABOUT", "2") + " " + version, product("COPYRIGHT"), product("COMPNAME"),
             texts.GetString("ABOUT", "1")};
 }
 

@@ -10,6 +10,7 @@
 #include "controls/editor_panel.h"
 #include "models/command_table.h"
 #include "models/location_prompt.h"
+#include "models/status_notes.h"
 #include "models/view_layout.h"
 #include "models/wizard_new_entries.h"
 #include "views/day_strip.h"
@@ -122,8 +123,20 @@ void CVorlanView::ExportCsv() {
     CClockEditor* editor = Editor();
     if (editor == nullptr)
         return;
-    if (const auto path = m_dialogs.ChooseCsvFile(m_state.projektOrdner))
-        editor->ExportCsv(*path);
+    const auto path = m_dialogs.ChooseCsvFile(m_state.projektOrdner);
+    if (path && editor->ExportCsv(*path))
+        ShowPassingNote(WrittenNote(m_texts, WrittenFile::Csv, *path));
+}
+
+void CVorlanView::TextsChanged() {
+    if (CClockEditor* editor = Editor()) {
+        editor->SetupColumns();
+        m_panel->SetEditor(editor);
+        EditorRowsChanged();
+    }
+    RefreshYearStrip();
+    RebuildWeekAndDayStrips();
+    RepaintStrips();
 }
 
 void CVorlanView::ArrangeControls(const CClockEditor&) {
@@ -263,6 +276,10 @@ void CVorlanView::NormalLayout() {
 // Shown where the status bar shows what the mouse points at, in the same warning colour.
 void CVorlanView::ShowStatusNote(const std::string& text) {
     Q_EMIT hoverText(QString::fromStdString(text));
+}
+
+void CVorlanView::ShowPassingNote(const std::string& text) {
+    Q_EMIT passingNote(QString::fromStdString(text));
 }
 
 TransferDialogPort& CVorlanView::TransferPort() {

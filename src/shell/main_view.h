@@ -36,6 +36,9 @@ class CVorlanView : public QScrollArea, public ViewHost {
     bool OnCommand(int id);
     // "Datei exportieren als CSV": the save dialog, then the editor's export.
     void ExportCsv();
+    // The texts changed language: the table's columns, labels and cells and the strips are
+    // made from the new texts.
+    void TextsChanged();
 
     ViewCommands& Commands() { return *m_commands; }
     CClockEditor* Editor() { return m_dispatcher->Editor(); }
@@ -68,6 +71,7 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void ShowTableOnly() override;
     void NormalLayout() override;
     void ShowStatusNote(const std::string& text) override;
+    void ShowPassingNote(const std::string& text) override;
     TransferDialogPort& TransferPort() override;
     std::optional<bool> EditCycles(CZyklus& zyklen) override;
     bool ChooseClockType() override;
@@ -76,6 +80,8 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void documentTitleChanged(const QString& title);
     // The text of the strip cell under the mouse; empty when the mouse left it.
     void hoverText(const QString& text);
+    // What a command wrote, for the status bar.
+    void passingNote(const QString& text);
     void relabelRequested();
     // A project command changed what the frame's commands may do.
     void commandStatesChanged();

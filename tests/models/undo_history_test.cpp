@@ -115,6 +115,7 @@ class QuietHost : public ViewHost, public TransferDialogPort {
     void ShowTableOnly() override {}
     void NormalLayout() override {}
     void ShowStatusNote(const std::string&) override {}
+    void ShowPassingNote(const std::string&) override {}
     TransferDialogPort& TransferPort() override { return *this; }
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest&) override {
         return keyImage;

@@ -57,6 +57,7 @@ class RecordingHost : public ViewHost, public TransferDialogPort {
     void ShowTableOnly() override { calls.push_back("table only"); }
     void NormalLayout() override { calls.push_back("normal"); }
     void ShowStatusNote(const std::string& text) override { calls.push_back("note " + text); }
+    void ShowPassingNote(const std::string& text) override { calls.push_back("passing " + text); }
     TransferDialogPort& TransferPort() override { return *this; }
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override {
         if (request.mode == TransferMode::Read) {

@@ -18,8 +18,11 @@ class FakeProjectFilePort : public testing::FakeUserPort, public ProjectFilePort
     std::deque<std::optional<std::string>> names;
     int nameDialogs = 0;
 
-    std::optional<std::string> AskProjectName() override {
+    std::vector<std::string> offered;
+
+    std::optional<std::string> AskProjectName(const std::string& offer) override {
         ++nameDialogs;
+        offered.push_back(offer);
         if (names.empty())
             throw std::logic_error("unexpected name dialog");
         auto name = names.front();

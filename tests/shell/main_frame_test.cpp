@@ -76,9 +76,8 @@ void MainFrameTest::menusCarryTheTextsOfTheMenuFile() {
     Program program("Mero 2");
     QVERIFY(program.Start());
     CMainFrame& frame = program.Frame();
-    const std::string menues = program.app->Config().menuesPath;
     const auto line = [&](int n) {
-        return QString::fromStdString(program.app->Texts().ReadLine(menues, n));
+        return QString::fromStdString(program.app->Texts().ReadLine("MENUES.TXT", n));
     };
     for (const MenuLabel& label : MenuLabels()) {
         if (label.target == MenuLabel::Target::Menu) {
@@ -273,12 +272,9 @@ void MainFrameTest::menuMnemonicsAreUniqueInBothLanguages() {
         }
         return QString();
     };
-    const std::string menues = program.app->Config().menuesPath;
     for (const char* language : {"Deutsch", "English"}) {
-        std::filesystem::copy_file(
-            program.sandbox.programmOrdner + "INI/" + language + "/MENUES.TXT", menues,
-            std::filesystem::copy_options::overwrite_existing);
-        frame.RelabelMenu();
+        program.dialogs.chosenLanguage = language;
+        frame.OnCommand(command::kLanguage);
         QStringList titles;
         for (int position = 0; position < kMenuCount; ++position) {
             titles << frame.Menu(position)->title();
