@@ -1,5 +1,6 @@
 // What a user chooses stays with that user, and the whole window follows the language at once.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCryptographicHash>
 #include <QDirIterator>
