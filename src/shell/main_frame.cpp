@@ -190,8 +190,8 @@ void CMainFrame::RelabelMenu() {
 void CMainFrame::Retranslate() {
     RelabelMenu();
     ApplyToolTips();
+    UpdateCommandStates();  // the undo texts, which the tool-bar buttons are named after
     NameToolButtons();
-    UpdateCommandStates();
     m_statusBar->Retranslate();
     m_view->TextsChanged();
 }

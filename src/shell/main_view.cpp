@@ -134,8 +134,12 @@ void CVorlanView::TextsChanged() {
         m_panel->SetEditor(editor);
         EditorRowsChanged();
     }
-    RefreshYearStrip();
-    RebuildWeekAndDayStrips();
+    // The strips name their channel switches and themselves when they are made.
+    if (m_yearStrip == nullptr)
+        return;
+    RememberSwitches();
+    DestroyStrips();
+    CreateStrips();
     RepaintStrips();
 }
 

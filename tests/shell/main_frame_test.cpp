@@ -117,12 +117,11 @@ void MainFrameTest::statusBarShowsTheReplacedPromptOrReady() {
         int id;
         std::string key;
     };
-    for (const Case& c : {Case{command::kNew, "32771"}, Case{command::kOpenLast, "32773"}}) {
+    for (const Case& c : {Case{command::kNew, "32771"}, Case{command::kOpenLast, "32773"},
+                          Case{command::kProjectFolder, "32821"}, Case{command::kHolidays, "32799"}}) {
         frame.Action(c.id)->showStatusText(&frame);
         QCOMPARE(bar->PaneText().toStdString(), program.app->Texts().GetTooltip("ALL", c.key));
     }
-    frame.Action(command::kProjectFolder)->showStatusText(&frame);
-    QCOMPARE(bar->PaneText(), QStringLiteral("Verzeichnis für Projektdateien"));
     bar->showMessage(QStringLiteral("Neu§4711"));
     QCOMPARE(bar->PaneText(), QStringLiteral("Neu§4711"));
     bar->ShowHoverText(QStringLiteral("KW 3"), Qt::red);

@@ -44,6 +44,8 @@ QByteArray FolderChecksum(const std::string& folder) {
 // Every text the main window shows: menus, tool-bar tips, status bar, labels and buttons,
 // table headers and cells, accessible names.
 QStringList WindowTexts(CMainFrame& frame) {
+    // Strips made anew replace the old ones at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QStringList texts;
     for (QMenu* menu : frame.menuBar()->findChildren<QMenu*>()) {
         texts << menu->title();
