@@ -307,7 +307,8 @@ class EditorDialogsTest : public QObject {
                 if (!opens)
                     AnswerNextModal([&](QWidget* box) { message = TakeMessageText(box); });
                 files->selectFile(examples + "/" + example);
-                QMetaObject::invokeMethod(files, "accept");
+                // Not accept(): it waits until the dialog's model has seen the file.
+                QMetaObject::invokeMethod(files, "done", Q_ARG(int, QDialog::Accepted));
             });
             Child<QPushButton>(load, "otherButton")->click();
         });
