@@ -10,8 +10,7 @@
 
 namespace vorlan {
 
-LoadDialog::LoadDialog(const ProjectFileChoice& choice, const CVermischtes& texts,
-                       QWidget* parent)
+LoadDialog::LoadDialog(const ProjectFileChoice& choice, const CVermischtes& texts, QWidget* parent)
     : QDialog(parent),
       m_ui(std::make_unique<Ui::LoadDialog>()),
       m_choice(choice),

@@ -18,8 +18,8 @@ bool ChooseProjectFolder(const CVermischtes& texts, UserProfile& profile,
     if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty())
         return false;
     std::string error;
-    if (!StoreProjectFolder(profile, browser.selectedFiles().first().toStdString(),
-                            projektOrdner, &error)) {
+    if (!StoreProjectFolder(profile, browser.selectedFiles().first().toStdString(), projektOrdner,
+                            &error)) {
         ShowMessageBox(parent, error, MessageIcon::Warning);
         return false;
     }

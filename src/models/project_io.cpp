@@ -30,11 +30,14 @@ std::optional<LoadedProject> CClockEditor::ReadProject(const std::string& path) 
     const std::string clockTypeMap = m_texts.FilePath("CLOCKTYPEMAP.INI");
     std::string file = path;
     if (file.empty()) {
-        ProjectFileChoice choice{m_texts.GetString("SLD", "5"), m_texts.GetString("ALL", "2"),
-                                 {}, {}, m_state.projektOrdner, m_state.programmOrdner + "examples/"};
+        ProjectFileChoice choice;
+        choice.caption = m_texts.GetString("SLD", "5");
+        choice.cancelText = m_texts.GetString("ALL", "2");
+        choice.folder = m_state.projektOrdner;
+        choice.examplesFolder = m_state.programmOrdner + "examples/";
         int leftOut = 0;
-        for (const ProjectListItem& item : ListProjectFiles(
-                 m_state.projektOrdner, m_state.uhrTypName, clockTypeMap, &leftOut)) {
+        for (const ProjectListItem& item :
+             ListProjectFiles(m_state.projektOrdner, m_state.uhrTypName, clockTypeMap, &leftOut)) {
             choice.files.push_back({item.name, item.path});
         }
         choice.leftOutNote = LeftOutNote(m_texts, leftOut);

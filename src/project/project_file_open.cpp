@@ -175,8 +175,7 @@ std::string DocumentTitle(const ProjectState& state) {
 
 std::vector<ProjectListItem> ListProjectFiles(const std::string& projektOrdner,
                                               const std::string& uhrTypName,
-                                              const std::string& clockTypeMapPath,
-                                              int* leftOut) {
+                                              const std::string& clockTypeMapPath, int* leftOut) {
     std::vector<ProjectListItem> items;
     int others = 0;
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(

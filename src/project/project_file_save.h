@@ -36,13 +36,13 @@ bool WriteProjectFile(const std::string& path, const ProjectState& state,
                       UserPort& port);
 
 // Saves the project with its entries as the program saves it. Without a project name the
-// name dialog, offering the name of the project's file (for "Speichern unter"), is shown until the user cancels or gives a name whose file does not exist or may
-// be overwritten; a name that cannot be a file name is refused with key 13 of SLD. A file
-// other than the project's own (`projektPfad`) is overwritten only after the user agrees (key 3
-// of SLD, the path, a line break, key 4). The file is replaced safely: a failure leaves any old
-// file as it was and says that nothing was saved (key 12 of SLD, the path and the system's
-// reason). On success `projektPfad` and `projektName` are set; on any failure the state is
-// unchanged.
+// name dialog, offering the name of the project's file (for "Speichern unter"), is shown until the
+// user cancels or gives a name whose file does not exist or may be overwritten; a name that cannot
+// be a file name is refused with key 13 of SLD. A file other than the project's own (`projektPfad`)
+// is overwritten only after the user agrees (key 3 of SLD, the path, a line break, key 4). The file
+// is replaced safely: a failure leaves any old file as it was and says that nothing was saved (key
+// 12 of SLD, the path and the system's reason). On success `projektPfad` and `projektName` are set;
+// on any failure the state is unchanged.
 bool SaveProjectFile(ProjectState& state, const std::vector<m_felder>& entries,
                      const CVermischtes& texts, ProjectFilePort& port);
 

@@ -24,8 +24,7 @@ std::string ProgramFolders::LanguageIniFolder() const {
 std::string ProgramFolders::DataFile(const std::string& relative) const {
     if (const auto slash = relative.find('/'); !language.empty() && slash != std::string::npos) {
         const std::string own = ResolveInFolder(
-            programmOrdner,
-            relative.substr(0, slash) + "/" + language + relative.substr(slash));
+            programmOrdner, relative.substr(0, slash) + "/" + language + relative.substr(slash));
         if (PathExists(own))
             return own;
     }

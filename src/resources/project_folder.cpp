@@ -24,8 +24,8 @@ std::string ProjectFolderBrowserTitle(const CVermischtes& texts, const UserProfi
     return texts.GetString("PROMPTS", "1") + "\n" + profile.ReadText(profile_key::ProjectFolder);
 }
 
-bool StoreProjectFolder(UserProfile& profile, const std::string& folder,
-                        std::string& projektOrdner, std::string* error) {
+bool StoreProjectFolder(UserProfile& profile, const std::string& folder, std::string& projektOrdner,
+                        std::string* error) {
     if (!profile.WriteText(profile_key::ProjectFolder, folder, error))
         return false;
     projektOrdner = WithTrailingSlash(folder);

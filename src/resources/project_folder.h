@@ -23,7 +23,7 @@ std::string ProjectFolderBrowserTitle(const CVermischtes& texts, const UserProfi
 // The chosen folder is kept in the user's profile; only when that succeeds does `projektOrdner`
 // become the folder (with '/' appended when missing). On failure `error` holds the reason and
 // `projektOrdner` is unchanged.
-bool StoreProjectFolder(UserProfile& profile, const std::string& folder,
-                        std::string& projektOrdner, std::string* error = nullptr);
+bool StoreProjectFolder(UserProfile& profile, const std::string& folder, std::string& projektOrdner,
+                        std::string* error = nullptr);
 
 }  // namespace vorlan

@@ -54,8 +54,7 @@ std::string UserProjectFolder(const ProgramFolders& folders, UserProfile& profil
     if (std::string chosen = profile.ReadText(profile_key::ProjectFolder); !chosen.empty())
         return chosen;
     for (const std::string& old : OldIniFolders(folders)) {
-        if (std::string folder =
-                ReadIniValue(ResolveInFolder(old, "CONFIG.INI"), "PATH", "SLPATH");
+        if (std::string folder = ReadIniValue(ResolveInFolder(old, "CONFIG.INI"), "PATH", "SLPATH");
             !folder.empty()) {
             return Kept(profile, profile_key::ProjectFolder, std::move(folder));
         }

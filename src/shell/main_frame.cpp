@@ -176,8 +176,7 @@ void CMainFrame::OnCommand(int id) {
 
 void CMainFrame::RelabelMenu() {
     for (const MenuLabel& label : MenuLabels()) {
-        const QString text =
-            QString::fromStdString(m_texts.ReadLine("MENUES.TXT", label.line));
+        const QString text = QString::fromStdString(m_texts.ReadLine("MENUES.TXT", label.line));
         if (label.target == MenuLabel::Target::Menu) {
             m_menus.at(static_cast<std::size_t>(label.id))->setTitle(text);
         } else if (QAction* action = Action(label.id); action && label.id != kToolbarItem) {

@@ -19,9 +19,7 @@ QFont Arial(int points) {
 }  // namespace
 
 CMYStatusBar::CMYStatusBar(const CVermischtes& texts, QWidget* parent)
-    : QStatusBar(parent),
-      m_texts(texts),
-      m_text(QString::fromStdString(ReadyText(texts))) {
+    : QStatusBar(parent), m_texts(texts), m_text(QString::fromStdString(ReadyText(texts))) {
     // The 14 point font sets the bar's height; the pane itself draws in 8 point.
     setFont(Arial(14));
     setSizeGripEnabled(false);

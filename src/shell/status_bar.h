@@ -9,8 +9,8 @@ namespace vorlan {
 class CVermischtes;
 
 // The status bar: one stretching pane drawn in Liberation Sans 8 point, black. A prompt that
-// holds "§" is replaced by its TOOLTIPS text; without a prompt it shows the ready text. A hover text
-// of the strips is drawn once in the error colour.
+// holds "§" is replaced by its TOOLTIPS text; without a prompt it shows the ready text. A hover
+// text of the strips is drawn once in the error colour.
 class CMYStatusBar : public QStatusBar {
     Q_OBJECT
   public:

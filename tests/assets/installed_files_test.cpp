@@ -24,8 +24,7 @@ namespace {
 
 // The program folder of the build, resolved as the program resolves names.
 const vorlan::ProgramFolders& BuildFolders() {
-    static const vorlan::ProgramFolders folders =
-        vorlan::PrepareProgramFolders(VORLAN_DATA_DIR);
+    static const vorlan::ProgramFolders folders = vorlan::PrepareProgramFolders(VORLAN_DATA_DIR);
     return folders;
 }
 

@@ -113,8 +113,8 @@ class DialogLookTest : public QObject {
                  [&] { EditProjectDescription(i.state, i.texts); },
                  [&] { EditChannelNames(i.state, i.texts); },
                  [&] {
-                     ChooseLanguage(ReadLanguageNames(i.config.iniFolder), i.config.folders.language,
-                                    i.texts, i.config.appName);
+                     ChooseLanguage(ReadLanguageNames(i.config.iniFolder),
+                                    i.config.folders.language, i.texts, i.config.appName);
                  },
                  [&] {
                      UserProfile profile(i.folder / "profile.conf");

@@ -2,10 +2,10 @@
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimeEdit>

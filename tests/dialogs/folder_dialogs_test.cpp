@@ -1,8 +1,8 @@
 // The language dialog and the project folder choice, in temporary program folders.
 
 #include <QComboBox>
-#include <QLabel>
 #include <QFileDialog>
+#include <QLabel>
 #include <QtTest>
 #include <filesystem>
 

@@ -92,7 +92,7 @@ class UserSettingsTest : public ::testing::Test {
 TEST_F(UserSettingsTest, LanguageFromTheProfileElseFromTheOldPlaceOnce) {
     struct Case {
         const char* name;
-        const char* profile;     // nullptr: none stored
+        const char* profile;      // nullptr: none stored
         const char* copyStrings;  // STRINGS.TXT of the per-user copy; nullptr: no copy
         std::string expected;
     };

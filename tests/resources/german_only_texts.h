@@ -19,7 +19,8 @@ namespace vorlan::testing {
 // menu mnemonics ('&') taken out.
 inline std::map<std::string, std::string> ReadTextTable(const std::string& languageFolder) {
     std::map<std::string, std::string> table;
-    for (const char* file : {"STRINGS.TXT", "HEADERS.TXT", "TYPES.TXT", "TOOLTIPS.TXT", "MENUES.TXT"}) {
+    for (const char* file :
+         {"STRINGS.TXT", "HEADERS.TXT", "TYPES.TXT", "TOOLTIPS.TXT", "MENUES.TXT"}) {
         std::ifstream in(languageFolder + file, std::ios::binary);
         const std::string content{std::istreambuf_iterator<char>(in), {}};
         std::string section;
@@ -27,10 +28,8 @@ inline std::map<std::string, std::string> ReadTextTable(const std::string& langu
         std::size_t begin = 0;
         while (begin < content.size()) {
             const auto feed = content.find('\n', begin);
-            std::string line(
-                TrimRight(std::string_view(content).substr(begin, feed == std::string::npos
-                                                                      ? std::string::npos
-                                                                      : feed - begin)));
+            std::string line(TrimRight(std::string_view(content).substr(
+                begin, feed == std::string::npos ? std::string::npos : feed - begin)));
             begin = feed == std::string::npos ? content.size() : feed + 1;
             ++lineNumber;
             std::string key;

@@ -61,7 +61,7 @@ void ActiveLanguageTest::toolkitButtonsFollowTheActiveTexts() {
             config.folders.language = language;
             dialogs.TextsLoaded();
             QCOMPARE(cancel(), QString::fromUtf8(language == std::string("Deutsch") ? "Abbrechen"
-                                                                                   : "Cancel"));
+                                                                                    : "Cancel"));
         }
     }
     // The program's end takes the translation with it.

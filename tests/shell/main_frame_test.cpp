@@ -117,8 +117,9 @@ void MainFrameTest::statusBarShowsTheReplacedPromptOrReady() {
         int id;
         std::string key;
     };
-    for (const Case& c : {Case{command::kNew, "32771"}, Case{command::kOpenLast, "32773"},
-                          Case{command::kProjectFolder, "32821"}, Case{command::kHolidays, "32799"}}) {
+    for (const Case& c :
+         {Case{command::kNew, "32771"}, Case{command::kOpenLast, "32773"},
+          Case{command::kProjectFolder, "32821"}, Case{command::kHolidays, "32799"}}) {
         frame.Action(c.id)->showStatusText(&frame);
         QCOMPARE(bar->PaneText().toStdString(), program.app->Texts().GetTooltip("ALL", c.key));
     }

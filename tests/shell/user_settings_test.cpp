@@ -121,8 +121,8 @@ void UserSettingsTest::eachUserKeepsTheirOwnSettingsAndTheProgramFolderStaysUnwr
         EnvironmentVariable user("HOME", home / "home");
         EnvironmentVariable config("XDG_CONFIG_HOME", home / "home/.config");
         EnvironmentVariable data("XDG_DATA_HOME", home / "home/.local/share");
-        program.app = std::make_unique<CVorlanApp>(CVorlanApp::Options{
-            sandbox.programmOrdner, "sim:" + (home / "key.bin"), 2011});
+        program.app = std::make_unique<CVorlanApp>(
+            CVorlanApp::Options{sandbox.programmOrdner, "sim:" + (home / "key.bin"), 2011});
         program.app->SetDialogs(program.dialogs);
         program.dialogs.programmOrdner = sandbox.programmOrdner;
         if (!program.Start())
