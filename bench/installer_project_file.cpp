@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
     state.autor = "Installer";
     state.kanalName = {"Lighting", "Heating", "Bell", "Ventilation"};
     PrintingPort port;
-    return vorlan::WriteProjectFile(argv[1], state, vorlan::bench::InstallerProject(), port) ? 0
-                                                                                             : 1;
+    return vorlan::WriteProjectFile(argv[1], state, vorlan::bench::InstallerProject(),
+                                    vorlan::CVermischtes(), port)
+               ? 0
+               : 1;
 }

@@ -44,7 +44,7 @@ struct Project {
             entries.push_back(entry);
         }
         path = state.projektOrdner + "gross.cld";
-        if (!WriteProjectFile(path, state, entries, port))
+        if (!WriteProjectFile(path, state, entries, texts, port))
             std::abort();
     }
 

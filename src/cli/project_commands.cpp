@@ -159,7 +159,7 @@ void CreateProject(const CliContext& context, const ProjectOptions& options,
 
     const std::string path = AbsolutePath(file);
     CliPort port;
-    if (!WriteProjectFile(path, state, entries, port))
+    if (!WriteProjectFile(path, state, entries, session->texts, port))
         port.Refuse(path + ": cannot be written");
     PrintJson({{"file", path}, {"entries", entries.size()}, {"places", state.belegtePlaetze}});
 }

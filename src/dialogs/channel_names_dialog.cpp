@@ -50,7 +50,7 @@ bool EditChannelNames(ProjectState& state, const CVermischtes& texts, QWidget* p
     };
     QObject::connect(ui.okButton, &QPushButton::clicked, &dialog, [&] {
         take();
-        if (const auto refusal = copy.Check()) {
+        if (const auto refusal = copy.Check(texts)) {
             ShowMessageBox(&dialog, *refusal, MessageIcon::Warning);
             return;
         }

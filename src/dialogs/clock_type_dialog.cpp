@@ -30,6 +30,11 @@ ClockChoice MakeChoice(const Configuration& config, const CVermischtes& texts) {
         GroupCount(texts, config), {config_text("MAN1"), config_text("MAN2")});
 }
 
+// The profile key of the clock type chosen last in a group.
+std::string ProfileKey(int group) {
+    return std::string(profile_key::ClockTypePrefix) + std::to_string(group + 1);
+}
+
 }  // namespace
 
 ClockTypeDialog::ClockTypeDialog(ProjectState& state, const Configuration& config,
@@ -68,7 +73,7 @@ ClockTypeDialog::ClockTypeDialog(ProjectState& state, const Configuration& confi
         group.list->addItem(UiText(texts, "MAIN", "3"));
         for (const std::string& name : m_choice.Names(index))
             group.list->addItem(ToQString(name));
-        group.list->setCurrentIndex(0);
+        group.list->setCurrentIndex(m_choice.IndexOf(index, m_profile.ReadText(ProfileKey(index))));
         group.button->setText(UiText(texts, "MAIN", "2"));
         for (QWidget* control :
              {static_cast<QWidget*>(group.name), static_cast<QWidget*>(group.list),
@@ -90,6 +95,8 @@ ClockTypeDialog::~ClockTypeDialog() = default;
 void ClockTypeDialog::ChooseFromGroup(int group) {
     QComboBox* list = group == 0 ? m_ui->clockList1 : m_ui->clockList2;
     if (m_choice.Apply(group, list->currentIndex(), m_state)) {
+        // Only a convenience: a profile that cannot be written leaves the next choice empty.
+        m_profile.WriteText(ProfileKey(group), m_state.uhrTypName);
         accept();
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "project/clock_choice.h"
 #include "resources/configuration.h"
+#include "resources/user_profile.h"
 
 namespace Ui {
 class ClockTypeDialog;
@@ -16,7 +17,8 @@ namespace vorlan {
 // read from the descriptions in CKG/, and the pictures of PIC/. Pressing a group's button with
 // a clock chosen makes it the project's clock type and closes the dialog with OK; with the
 // placeholder chosen it shows the message of key 1 of MAIN and stays open. Abbrechen, Escape
-// and the close box leave it without a choice.
+// and the close box leave it without a choice. Each list opens at the clock last chosen from
+// it, which the user's profile keeps.
 class ClockTypeDialog : public QDialog {
     Q_OBJECT
 
@@ -32,6 +34,7 @@ class ClockTypeDialog : public QDialog {
     ProjectState& m_state;
     const CVermischtes& m_texts;
     ClockChoice m_choice;
+    UserProfile m_profile;
 };
 
 // Shows the clock type choice with the application name as caption. True when a clock was

@@ -1,19 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "resources/program_folders.h"
 #include "resources/texts.h"
 
 class QWidget;
 
 namespace vorlan {
 
-// The language dialog: the languages of LANG.TXT in a list. OK copies the chosen language's
-// texts, manual and splash pictures over the active ones (into the per-user copy when the
-// program folder is read-only) and then says so in the new language. When a file cannot be
-// copied, the reason is shown instead. True when the language was switched.
-bool ChooseLanguage(const ProgramFolders& folders, const CVermischtes& texts,
-                    const std::string& appName, QWidget* parent = nullptr);
+// The language dialog: the languages of LANG.TXT in a list, the active one chosen. The
+// language chosen after OK; nothing after Cancel.
+std::optional<std::string> ChooseLanguage(const std::vector<std::string>& languages,
+                                          const std::string& active, const CVermischtes& texts,
+                                          const std::string& appName, QWidget* parent = nullptr);
 
 }  // namespace vorlan

@@ -7,10 +7,10 @@
 
 namespace vorlan {
 
-bool ChooseProjectFolder(const CVermischtes& texts, const std::string& configIniPath,
+bool ChooseProjectFolder(const CVermischtes& texts, UserProfile& profile,
                          std::string& projektOrdner, QWidget* parent) {
     // A window title has one line.
-    const QString title = QString::fromStdString(ProjectFolderBrowserTitle(texts, configIniPath))
+    const QString title = QString::fromStdString(ProjectFolderBrowserTitle(texts, profile))
                               .replace(QLatin1Char('\n'), QLatin1Char(' '));
     QFileDialog browser(parent, title, QString::fromStdString(projektOrdner));
     browser.setFileMode(QFileDialog::Directory);
@@ -18,21 +18,21 @@ bool ChooseProjectFolder(const CVermischtes& texts, const std::string& configIni
     if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty())
         return false;
     std::string error;
-    if (!StoreProjectFolder(configIniPath, browser.selectedFiles().first().toStdString(),
-                            projektOrdner, &error)) {
+    if (!StoreProjectFolder(profile, browser.selectedFiles().first().toStdString(), projektOrdner,
+                            &error)) {
         ShowMessageBox(parent, error, MessageIcon::Warning);
         return false;
     }
     return true;
 }
 
-void OfferProjectFolderAtStart(const CVermischtes& texts, const std::string& configIniPath,
+void OfferProjectFolderAtStart(const CVermischtes& texts, UserProfile& profile,
                                std::string& projektOrdner, QWidget* parent) {
-    if (!texts.GetIniText(configIniPath, "PATH", "SLPATH", true).empty())
+    if (!profile.ReadText(profile_key::ProjectFolder).empty())
         return;
     QtUserPort port(parent);
     if (OfferProjectFolderChoice(texts, port))
-        ChooseProjectFolder(texts, configIniPath, projektOrdner, parent);
+        ChooseProjectFolder(texts, profile, projektOrdner, parent);
 }
 
 }  // namespace vorlan

@@ -6,7 +6,8 @@
 
 namespace vorlan {
 
-ProjectNameDialog::ProjectNameDialog(const CVermischtes& texts, QWidget* parent)
+ProjectNameDialog::ProjectNameDialog(const CVermischtes& texts, const std::string& offered,
+                                     QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::ProjectNameDialog>()) {
     m_ui->setupUi(this);
     setWindowTitle(UiText(texts, "SLD", "1"));
@@ -14,6 +15,8 @@ ProjectNameDialog::ProjectNameDialog(const CVermischtes& texts, QWidget* parent)
     m_ui->okButton->setText(UiText(texts, "ALL", "1"));
     m_ui->cancelButton->setText(UiText(texts, "ALL", "2"));
     m_ui->nameEdit->setMaxLength(kMaxLength);
+    m_ui->nameEdit->setText(QString::fromStdString(offered));
+    m_ui->nameEdit->selectAll();
     m_ui->nameEdit->setFocus();
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -25,7 +25,9 @@ class ProjectNameDialog : public QDialog {
   public:
     static constexpr int kMaxLength = kProjectNameMax;
 
-    explicit ProjectNameDialog(const CVermischtes& texts, QWidget* parent = nullptr);
+    // `offered` stands in the edit, selected, so that typing replaces it.
+    ProjectNameDialog(const CVermischtes& texts, const std::string& offered,
+                      QWidget* parent = nullptr);
     ~ProjectNameDialog() override;
 
     // The name after OK; nothing after Cancel.

@@ -44,8 +44,8 @@ SaveAnswer QtEditorPort::AskSaveChanges(const std::string& text) {
     return AskSaveChangesBox(DialogParent(), text, m_texts.GetString("ALL", "2"));
 }
 
-std::optional<std::string> QtEditorPort::AskProjectName() {
-    ProjectNameDialog dialog(m_texts, DialogParent());
+std::optional<std::string> QtEditorPort::AskProjectName(const std::string& offered) {
+    ProjectNameDialog dialog(m_texts, offered, DialogParent());
     dialog.exec();
     return dialog.Name();
 }
@@ -77,10 +77,8 @@ std::optional<RepeatOffset> QtEditorPort::AskRepeatOffset(const RepeatOffsetRequ
     return dialog.Value();
 }
 
-std::optional<ProjectFileItem> QtEditorPort::ChooseProjectFile(
-    const std::string& caption, const std::string& cancelText,
-    const std::vector<ProjectFileItem>& files) {
-    LoadDialog dialog(caption, m_texts.GetString("ALL", "1"), cancelText, files, DialogParent());
+std::optional<ProjectFileItem> QtEditorPort::ChooseProjectFile(const ProjectFileChoice& choice) {
+    LoadDialog dialog(choice, m_texts, DialogParent());
     dialog.exec();
     return dialog.Chosen();
 }

@@ -23,14 +23,12 @@ class QtEditorPort : public QtUserPort, public EditorPort {
     void SetTable(ComboListCtrl* table) { m_table = table; }
 
     bool AskYesNo(const std::string& text, MessageIcon icon) override;
-    std::optional<std::string> AskProjectName() override;
+    std::optional<std::string> AskProjectName(const std::string& offered) override;
     SaveAnswer AskSaveChanges(const std::string& text) override;
     std::optional<DateTime> AskDateTime(const DateTimeRequest& request) override;
     std::optional<int> AskAstroOffset(const AstroOffsetRequest& request) override;
     std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest& request) override;
-    std::optional<ProjectFileItem> ChooseProjectFile(
-        const std::string& caption, const std::string& cancelText,
-        const std::vector<ProjectFileItem>& files) override;
+    std::optional<ProjectFileItem> ChooseProjectFile(const ProjectFileChoice& choice) override;
     void RowsAdded() override;
 
   private:

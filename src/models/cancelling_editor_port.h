@@ -12,15 +12,14 @@ namespace vorlan {
 // tests of other parts): every dialog is cancelled. Messages are left to the derived port.
 class CancellingEditorPort : public EditorPort {
   public:
-    std::optional<std::string> AskProjectName() override { return std::nullopt; }
+    std::optional<std::string> AskProjectName(const std::string&) override { return std::nullopt; }
     SaveAnswer AskSaveChanges(const std::string&) override { return SaveAnswer::Cancel; }
     std::optional<DateTime> AskDateTime(const DateTimeRequest&) override { return std::nullopt; }
     std::optional<int> AskAstroOffset(const AstroOffsetRequest&) override { return std::nullopt; }
     std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest&) override {
         return std::nullopt;
     }
-    std::optional<ProjectFileItem> ChooseProjectFile(const std::string&, const std::string&,
-                                                     const std::vector<ProjectFileItem>&) override {
+    std::optional<ProjectFileItem> ChooseProjectFile(const ProjectFileChoice&) override {
         return std::nullopt;
     }
 };

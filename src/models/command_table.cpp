@@ -51,7 +51,7 @@ constexpr std::array<CommandEntry, 49> kCommands = {{
      E::CycleClock},
     {c::kManual, "Bedienungsanleitung", "Bedienungsanleitung§32798", R::Frame, 0, E::Always,
      {K::HelpContents, "F1"}},
-    {c::kHolidays, "Feiertagstabelle", "", R::Frame, 0, E::Always},
+    {c::kHolidays, "Feiertagstabelle", "Feiertagstabelle§32799", R::Frame, 0, E::Always},
     {c::kNewEntry, "neue Schaltzeit", "neue Schaltzeit anlegen§32803", R::View, c::kNewEntry,
      E::Always, {K::None, "Ins"}},
     {c::kRecalculate, "Listen neu berechnen", "Listen neu berechnen§32814", R::View,
@@ -65,7 +65,7 @@ constexpr std::array<CommandEntry, 49> kCommands = {{
      c::kRedo, E::RedoStep, {K::Redo, "Ctrl+Shift+Z"}},
     {c::kOpenLast, "Letztes Projekt öffnen", "öffnet das zuletzt bearbeitete Projekt§32773",
      R::View, c::kOpenLast, E::Always},
-    {c::kProjectFolder, "Speicherort für Projekte", "Verzeichnis für Projektdateien", R::Frame, 0,
+    {c::kProjectFolder, "Speicherort für Projekte", "Verzeichnis für Projektdateien§32821", R::Frame, 0,
      E::Always},
     {c::kTableOnly, "Tabelle Schaltzeiten", "Tabelle Schaltzeiten§32824", R::Frame, 0, E::Always},
     {c::kDailyAstro, "Astrozeiten täglich berechnen", "Astrozeiten täglich berechnen§32830",
@@ -242,8 +242,12 @@ std::string StatusText(std::string_view prompt, const CVermischtes& texts) {
 std::string CommandStatusText(int id, const CVermischtes& texts) {
     const CommandEntry* entry = FindCommand(id);
     if (entry == nullptr || entry->prompt.empty())
-        return std::string(kReadyText);
+        return ReadyText(texts);
     return StatusText(entry->prompt, texts);
+}
+
+std::string ReadyText(const CVermischtes& texts) {
+    return texts.GetString("STATUS", "1");
 }
 
 std::string ToolTipText(int id, const CVermischtes& texts) {

@@ -138,9 +138,10 @@ std::span<const ToolButtonRow> ToolBarButtons();
 // holds "§", the part after the last "§" is a key of section ALL of TOOLTIPS.TXT, whose text
 // replaces the prompt when it is not empty.
 std::string StatusText(std::string_view prompt, const CVermischtes& texts);
-// The status text of a command ("Bereit" when it has no prompt).
+// The status text of a command (ReadyText when it has no prompt).
 std::string CommandStatusText(int id, const CVermischtes& texts);
-inline constexpr std::string_view kReadyText = "Bereit";
+// The status bar's text while nothing is going on: key 1 of section STATUS.
+std::string ReadyText(const CVermischtes& texts);
 
 // The tooltip of a tool-bar button: the TOOLTIPS text of section ALL under the command number,
 // cut to the 79 characters a tooltip holds (the last three of them "..." when cut).

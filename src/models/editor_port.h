@@ -68,6 +68,18 @@ struct ProjectFileItem {
     std::string path;
 };
 
+// What the load dialog offers: the project folder's files the clock type may open, a note on
+// the files of that folder it leaves out (empty when it leaves out none), and "Andere Datei…",
+// a file dialog starting in the project folder with the shipped examples at hand.
+struct ProjectFileChoice {
+    std::string caption;
+    std::string cancelText;
+    std::vector<ProjectFileItem> files;
+    std::string leftOutNote;
+    std::string folder;
+    std::string examplesFolder;
+};
+
 // What the clock model editor asks the user beyond messages and Yes/No questions (and the
 // project-name dialog of saving). Every request returns nothing when the user cancels. The GUI
 // answers with its dialogs; tests with a scripted fake.
@@ -79,10 +91,8 @@ class EditorPort : public ProjectFilePort {
     virtual std::optional<int> AskAstroOffset(const AstroOffsetRequest& request) = 0;
     // CDateTimeOffset in time mode, for repeating an entry.
     virtual std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest& request) = 0;
-    // CLoadDlg: the compatible project files in folder order; the chosen one.
-    virtual std::optional<ProjectFileItem> ChooseProjectFile(
-        const std::string& caption, const std::string& cancelText,
-        const std::vector<ProjectFileItem>& files) = 0;
+    // CLoadDlg: the file chosen from the list or through "Andere Datei…".
+    virtual std::optional<ProjectFileItem> ChooseProjectFile(const ProjectFileChoice& choice) = 0;
     // Rows were added while the editor still works (each copy of a repeat): the table shows
     // them before the next question.
     virtual void RowsAdded() {}

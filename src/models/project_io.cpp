@@ -30,13 +30,18 @@ std::optional<LoadedProject> CClockEditor::ReadProject(const std::string& path) 
     const std::string clockTypeMap = m_texts.FilePath("CLOCKTYPEMAP.INI");
     std::string file = path;
     if (file.empty()) {
-        std::vector<ProjectFileItem> items;
+        ProjectFileChoice choice;
+        choice.caption = m_texts.GetString("SLD", "5");
+        choice.cancelText = m_texts.GetString("ALL", "2");
+        choice.folder = m_state.projektOrdner;
+        choice.examplesFolder = m_state.programmOrdner + "examples/";
+        int leftOut = 0;
         for (const ProjectListItem& item :
-             ListProjectFiles(m_state.projektOrdner, m_state.uhrTypName, clockTypeMap)) {
-            items.push_back({item.name, item.path});
+             ListProjectFiles(m_state.projektOrdner, m_state.uhrTypName, clockTypeMap, &leftOut)) {
+            choice.files.push_back({item.name, item.path});
         }
-        const std::optional<ProjectFileItem> chosen = m_port.ChooseProjectFile(
-            m_texts.GetString("SLD", "5"), m_texts.GetString("ALL", "2"), items);
+        choice.leftOutNote = LeftOutNote(m_texts, leftOut);
+        const std::optional<ProjectFileItem> chosen = m_port.ChooseProjectFile(choice);
         if (!chosen)
             return std::nullopt;
         file = chosen->path;

@@ -1,6 +1,7 @@
 #include "models/view_commands.h"
 
 #include "models/command_table.h"
+#include "models/status_notes.h"
 #include "models/undo_steps.h"
 #include "models/view_grid.h"
 #include "project/project_file_open.h"
@@ -202,20 +203,16 @@ bool ViewCommands::Save() {
     m_state.geaendert = false;
     m_history.MarkClean();
     m_host.SetDocumentTitle(DocumentTitle(m_state));
+    m_host.ShowPassingNote(WrittenNote(m_texts, WrittenFile::Project, m_state.projektPfad));
     return true;
 }
 
+// The name dialog comes up even for a named project, offering its name.
 void ViewCommands::SaveAs() {
     std::string oldName = m_state.projektName;
     m_state.projektName.clear();
-    if (!m_dispatcher.SaveProject()) {
+    if (!Save())
         m_state.projektName = std::move(oldName);
-        return;
-    }
-    m_state.geaendert = false;
-    m_history.MarkClean();
-    AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
-    m_host.SetDocumentTitle(DocumentTitle(m_state));
 }
 
 void ViewCommands::ReadKey() {
@@ -268,8 +265,9 @@ void ViewCommands::ExportCsv() {
     CClockEditor* editor = m_dispatcher.Editor();
     if (editor == nullptr)
         return;
-    if (const std::optional<std::string> path = m_dialogs.ChooseCsvFile(m_state.projektOrdner))
-        editor->ExportCsv(*path);
+    const std::optional<std::string> path = m_dialogs.ChooseCsvFile(m_state.projektOrdner);
+    if (path && editor->ExportCsv(*path))
+        m_host.ShowPassingNote(WrittenNote(m_texts, WrittenFile::Csv, *path));
 }
 
 void ViewCommands::RefreshYearGrid() {

@@ -69,6 +69,8 @@ class ViewHost {
     virtual void NormalLayout() = 0;
     // A note in the status bar.
     virtual void ShowStatusNote(const std::string& text) = 0;
+    // What a command wrote, in the status bar for a few seconds.
+    virtual void ShowPassingNote(const std::string& text) = 0;
 };
 
 // The project commands of the main view: the rules of each command in one place, so that the

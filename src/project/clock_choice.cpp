@@ -1,5 +1,7 @@
 #include "project/clock_choice.h"
 
+#include <algorithm>
+
 #include <utility>
 
 namespace vorlan {
@@ -28,6 +30,12 @@ const _uhrdata* ClockChoice::Chosen(int group, int index) const {
     // Names are looked up as the list shows them: the first description of that name counts.
     const _uhrdata* clock = m_catalogue.Find(names[index - 1]);
     return clock != nullptr && clock->gruppe == group + 1 ? clock : nullptr;
+}
+
+int ClockChoice::IndexOf(int group, const std::string& name) const {
+    const std::vector<std::string> names = Names(group);
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? 0 : static_cast<int>(found - names.begin()) + 1;
 }
 
 bool ClockChoice::Apply(int group, int index, ProjectState& state) const {

@@ -27,6 +27,10 @@ class ClockChoice {
     // for the placeholder, no selection (-1) or a clock that is not in that group.
     const _uhrdata* Chosen(int group, int index) const;
 
+    // The list index (the placeholder counting as 0) of the clock `name` in a group: the clock
+    // the list opens with. 0 when the group does not hold it, as for an empty name.
+    int IndexOf(int group, const std::string& name) const;
+
     // Makes the clock picked in a group's list the project's clock type, with the group's name.
     // False, and the state untouched, when `Chosen` finds nothing there.
     bool Apply(int group, int index, ProjectState& state) const;

@@ -175,8 +175,9 @@ std::string DocumentTitle(const ProjectState& state) {
 
 std::vector<ProjectListItem> ListProjectFiles(const std::string& projektOrdner,
                                               const std::string& uhrTypName,
-                                              const std::string& clockTypeMapPath) {
+                                              const std::string& clockTypeMapPath, int* leftOut) {
     std::vector<ProjectListItem> items;
+    int others = 0;
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(
         ::opendir(projektOrdner.empty() ? "." : projektOrdner.c_str()), ::closedir);
     if (!dir)
@@ -190,16 +191,29 @@ std::vector<ProjectListItem> ListProjectFiles(const std::string& projektOrdner,
         }
         const std::string path = projektOrdner + file;
         const std::optional<std::string> header = ReadFileStart(path, kClockNameBytes);
-        if (!header)
+        const auto clockType = header ? DecodeProjectClockType(*header) : std::nullopt;
+        if (!clockType || !AcceptsClockType(clockTypeMapPath, uhrTypName, *clockType)) {
+            ++others;
             continue;
-        const auto clockType = DecodeProjectClockType(*header);
-        if (!clockType || !AcceptsClockType(clockTypeMapPath, uhrTypName, *clockType))
-            continue;
+        }
         items.push_back({file.substr(0, file.rfind('.')), path});
     }
     std::sort(items.begin(), items.end(),
               [](const ProjectListItem& a, const ProjectListItem& b) { return a.name < b.name; });
+    if (leftOut)
+        *leftOut = others;
     return items;
+}
+
+std::string LeftOutNote(const CVermischtes& texts, int leftOut) {
+    if (leftOut <= 0)
+        return {};
+    if (leftOut == 1)
+        return texts.GetString("SLD", "15");
+    std::string note = texts.GetString("SLD", "16");
+    if (const auto mark = note.find("%1"); mark != std::string::npos)
+        note.replace(mark, 2, std::to_string(leftOut));
+    return note;
 }
 
 }  // namespace vorlan

@@ -75,9 +75,15 @@ struct ProjectListItem {
 };
 
 // The .cld files of the folder (extension in any case) whose clock type is the running one or
-// one the clock type map lists for it, by file name. Unreadable files are left out silently.
+// one the clock type map lists for it, by file name. The other .cld files (unreadable, damaged
+// or of another clock type) are left out and counted in `leftOut`.
 std::vector<ProjectListItem> ListProjectFiles(const std::string& projektOrdner,
                                               const std::string& uhrTypName,
-                                              const std::string& clockTypeMapPath);
+                                              const std::string& clockTypeMapPath,
+                                              int* leftOut = nullptr);
+
+// The note under the load dialog's list on the files it left out: empty for none, key 15 of
+// SLD for one, key 16 with "%1" replaced by the count for more.
+std::string LeftOutNote(const CVermischtes& texts, int leftOut);
 
 }  // namespace vorlan

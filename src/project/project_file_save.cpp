@@ -2,6 +2,7 @@
 
 #include "project/project_file.h"
 #include "resources/file_io.h"
+#include "resources/folder_paths.h"
 
 namespace vorlan {
 
@@ -24,6 +25,14 @@ bool UsableName(const std::string& name) {
            name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+// The project name a project file stands for: its name without the extension.
+std::string NameOfFile(const std::string& path) {
+    std::string name = FileNameOf(path);
+    if (const auto dot = name.rfind('.'); dot != std::string::npos)
+        name.erase(dot);
+    return name;
+}
+
 // The name to save under, asking for one when the project has none.
 std::optional<std::string> ChooseName(const ProjectState& state, const CVermischtes& texts,
                                       ProjectFilePort& port) {
@@ -32,8 +41,9 @@ std::optional<std::string> ChooseName(const ProjectState& state, const CVermisch
             return std::nullopt;
         return state.projektName;
     }
+    const std::string offered = NameOfFile(state.projektPfad);
     for (;;) {
-        const auto name = port.AskProjectName();
+        const auto name = port.AskProjectName(offered);
         if (!name)
             return std::nullopt;
         if (!UsableName(*name)) {
@@ -62,13 +72,17 @@ ProjectFileContent ContentOf(const ProjectState& state, const std::vector<m_feld
 
 // Writes the file; why it could not be written, nothing on success.
 std::optional<std::string> FailureOfWrite(const std::string& path, const ProjectState& state,
-                                          const std::vector<m_felder>& entries) {
+                                          const std::vector<m_felder>& entries,
+                                          const CVermischtes& texts) {
     std::string unstorable;
     const auto bytes =
         EncodeProjectFile(ContentOf(state, entries), state.modellFamilie, &unstorable);
-    if (!bytes)
-        return "Der Text \"" + unstorable +
-               "\" enthält Zeichen, die die Projektdatei nicht speichern kann.";
+    if (!bytes) {
+        std::string text = texts.GetString("SLD", "19");
+        if (const auto mark = text.find("%1"); mark != std::string::npos)
+            text.replace(mark, 2, unstorable);
+        return text;
+    }
     std::string error;
     if (!WriteFileReplacing(path, *bytes, &error))
         return error;
@@ -82,8 +96,9 @@ std::string ProjectFilePath(const ProjectState& state, const std::string& projek
 }
 
 bool WriteProjectFile(const std::string& path, const ProjectState& state,
-                      const std::vector<m_felder>& entries, UserPort& port) {
-    if (const auto failure = FailureOfWrite(path, state, entries)) {
+                      const std::vector<m_felder>& entries, const CVermischtes& texts,
+                      UserPort& port) {
+    if (const auto failure = FailureOfWrite(path, state, entries, texts)) {
         port.ShowMessage(*failure, MessageIcon::Warning);
         return false;
     }
@@ -96,7 +111,7 @@ bool SaveProjectFile(ProjectState& state, const std::vector<m_felder>& entries,
     if (!name)
         return false;
     const std::string path = ProjectFilePath(state, *name);
-    if (const auto failure = FailureOfWrite(path, state, entries)) {
+    if (const auto failure = FailureOfWrite(path, state, entries, texts)) {
         port.ShowMessage(texts.GetString("SLD", "12") + "\n" + path + "\n(" + *failure + ")",
                          MessageIcon::Warning);
         return false;

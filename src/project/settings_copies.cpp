@@ -60,10 +60,10 @@ ChannelNameSettings ChannelNameSettings::FromState(const ProjectState& state) {
     return settings;
 }
 
-std::optional<std::string> ChannelNameSettings::Check() const {
+std::optional<std::string> ChannelNameSettings::Check(const CVermischtes& texts) const {
     for (const std::string& name : kanalName) {
         if (Utf8Length(name) > static_cast<std::size_t>(kChannelNameMax))
-            return WithNumber("Geben Sie nicht mehr als %1 Zeichen ein.", kChannelNameMax);
+            return WithNumber(texts.GetString("CHD", "8"), kChannelNameMax);
     }
     return std::nullopt;
 }

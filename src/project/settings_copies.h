@@ -5,6 +5,7 @@
 #include <string>
 
 #include "project/project_state.h"
+#include "resources/texts.h"
 
 namespace vorlan {
 
@@ -47,8 +48,8 @@ struct ChannelNameSettings {
 
     static ChannelNameSettings FromState(const ProjectState& state);
     // The message that refuses OK while a name is longer than the limit (a name read from a
-    // data key may be), else nothing.
-    std::optional<std::string> Check() const;
+    // data key may be), else nothing: key 8 of CHD with "%1" replaced by the limit.
+    std::optional<std::string> Check(const CVermischtes& texts) const;
     // Writes names and flags back; the project counts as changed when one differs.
     void ApplyTo(ProjectState& state) const;
 };

@@ -10,7 +10,7 @@ namespace vorlan {
 // program's own file version and the licence notice in the active language.
 struct AboutTexts {
     std::string productVersion;  // PRODUCT/VERS
-    std::string fileVersion;     // "File-Version: " and the version, commas turned into points
+    std::string fileVersion;     // ABOUT/2 and the version, commas turned into points
     std::string copyright;       // PRODUCT/COPYRIGHT
     std::string companyName;     // PRODUCT/COMPNAME
     std::string licence;         // STRINGS.TXT ABOUT/1: free software under the GPL, version 3+

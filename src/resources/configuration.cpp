@@ -5,26 +5,30 @@
 #include "resources/folder_paths.h"
 #include "resources/project_folder.h"
 #include "resources/text_rules.h"
+#include "resources/user_settings.h"
 
 namespace vorlan {
 
-Configuration LoadConfiguration(const ProgramFolders& folders) {
+Configuration LoadConfiguration(const ProgramFolders& folders, UserProfile profile) {
     Configuration config;
     config.folders = folders;
     config.iniFolder = folders.IniFolder();
-    config.menuesPath = ResolveInFolder(config.iniFolder, "MENUES.TXT");
     config.configIniPath = ResolveInFolder(config.iniFolder, "CONFIG.INI");
     config.clockTypeMapPath = ResolveInFolder(config.iniFolder, "CLOCKTYPEMAP.INI");
 
-    const CVermischtes texts(config.iniFolder);
+    const CVermischtes texts = LanguageTexts(config);
     config.appName = texts.GetIniText(config.configIniPath, "MAIN", "CAP", false);
-    config.slPath = texts.GetIniText(config.configIniPath, "PATH", "SLPATH", false);
+    config.slPath = UserProjectFolder(folders, profile);
     config.projektOrdner = ProjectFolderFromSetting(config.slPath);
     config.deviceName = texts.GetIniText(config.configIniPath, "DBS", "NAME", false);
 
     config.farben = ReadColourTable(texts);
     config.zeichenTabelle = ReadCharMap(ResolveInFolder(config.iniFolder, "MAPLIST.TXT"));
     return config;
+}
+
+CVermischtes LanguageTexts(const Configuration& config) {
+    return CVermischtes(config.iniFolder, config.folders.LanguageIniFolder());
 }
 
 Metrics LoadMetrics(const CVermischtes& texts, UserPort& port) {

@@ -8,6 +8,7 @@
 #include "resources/program_folders.h"
 #include "resources/texts.h"
 #include "resources/user_port.h"
+#include "resources/user_profile.h"
 
 namespace vorlan {
 
@@ -16,11 +17,10 @@ namespace vorlan {
 struct Configuration {
     ProgramFolders folders;
     std::string iniFolder;  // ends with '/'
-    std::string menuesPath;
     std::string configIniPath;
     std::string clockTypeMapPath;
     std::string appName;        // MAIN/CAP
-    std::string slPath;         // PATH/SLPATH as configured; empty when none is
+    std::string slPath;         // the project folder the user chose; empty when none was
     std::string projektOrdner;  // ends with '/'
     std::string deviceName;     // DBS/NAME, the adapter's product description
     ColourTable farben;
@@ -28,8 +28,13 @@ struct Configuration {
 };
 
 // In the start-up order: paths, application name, project folder (with device name), colours,
-// character map. Missing files give empty texts, black colours and a zero map; nothing fails.
-Configuration LoadConfiguration(const ProgramFolders& folders);
+// character map. The project folder is the one kept in the user's profile (see
+// UserProjectFolder). Missing files give empty texts, black colours and a zero map; nothing
+// fails.
+Configuration LoadConfiguration(const ProgramFolders& folders, UserProfile profile = UserProfile());
+
+// The text tables of the configuration's active language.
+CVermischtes LanguageTexts(const Configuration& config);
 
 // Section METRIK of TYPES.TXT.
 struct Metrics {

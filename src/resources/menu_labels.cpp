@@ -6,7 +6,7 @@ namespace {
 
 using T = MenuLabel::Target;
 
-constexpr std::array<MenuLabel, 43> kMenuLabels = {{
+constexpr std::array<MenuLabel, 45> kMenuLabels = {{
     {1, T::Menu, 0},       // Datei
     {2, T::Item, 32771},   // Neu
     {3, T::Item, 32772},   // Öffnen
@@ -50,6 +50,8 @@ constexpr std::array<MenuLabel, 43> kMenuLabels = {{
     {41, T::Item, 32821},  // Speicherort für Projekte
     {42, T::Item, 32824},  // Tabelle Schaltzeiten
     {43, T::Item, 32830},  // Astrozeiten täglich berechnen
+    {44, T::Item, 32840},  // Drucken
+    {45, T::Item, 32841},  // Als PDF exportieren
 }};
 
 }  // namespace

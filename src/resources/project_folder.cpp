@@ -1,7 +1,6 @@
 #include "resources/project_folder.h"
 
 #include "resources/folder_paths.h"
-#include "resources/ini_file.h"
 #include "resources/xdg_folders.h"
 
 namespace vorlan {
@@ -21,16 +20,14 @@ bool OfferProjectFolderChoice(const CVermischtes& texts, UserPort& port) {
     return port.AskYesNo(question, MessageIcon::Information);
 }
 
-std::string ProjectFolderBrowserTitle(const CVermischtes& texts, const std::string& configIniPath) {
-    return texts.GetString("PROMPTS", "1") + "\n" +
-           texts.GetIniText(configIniPath, "PATH", "SLPATH", false);
+std::string ProjectFolderBrowserTitle(const CVermischtes& texts, const UserProfile& profile) {
+    return texts.GetString("PROMPTS", "1") + "\n" + profile.ReadText(profile_key::ProjectFolder);
 }
 
-bool StoreProjectFolder(const std::string& configIniPath, const std::string& folder,
-                        std::string& projektOrdner, std::string* error) {
-    if (!WriteIniValue(configIniPath, "PATH", "SLPATH", folder, TextEncoding::Cp1252, error)) {
+bool StoreProjectFolder(UserProfile& profile, const std::string& folder, std::string& projektOrdner,
+                        std::string* error) {
+    if (!profile.WriteText(profile_key::ProjectFolder, folder, error))
         return false;
-    }
     projektOrdner = WithTrailingSlash(folder);
     return true;
 }

@@ -24,17 +24,23 @@ std::string ApplyLineBreaks(std::string text, bool singleLine) {
 
 }  // namespace
 
-CVermischtes::CVermischtes(std::string iniFolder) {
-    SetIniFolder(std::move(iniFolder));
+CVermischtes::CVermischtes(std::string iniFolder, std::string languageFolder) {
+    SetIniFolder(std::move(iniFolder), std::move(languageFolder));
 }
 
-void CVermischtes::SetIniFolder(std::string iniFolder) {
+void CVermischtes::SetIniFolder(std::string iniFolder, std::string languageFolder) {
     m_iniFolder = iniFolder.empty() ? std::string() : WithTrailingSlash(std::move(iniFolder));
+    m_languageFolder =
+        languageFolder.empty() ? std::string() : WithTrailingSlash(std::move(languageFolder));
 }
 
 std::string CVermischtes::FilePath(const std::string& file) const {
     if (file.find('/') != std::string::npos)
         return ResolvePath(file);
+    if (!m_languageFolder.empty()) {
+        if (std::string own = ResolveInFolder(m_languageFolder, file); PathExists(own))
+            return own;
+    }
     return ResolveInFolder(m_iniFolder, file);
 }
 

@@ -11,13 +11,16 @@ namespace vorlan {
 class CVermischtes {
   public:
     // `iniFolder` is the folder holding MENUES.TXT, STRINGS.TXT, ... (ends with '/').
-    explicit CVermischtes(std::string iniFolder = {});
+    // `languageFolder`, when given, holds the active language's own files, which are read in
+    // place of the INI folder's files of the same name (INI/English/ beside INI/).
+    explicit CVermischtes(std::string iniFolder = {}, std::string languageFolder = {});
 
-    void SetIniFolder(std::string iniFolder);
+    void SetIniFolder(std::string iniFolder, std::string languageFolder = {});
     const std::string& IniFolder() const { return m_iniFolder; }
+    const std::string& LanguageFolder() const { return m_languageFolder; }
 
-    // `file` is a file name inside the INI folder (resolved without regard to case) or a full
-    // path. At most 511 characters.
+    // `file` is a file name inside the language folder or the INI folder (resolved without
+    // regard to case) or a full path. At most 511 characters.
     std::string GetIniText(const std::string& file, const std::string& section,
                            const std::string& key, bool singleLine) const;
     std::string GetString(const std::string& section, const std::string& key) const;
@@ -30,12 +33,14 @@ class CVermischtes {
     // cannot be read. The file is read anew for every call.
     std::string ReadLine(const std::string& file, int n) const;
 
-    // The path a file name of the lookups stands for: a name inside the INI folder, resolved
-    // without regard to case, or a full path whose file name is resolved the same way.
+    // The path a file name of the lookups stands for: a name inside the language folder when it
+    // has that file, else inside the INI folder, resolved without regard to case; or a full path
+    // whose file name is resolved the same way.
     std::string FilePath(const std::string& file) const;
 
   private:
     std::string m_iniFolder;
+    std::string m_languageFolder;
 };
 
 }  // namespace vorlan

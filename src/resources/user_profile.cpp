@@ -32,12 +32,21 @@ std::optional<int> UserProfile::ReadInt(std::string_view key) const {
     return ParseWholeInt(ReadIniValue(m_path, kProfileSection, key, TextEncoding::Utf8));
 }
 
+std::string UserProfile::ReadText(std::string_view key) const {
+    if (m_content)
+        return FindIniValue(*m_content, kProfileSection, key, TextEncoding::Utf8);
+    return ReadIniValue(m_path, kProfileSection, key, TextEncoding::Utf8);
+}
+
 bool UserProfile::WriteInt(std::string_view key, int value, std::string* error) {
+    return WriteText(key, std::to_string(value), error);
+}
+
+bool UserProfile::WriteText(std::string_view key, std::string_view value, std::string* error) {
     m_content.reset();
     std::error_code ignored;
     std::filesystem::create_directories(FolderOf(m_path), ignored);
-    return WriteIniValue(m_path, kProfileSection, key, std::to_string(value), TextEncoding::Utf8,
-                         error);
+    return WriteIniValue(m_path, kProfileSection, key, value, TextEncoding::Utf8, error);
 }
 
 }  // namespace vorlan

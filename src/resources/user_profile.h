@@ -25,6 +25,12 @@ inline constexpr std::string_view LongDir = "LongDir";
 inline constexpr std::string_view TZ = "TZ";
 // 1 when the views show each day's own astro times.
 inline constexpr std::string_view DailyAstro = "DailyAstro";
+// The language folder of the program's texts (a name of LANG.TXT).
+inline constexpr std::string_view Language = "Language";
+// The project folder the user chose.
+inline constexpr std::string_view ProjectFolder = "ProjectFolder";
+// The clock type chosen last in a group of the clock type choice: ClockType1, ClockType2.
+inline constexpr std::string_view ClockTypePrefix = "ClockType";
 }  // namespace profile_key
 
 class UserProfile {
@@ -39,8 +45,11 @@ class UserProfile {
 
     // The value of a key; nothing when the key is missing or holds no integer.
     std::optional<int> ReadInt(std::string_view key) const;
+    // The text of a key; empty when the key is missing.
+    std::string ReadText(std::string_view key) const;
     // Creates folder, file and section as needed. Later reads go to the file again.
     bool WriteInt(std::string_view key, int value, std::string* error = nullptr);
+    bool WriteText(std::string_view key, std::string_view value, std::string* error = nullptr);
 
   private:
     std::string m_path;

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "resources/file_io.h"
@@ -89,12 +91,14 @@ std::string UserDataFolder() {
 
 std::string DocumentsFolder() {
     const std::string home = HomeFolder();
-    for (const std::string& candidate :
-         {DocumentsFromUserDirs(home), home.empty() ? std::string() : home + "Documents", home}) {
-        if (!candidate.empty() && IsDirectory(candidate))
-            return WithTrailingSlash(candidate);
-    }
-    return {};
+    if (home.empty())
+        return {};
+    std::string documents = DocumentsFromUserDirs(home);
+    if (documents.empty())
+        documents = home + "Documents";
+    std::error_code ignored;
+    std::filesystem::create_directories(documents, ignored);
+    return WithTrailingSlash(IsDirectory(documents) ? documents : home);
 }
 
 }  // namespace vorlan

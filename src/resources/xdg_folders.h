@@ -16,7 +16,7 @@ std::string DataHomeFolder();
 // The program's own per-user data folder: vorlan/ in the data home.
 std::string UserDataFolder();
 // The documents folder as xdg-user-dir names it (XDG_DOCUMENTS_DIR of user-dirs.dirs in the
-// config home), else ~/Documents, else the home folder; each only when it is a folder.
+// config home), else ~/Documents; created when missing. The home folder when it cannot be made.
 std::string DocumentsFolder();
 
 }  // namespace vorlan

@@ -2,11 +2,9 @@
 
 #include <string>
 
-namespace vorlan {
+#include "resources/language_switch.h"
 
-// The language whose texts are active: the LANG.TXT language whose STRINGS.TXT is the active
-// STRINGS.TXT of the INI folder, byte for byte; empty when none is.
-std::string ActiveLanguage(const std::string& iniFolder);
+namespace vorlan {
 
 // The locale of a language folder for the toolkit's own texts ("de" for Deutsch); empty when
 // the toolkit's English is right.

@@ -37,11 +37,8 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
         {command::kNew, [this] { NewProject(); }},
         {command::kPrint, [this] { PrintReport(*m_view, m_state, m_texts, m_dialogs); }},
         {command::kPdfExport, [this] { ExportReportPdf(*m_view, m_state, m_texts, m_dialogs); }},
-        {command::kLanguage,
-         [this] {
-             if (m_dialogs.ChooseLanguage())
-                 m_dialogs.TextsLoaded();
-         }},
+        {command::kLanguage, [this] { ChangeLanguage(); }},
+        {command::kHolidays, [this] { m_dialogs.ShowHolidays(m_state.bezugsJahr); }},
         {command::kDescription,
          [this] {
              if (m_dialogs.EditDescription(m_state))
@@ -67,6 +64,7 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
     connect(m_view, &CVorlanView::relabelRequested, this, &CMainFrame::RelabelMenu);
     connect(m_view, &CVorlanView::commandStatesChanged, this, &CMainFrame::UpdateCommandStates);
     connect(m_view, &CVorlanView::hoverText, this, &CMainFrame::ShowHoverText);
+    connect(m_view, &CVorlanView::passingNote, m_statusBar, &CMYStatusBar::ShowPassingNote);
 
     BuildMenus();
     BuildToolBar();
@@ -137,8 +135,15 @@ void CMainFrame::BuildToolBar() {
         if (!disabled.isNull())
             icon.addPixmap(disabled, QIcon::Disabled);
         action->setIcon(icon);
-        action->setToolTip(QString::fromStdString(ToolTipText(row.id, m_texts)));
         m_toolBar->addAction(action);
+    }
+    ApplyToolTips();
+}
+
+void CMainFrame::ApplyToolTips() {
+    for (const ToolButtonRow& row : ToolBarButtons()) {
+        if (QAction* action = Action(row.id))
+            action->setToolTip(QString::fromStdString(ToolTipText(row.id, m_texts)));
     }
 }
 
@@ -163,21 +168,23 @@ void CMainFrame::OnCommand(int id) {
 
 void CMainFrame::RelabelMenu() {
     for (const MenuLabel& label : MenuLabels()) {
-        const QString text =
-            QString::fromStdString(m_texts.ReadLine(m_config.menuesPath, label.line));
+        const QString text = QString::fromStdString(m_texts.ReadLine("MENUES.TXT", label.line));
         if (label.target == MenuLabel::Target::Menu) {
             m_menus.at(static_cast<std::size_t>(label.id))->setTitle(text);
         } else if (QAction* action = Action(label.id); action && label.id != kToolbarItem) {
             action->setText(text);
         }
     }
-    // Commands beyond the menu file's lines take their texts from section MENU of STRINGS.TXT.
-    for (const auto& [id, action] : m_actions) {
-        const std::string text = m_texts.GetString("MENU", std::to_string(id));
-        if (!text.empty())
-            action->setText(QString::fromStdString(text));
-    }
     NameToolButtons();
+}
+
+void CMainFrame::Retranslate() {
+    RelabelMenu();
+    ApplyToolTips();
+    UpdateCommandStates();  // the undo texts, which the tool-bar buttons are named after
+    NameToolButtons();
+    m_statusBar->Retranslate();
+    m_view->TextsChanged();
 }
 
 void CMainFrame::NameToolButtons() {
@@ -200,6 +207,7 @@ void CMainFrame::UpdateCommandStates() {
     Action(command::kStatusBar)->setChecked(m_statusBar->isVisibleTo(this));
     Action(command::kDailyAstro)->setChecked(m_state.taeglicheAstrozeiten);
     Action(command::kTableOnly)->setChecked(m_view->Commands().TableOnly());
+    setWindowModified(m_state.geaendert);
 }
 
 void CMainFrame::ShowHoverText(const QString& text) {
@@ -211,7 +219,9 @@ void CMainFrame::ShowHoverText(const QString& text) {
 }
 
 void CMainFrame::SetDocumentTitle(const QString& title) {
-    setWindowTitle(title + QStringLiteral(" - ") + QString::fromStdString(m_config.appName));
+    // "[*]" shows as "*" while the project has unsaved changes.
+    setWindowTitle(title + QStringLiteral("[*] - ") + QString::fromStdString(m_config.appName));
+    setWindowModified(m_state.geaendert);
 }
 
 bool CMainFrame::SaveWindowPlacement() {
@@ -239,6 +249,14 @@ void CMainFrame::NewProject() {
     showMaximized();
     if (m_services.resetAdapter)
         m_services.resetAdapter();
+}
+
+void CMainFrame::ChangeLanguage() {
+    const auto language = m_dialogs.ChooseLanguage(m_config.folders.language);
+    if (!language || !m_services.switchLanguage || !m_services.switchLanguage(*language))
+        return;
+    Retranslate();
+    m_dialogs.User().ShowMessage(m_texts.GetString("LANG", "2"), MessageIcon::None);
 }
 
 void CMainFrame::OpenManual() {

@@ -29,6 +29,9 @@ class CMainFrame : public QMainWindow {
         std::function<void()> resetAdapter;
         // The placement file of the main window.
         std::string placementFile;
+        // Makes the language chosen in the language dialog the program's; false when it could
+        // not be switched (the reason was shown).
+        std::function<bool(const std::string&)> switchLanguage;
     };
 
     CMainFrame(ProjectState& state, const CVermischtes& texts, const Configuration& config,
@@ -47,6 +50,9 @@ class CMainFrame : public QMainWindow {
 
     // Every menu and item text from MENUES.TXT; the tool-bar buttons take their names from them.
     void RelabelMenu();
+    // Every text of the window from the text tables again, after a language switch: menus,
+    // tool-bar tips, status bar, table and strips.
+    void Retranslate();
     // Enables the commands by the state of the project.
     void UpdateCommandStates();
     // Writes the window's placement to the placement file; false when it cannot be written.
@@ -61,6 +67,7 @@ class CMainFrame : public QMainWindow {
   private:
     void BuildMenus();
     void BuildToolBar();
+    void ApplyToolTips();
     // The screen-reader names of the tool-bar buttons: their menu texts and their tooltips.
     void NameToolButtons();
     QAction* MakeAction(int id);
@@ -68,6 +75,8 @@ class CMainFrame : public QMainWindow {
     // A strip's text under the mouse, drawn in the error colour.
     void ShowHoverText(const QString& text);
     void NewProject();
+    // "Sprache": the language dialog; a new language shows at once in the whole window.
+    void ChangeLanguage();
     // "Bedienungsanleitung": the manual in the desktop's PDF viewer, or a message naming it.
     void OpenManual();
     void ChooseLocation();

@@ -11,6 +11,7 @@
 #include "controls/qt_bridge.h"
 #include "models/command_table.h"
 #include "models/location_prompt.h"
+#include "models/status_notes.h"
 #include "models/view_layout.h"
 #include "views/day_strip.h"
 #include "views/hour_dialog.h"
@@ -109,6 +110,21 @@ bool CVorlanView::OnCommand(int id) {
     const bool handled = m_commands->Execute(id);
     Q_EMIT commandStatesChanged();
     return handled;
+}
+
+void CVorlanView::TextsChanged() {
+    if (CClockEditor* editor = Editor()) {
+        editor->SetupColumns();
+        m_panel->SetEditor(editor);
+        EditorRowsChanged();
+    }
+    // The strips name their channel switches and themselves when they are made.
+    if (m_yearStrip == nullptr)
+        return;
+    RememberSwitches();
+    DestroyStrips();
+    CreateStrips();
+    RepaintStrips();
 }
 
 // --- ViewHost ---------------------------------------------------------------------------
@@ -252,6 +268,10 @@ void CVorlanView::NormalLayout() {
 // Shown where the status bar shows what the mouse points at, in the same warning colour.
 void CVorlanView::ShowStatusNote(const std::string& text) {
     Q_EMIT hoverText(QString::fromStdString(text));
+}
+
+void CVorlanView::ShowPassingNote(const std::string& text) {
+    Q_EMIT passingNote(QString::fromStdString(text));
 }
 
 // --- Events -----------------------------------------------------------------------------

@@ -35,6 +35,9 @@ class CVorlanView : public QScrollArea, public ViewHost {
 
     // A view command by number; false when the view does not handle it.
     bool OnCommand(int id);
+    // The texts changed language: the table's columns, labels and cells and the strips are
+    // made from the new texts.
+    void TextsChanged();
 
     ViewCommands& Commands() { return *m_commands; }
     CClockEditor* Editor() { return m_dispatcher->Editor(); }
@@ -70,11 +73,14 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void ShowTableOnly() override;
     void NormalLayout() override;
     void ShowStatusNote(const std::string& text) override;
+    void ShowPassingNote(const std::string& text) override;
 
   Q_SIGNALS:
     void documentTitleChanged(const QString& title);
     // The text of the strip cell under the mouse; empty when the mouse left it.
     void hoverText(const QString& text);
+    // What a command wrote, for the status bar.
+    void passingNote(const QString& text);
     void relabelRequested();
     // A project command changed what the frame's commands may do.
     void commandStatesChanged();

@@ -14,11 +14,13 @@
 #include "dialogs/channel_names_dialog.h"
 #include "dialogs/clock_type_dialog.h"
 #include "dialogs/cycle_dialog.h"
+#include "dialogs/holiday_dialog.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/location_dialog.h"
 #include "dialogs/project_description_dialog.h"
 #include "dialogs/project_folder_choice.h"
 #include "dialogs/splash_dialog.h"
+#include "resources/language_switch.h"
 #include "shell/active_language.h"
 #include "views/report_painter.h"
 
@@ -73,8 +75,13 @@ bool QtShellDialogs::EditDescription(ProjectState& state) {
     return EditProjectDescription(state, m_texts, m_parent);
 }
 
-bool QtShellDialogs::ChooseLanguage() {
-    return vorlan::ChooseLanguage(m_config.folders, m_texts, m_config.appName, m_parent);
+std::optional<std::string> QtShellDialogs::ChooseLanguage(const std::string& active) {
+    return vorlan::ChooseLanguage(ReadLanguageNames(m_config.iniFolder), active, m_texts,
+                                  m_config.appName, m_parent);
+}
+
+void QtShellDialogs::ShowHolidays(int year) {
+    ShowHolidayTable(m_texts, DateTime::FromDate(year, 1, 1), m_parent);
 }
 
 void QtShellDialogs::TextsLoaded() {
@@ -82,7 +89,7 @@ void QtShellDialogs::TextsLoaded() {
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
     }
-    const std::string locale = LanguageLocale(ActiveLanguage(m_config.iniFolder));
+    const std::string locale = LanguageLocale(m_config.folders.language);
     // Month and weekday names of the date pickers follow the program's language, not the
     // system's.
     QLocale::setDefault(locale.empty() ? QLocale(QLocale::English)
@@ -98,12 +105,12 @@ void QtShellDialogs::TextsLoaded() {
 }
 
 bool QtShellDialogs::ChooseProjectFolder(std::string& projektOrdner) {
-    return vorlan::ChooseProjectFolder(m_texts, m_config.configIniPath, projektOrdner, m_parent);
+    return vorlan::ChooseProjectFolder(m_texts, m_profile, projektOrdner, m_parent);
 }
 
 std::optional<std::string> QtShellDialogs::ChooseCsvFile(const std::string& folder) {
     QFileDialog dialog(m_parent, QString(), QString::fromStdString(folder),
-                       QStringLiteral("CVS Datei (*.csv)"));
+                       QString::fromStdString(m_texts.GetString("SLD", "18")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(QStringLiteral("*.csv"));

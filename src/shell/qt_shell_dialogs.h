@@ -40,7 +40,8 @@ class QtShellDialogs : public ShellDialogs {
     bool EditLocation(ProjectState& state, const std::string& reason) override;
     bool EditChannelNames(ProjectState& state) override;
     bool EditDescription(ProjectState& state) override;
-    bool ChooseLanguage() override;
+    std::optional<std::string> ChooseLanguage(const std::string& active) override;
+    void ShowHolidays(int year) override;
     void TextsLoaded() override;
     bool ChooseProjectFolder(std::string& projektOrdner) override;
     std::optional<std::string> ChooseCsvFile(const std::string& folder) override;

@@ -5,6 +5,7 @@
 
 #include "models/command_table.h"
 #include "models/report_contents.h"
+#include "models/status_notes.h"
 #include "resources/user_profile.h"
 #include "shell/main_view.h"
 #include "timecalc/koordinaten.h"
@@ -54,7 +55,9 @@ void ExportReportPdf(CVorlanView& view, ProjectState& state, const CVermischtes&
     if (WriteReportPdf(*report, texts, state.farben, *path, &error) == 0) {
         dialogs.User().ShowMessage(texts.GetString("REP", "7") + "\n" + *path + "\n" + error,
                                    MessageIcon::Warning);
+        return;
     }
+    view.ShowPassingNote(WrittenNote(texts, WrittenFile::Pdf, *path));
 }
 
 }  // namespace vorlan

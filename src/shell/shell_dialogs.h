@@ -44,7 +44,10 @@ class ShellDialogs : public CommandDialogs {
     virtual bool EditLocation(ProjectState& state, const std::string& reason) = 0;
     virtual bool EditChannelNames(ProjectState& state) = 0;
     virtual bool EditDescription(ProjectState& state) = 0;
-    virtual bool ChooseLanguage() = 0;
+    // The language dialog with `active` chosen: the language chosen after OK, else nothing.
+    virtual std::optional<std::string> ChooseLanguage(const std::string& active) = 0;
+    // The holiday table, opening at `year`.
+    virtual void ShowHolidays(int year) = 0;
     // The texts of the program were read or switched to another language.
     virtual void TextsLoaded() = 0;
     // The folder browser; the chosen folder is stored as the project folder. True when it was.

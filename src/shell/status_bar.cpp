@@ -9,7 +9,7 @@
 namespace vorlan {
 
 CMYStatusBar::CMYStatusBar(const CVermischtes& texts, QWidget* parent)
-    : QStatusBar(parent), m_texts(texts), m_text(ToQString(kReadyText)) {
+    : QStatusBar(parent), m_texts(texts), m_text(ToQString(ReadyText(texts))) {
     // The 14 point font sets the bar's height; the pane itself draws in 8 point.
     setFont(InterfaceFont(14));
     setSizeGripEnabled(false);
@@ -18,9 +18,24 @@ CMYStatusBar::CMYStatusBar(const CVermischtes& texts, QWidget* parent)
 
 void CMYStatusBar::OnMessageChanged(const QString& message) {
     m_colour = Qt::black;
-    m_text = message.isEmpty() ? ToQString(kReadyText)
-                               : QString::fromStdString(StatusText(message.toStdString(), m_texts));
+    if (message.isEmpty())
+        m_text = ToQString(ReadyText(m_texts));
+    else if (message == m_passingNote)
+        m_text = message;  // a file name is shown as it is, even with a "§" in it
+    else
+        m_text = ToQString(StatusText(message.toStdString(), m_texts));
     update();
+}
+
+void CMYStatusBar::ShowPassingNote(const QString& text) {
+    constexpr int kPassingNoteMs = 6000;
+    m_passingNote = text;
+    showMessage(text, kPassingNoteMs);
+}
+
+void CMYStatusBar::Retranslate() {
+    if (currentMessage().isEmpty() && m_colour == Qt::black)
+        OnMessageChanged(QString());
 }
 
 void CMYStatusBar::ShowHoverText(const QString& text, const QColor& colour) {

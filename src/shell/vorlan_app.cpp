@@ -7,10 +7,12 @@
 #include "datakey/i2c_memory.h"
 #include "models/command_table.h"
 #include "project/project_settings.h"
+#include "resources/language_switch.h"
 #include "resources/program_folders.h"
 #include "resources/project_folder.h"
 #include "resources/recent_projects.h"
 #include "resources/user_profile.h"
+#include "resources/user_settings.h"
 #include "resources/window_placement.h"
 #include "timecalc/today.h"
 
@@ -28,8 +30,11 @@ bool CVorlanApp::Start() {
     const std::string programmOrdner = m_options.programmOrdner.empty()
                                            ? FindProgramFolder(ExecutableFolder())
                                            : m_options.programmOrdner;
-    m_config = LoadConfiguration(PrepareProgramFolders(programmOrdner));
-    m_texts.SetIniFolder(m_config.iniFolder);
+    UserProfile profile;
+    ProgramFolders folders = PrepareProgramFolders(programmOrdner);
+    folders.language = UserLanguage(folders, profile);
+    m_config = LoadConfiguration(folders, profile);
+    m_texts = LanguageTexts(m_config);
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(m_config.appName));
     ApplyConfiguration(m_config, m_state);
     m_dialogs->TextsLoaded();
@@ -49,6 +54,9 @@ bool CVorlanApp::Start() {
     CMainFrame::Services services;
     services.resetAdapter = [this] { ResetAdapter(); };
     services.placementFile = WindowPlacementPath();
+    services.switchLanguage = [this](const std::string& language) {
+        return SwitchLanguage(language);
+    };
     m_frame = std::make_unique<CMainFrame>(
         m_state, m_texts, m_config, *m_dialogs,
         ViewCommands::Files{RecentProjectsPath(), UserProfilePath()}, std::move(services));
@@ -97,6 +105,18 @@ void CVorlanApp::ResetAdapter() {
     }
     vorlan::ResetAdapter(*m_adapter, m_dialogs->User(), m_texts, m_config.deviceName,
                          m_state.adapterVariante == 1);
+}
+
+bool CVorlanApp::SwitchLanguage(const std::string& language) {
+    UserProfile profile;
+    std::string error;
+    if (!vorlan::SwitchLanguage(m_config.folders, language, profile, &error)) {
+        m_dialogs->User().ShowMessage(error, MessageIcon::Error);
+        return false;
+    }
+    m_texts = LanguageTexts(m_config);
+    m_dialogs->TextsLoaded();
+    return true;
 }
 
 bool CVorlanApp::ChooseClockType() {

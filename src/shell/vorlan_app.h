@@ -40,6 +40,9 @@ class CVorlanApp {
     void ResetAdapter();
     // The clock type choice; true after OK.
     bool ChooseClockType();
+    // Makes `language` the program's language, kept in the user's profile; every text read
+    // from then on is the new language's. False, with the reason shown, when it could not be.
+    bool SwitchLanguage(const std::string& language);
 
     CMainFrame* Frame() const { return m_frame.get(); }
     ProjectState& State() { return m_state; }

@@ -24,8 +24,7 @@ namespace {
 
 // The program folder of the build, resolved as the program resolves names.
 const vorlan::ProgramFolders& BuildFolders() {
-    static const vorlan::ProgramFolders folders =
-        vorlan::PrepareProgramFolders(VORLAN_DATA_DIR, true);
+    static const vorlan::ProgramFolders folders = vorlan::PrepareProgramFolders(VORLAN_DATA_DIR);
     return folders;
 }
 
@@ -149,8 +148,8 @@ class InstalledFilesTest : public QObject {
         QVERIFY(Bytes(DataFile("hlp/Benutzerhandbuch.pdf")).startsWith("%PDF-"));
     }
 
-    // German is the language after installation; the language switch then puts another
-    // language's splash pictures and manual in place, from the folders the build made.
+    // German is the language after installation; with another language active, its splash
+    // pictures and manual are read from the language folders the build made.
     void languageSwitchFindsTheLanguageFiles() {
         QTemporaryDir root;
         QVERIFY(root.isValid());
@@ -161,7 +160,7 @@ class InstalledFilesTest : public QObject {
             copy.start("cp", {"-r", source, root.path() + "/"});
             QVERIFY(copy.waitForFinished() && copy.exitCode() == 0);
         }
-        const auto folders = vorlan::PrepareProgramFolders(root.path().toStdString(), true);
+        auto folders = vorlan::PrepareProgramFolders(root.path().toStdString());
         const auto active = [&](const QString& relative) {
             return Bytes(QString::fromStdString(folders.DataFile(relative.toStdString())));
         };
@@ -169,8 +168,9 @@ class InstalledFilesTest : public QObject {
         QCOMPARE(active("hlp/Benutzerhandbuch.pdf"),
                  Bytes(DataFile("hlp/Deutsch/Benutzerhandbuch.pdf")));
 
+        vorlan::UserProfile profile(root.path().toStdString() + "/Vorlan.conf");
         std::string error;
-        QVERIFY2(vorlan::SwitchLanguage(folders, "English", &error), error.c_str());
+        QVERIFY2(vorlan::SwitchLanguage(folders, "English", profile, &error), error.c_str());
         for (int n = 1; n <= 5; ++n) {
             const QString name = QString("Splash%1.bmp").arg(n);
             QCOMPARE(active("PIC/" + name), Bytes(DataFile("PIC/English/" + name)));

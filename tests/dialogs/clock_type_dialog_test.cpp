@@ -174,6 +174,37 @@ class ClockTypeDialogTest : public QObject {
         QCOMPARE(int(state.adapterVariante), 1);
     }
 
+    // Each list opens at the clock chosen from it last; a clock the catalogue no longer has
+    // leaves the placeholder.
+    void eachListOpensAtTheClockChosenThereLast() {
+        ProgramFolder program;
+        WriteCatalogue(program, "2");
+        ProjectState state;
+        QStringList opened;
+        const auto chooseSecondOfGroup1 = [&](QWidget* d) {
+            opened << Child<QComboBox>(d, "clockList1")->currentText()
+                   << Child<QComboBox>(d, "clockList2")->currentText();
+            Child<QComboBox>(d, "clockList1")->setCurrentIndex(2);
+            Click(d, "nextButton1");
+        };
+        {
+            ScreenScript script(OnScreen({chooseSecondOfGroup1, chooseSecondOfGroup1}));
+            QVERIFY(ChooseClockType(state, program.config, program.texts));
+            QVERIFY(ChooseClockType(state, program.config, program.texts));
+        }
+        QCOMPARE(state.uhrTypName, std::string("Mero S"));
+        QCOMPARE(opened, (QStringList{"<Uhrentyp>", "<Uhrentyp>", "Mero S", "<Uhrentyp>"}));
+
+        UserProfile().WriteText("ClockType1", "Gibt es nicht");
+        QString shown;
+        ScreenScript script(OnScreen({[&](QWidget* d) {
+            shown = Child<QComboBox>(d, "clockList1")->currentText();
+            Click(d, "cancelButton");
+        }}));
+        QVERIFY(!ChooseClockType(state, program.config, program.texts));
+        QCOMPARE(shown, QString("<Uhrentyp>"));
+    }
+
     void splashShowsItsPictureWithoutCaption_data() {
         QTest::addColumn<bool>("pictureThere");
         QTest::newRow("with picture") << true;

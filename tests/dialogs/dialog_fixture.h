@@ -16,7 +16,7 @@ namespace vorlan::testing {
 
 struct ProgramFolder {
     ProgramFolder() {
-        config.folders = {folder.Path(), folder.Path()};
+        config.folders = {folder.Path(), {}};
         config.iniFolder = folder / "INI/";
         config.configIniPath = folder / "INI/CONFIG.INI";
         config.appName = "Vorlan Test";

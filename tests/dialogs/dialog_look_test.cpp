@@ -55,10 +55,10 @@ struct Installation {
             std::filesystem::copy(std::string(VORLAN_DATA_DIR "/") + part, folder / part,
                                   std::filesystem::copy_options::recursive);
         }
-        config = LoadConfiguration(PrepareProgramFolders(folder.Path(), true));
-        if (language != "Deutsch")
-            SwitchLanguage(config.folders, language);
-        texts.SetIniFolder(config.iniFolder);
+        ProgramFolders folders = PrepareProgramFolders(folder.Path());
+        folders.language = language;
+        config = LoadConfiguration(folders);
+        texts = LanguageTexts(config);
         ApplyConfiguration(config, state);
         state.StartUp(2011);
         state.projektName = "Halle 3";
@@ -112,7 +112,10 @@ class DialogLookTest : public QObject {
         for (auto show : std::vector<std::function<void()>>{
                  [&] { EditProjectDescription(i.state, i.texts); },
                  [&] { EditChannelNames(i.state, i.texts); },
-                 [&] { ChooseLanguage(i.config.folders, i.texts, i.config.appName); },
+                 [&] {
+                     ChooseLanguage(ReadLanguageNames(i.config.iniFolder),
+                                    i.config.folders.language, i.texts, i.config.appName);
+                 },
                  [&] {
                      UserProfile profile(i.folder / "profile.conf");
                      EditLocation(i.state, i.texts, profile);

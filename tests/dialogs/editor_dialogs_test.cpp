@@ -1,9 +1,11 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -17,6 +19,7 @@
 #include "find_child.h"
 #include "modal_answer.h"
 #include "models/clock_editor.h"
+#include "project/clock_catalogue.h"
 #include "resources/texts.h"
 
 using namespace vorlan;
@@ -28,6 +31,16 @@ namespace {
 const CVermischtes& ShippedTexts() {
     static const CVermischtes texts(VORLAN_DATA_DIR "/INI/");
     return texts;
+}
+
+// The text of a message box, which is then closed.
+QString TakeMessageText(QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr)
+        return "<no message box>";
+    const QString text = box->text();
+    box->buttons().first()->click();
+    return text;
 }
 
 // A project file as the load list reads it: the clock type name in its first 100 bytes.
@@ -197,31 +210,39 @@ class EditorDialogsTest : public QObject {
             QTest::keyClicks(edit, QString(70, 'a'));
             Child<QPushButton>(w, "okButton")->click();
         });
-        const std::optional<std::string> name = port.AskProjectName();
+        const std::optional<std::string> name = port.AskProjectName({});
         QCOMPARE(caption, QString::fromStdString(ShippedTexts().GetString("SLD", "1")));
         QVERIFY(name);
         QCOMPARE(name->size(), std::size_t(64));
         AnswerNextModal([](QWidget* w) { Child<QPushButton>(w, "cancelButton")->click(); });
-        QVERIFY(!port.AskProjectName());
+        QVERIFY(!port.AskProjectName("Alt"));
     }
 
-    // The load dialog lists the project files the clock type may open; OK waits for a choice and
-    // a double click chooses.
+    // The load dialog lists the project files the clock type may open and counts the others;
+    // OK waits for a choice and a double click chooses.
     void loadListOfCompatibleFiles_data() {
-        QTest::addColumn<QStringList>("files");  // name=clock type
+        QTest::addColumn<QStringList>("files");  // name=clock type; a name alone: an empty file
         QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("note");
         QTest::newRow("own, compatible and foreign")
             << QStringList{"eigen=Tala A2", "alt=Tala A1", "fremd=Tala L1"}
-            << QStringList{"alt", "eigen"};
-        QTest::newRow("empty folder") << QStringList{} << QStringList{};
+            << QStringList{"alt", "eigen"} << "1 Datei eines anderen Uhrentyps oder beschädigt";
+        QTest::newRow("foreign and damaged")
+            << QStringList{"eigen=Tala A2", "fremd=Tala L1", "leer"} << QStringList{"eigen"}
+            << "2 Dateien anderer Uhrentypen oder beschädigt";
+        QTest::newRow("empty folder") << QStringList{} << QStringList{} << "";
     }
     void loadListOfCompatibleFiles() {
         QFETCH(QStringList, files);
         QFETCH(QStringList, listed);
+        QFETCH(QString, note);
         QTemporaryDir folder;
         for (const QString& file : files) {
             const QStringList parts = file.split('=');
-            WriteProjectFile(folder.filePath(parts[0] + ".cld"), parts[1].toUtf8());
+            if (parts.size() == 1)
+                QFile(folder.filePath(parts[0] + ".cld")).open(QIODevice::WriteOnly);
+            else
+                WriteProjectFile(folder.filePath(parts[0] + ".cld"), parts[1].toUtf8());
         }
         ProjectState state;
         state.StartUp(2011);
@@ -235,11 +256,14 @@ class EditorDialogsTest : public QObject {
                                  DateTime::FromDate(2011, 6, 1));
         QStringList shown;
         bool okEnabledFirst = true;
+        QString shownNote;
         AnswerNextModal([&](QWidget* w) {
             auto* list = Child<QListWidget>(w, "fileList");
             for (int i = 0; i < list->count(); ++i)
                 shown << list->item(i)->text();
             okEnabledFirst = Child<QPushButton>(w, "okButton")->isEnabled();
+            auto* label = Child<QLabel>(w, "leftOutLabel");
+            shownNote = label->isVisibleTo(w) ? label->text() : QString();
             Child<QPushButton>(w, "cancelButton")->click();
         });
         YearGrid grid;
@@ -247,6 +271,55 @@ class EditorDialogsTest : public QObject {
         shown.sort();
         QCOMPARE(shown, listed);
         QCOMPARE(okEnabledFirst, false);
+        QCOMPARE(shownNote, note);
+    }
+
+    // "Andere Datei…" opens a project file from anywhere: an example of the running clock type
+    // opens, one of an unrelated clock type is refused with the reason.
+    void otherFileOpensAnExampleOrSaysWhy_data() {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("same clock type") << "Mero_2_Bewaesserung.cld" << true;
+        QTest::newRow("another clock type") << "Quin_4_Buero.cld" << false;
+    }
+    void otherFileOpensAnExampleOrSaysWhy() {
+        QFETCH(QString, example);
+        QFETCH(bool, opens);
+        QTemporaryDir folder;
+        const CUhrenList catalogue = ReadClockCatalogue(VORLAN_DATA_DIR "/CKG");
+        ProjectState state;
+        state.StartUp(2011);
+        state.SetClockType(*catalogue.Find("Mero 2"), "Vorlan Standard");
+        state.projektOrdner = (folder.path() + "/").toStdString();
+        state.programmOrdner = VORLAN_DATA_DIR "/";
+        QtEditorPort port(ShippedTexts());
+        auto editor = MakeEditor(state.modellFamilie, state, ShippedTexts(), port,
+                                 DateTime::FromDate(2011, 6, 1));
+        const QString examples = VORLAN_DATA_DIR "/examples";
+        QString startFolder;
+        bool examplesAtHand = false;
+        QString message;
+        AnswerNextModal([&](QWidget* load) {
+            AnswerNextModal([&](QWidget* w) {
+                auto* files = qobject_cast<QFileDialog*>(w);
+                startFolder = files->directory().absolutePath();
+                examplesAtHand = files->sidebarUrls().contains(QUrl::fromLocalFile(examples));
+                if (!opens)
+                    AnswerNextModal([&](QWidget* box) { message = TakeMessageText(box); });
+                files->selectFile(examples + "/" + example);
+                // Not accept(): it waits until the dialog's model has seen the file.
+                QMetaObject::invokeMethod(files, "done", Q_ARG(int, QDialog::Accepted));
+            });
+            Child<QPushButton>(load, "otherButton")->click();
+        });
+        const std::optional<LoadedProject> loaded = editor->ReadProject("");
+        QCOMPARE(startFolder, folder.path());
+        QVERIFY(examplesAtHand);
+        QCOMPARE(loaded.has_value(), opens);
+        if (opens)
+            QVERIFY(!loaded->content.entries.empty());
+        else
+            QCOMPARE(message, QString::fromStdString(ShippedTexts().GetString("SLD", "10")));
     }
 
     void loadDialogChoosesOnDoubleClick() {
@@ -264,7 +337,7 @@ class EditorDialogsTest : public QObject {
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
         });
         const std::optional<ProjectFileItem> chosen =
-            port.ChooseProjectFile("Laden", "Abbrechen", files);
+            port.ChooseProjectFile({"Laden", "Abbrechen", files, {}, "/p/", {}});
         QVERIFY(okAfterSelection);
         QVERIFY(chosen);
         QCOMPARE(chosen->path, std::string("/p/zwei.cld"));

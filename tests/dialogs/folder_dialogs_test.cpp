@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QtTest>
 #include <filesystem>
 
@@ -17,33 +18,12 @@ using namespace vorlan::testing;
 
 namespace {
 
-void WriteLanguages(const ProgramFolder& program) {
-    program.Write("INI/LANG.TXT", "Deutsch\n\nEnglish\n");
-    program.Write("INI/STRINGS.TXT",
-                  "[ALL]\n1=OK\n2=Abbrechen\n[LANG]\n1=Sprache:\n2=Sprache umgestellt\n");
-    program.Write("INI/English/strings.txt",
-                  "[ALL]\n1=OK\n2=Cancel\n[LANG]\n1=Language:\n2=Language switched\n");
+void WriteLanguageTexts(const ProgramFolder& program) {
+    program.Write("INI/STRINGS.TXT", "[ALL]\n1=OK\n2=Abbrechen\n[LANG]\n1=Sprache:\n");
 }
 
-// Chooses the language at this list position and presses OK; the message that follows is
-// kept in `message`.
-std::vector<PageStep> PickLanguage(int index, QStringList& items, QString& message) {
-    return OnScreen({
-        [index, &items](QWidget* d) {
-            auto* list = Child<QComboBox>(d, "languageBox");
-            for (int i = 0; i < list->count(); ++i)
-                items << list->itemText(i);
-            QTest::keyClick(list, Qt::Key_Home);
-            for (int i = 0; i < index; ++i)
-                QTest::keyClick(list, Qt::Key_Down);
-            Click(d, "okButton");
-        },
-        [&message](QWidget* box) { message = TakeMessage(box); },
-    });
-}
-
-void WriteFolderPrompts(const ProgramFolder& program, const std::string& slPath) {
-    program.Write("INI/CONFIG.INI", "[PATH]\nSLPATH=" + slPath + "\n");
+void WriteFolderPrompts(const ProgramFolder& program, const std::string& chosenFolder) {
+    UserProfile().WriteText(profile_key::ProjectFolder, chosenFolder);
     program.Write("INI/STRINGS.TXT",
                   "[PROMPTS]\n1=Ordner w\xE4hlen\n2=Kein Ordner.\n3=Dokumente.\n4=Jetzt?\n");
 }
@@ -56,45 +36,39 @@ class FolderDialogsTest : public QObject {
   private Q_SLOTS:
     void initTestCase() { QuietOffscreenPlatform(); }
 
-    void languageSwitchSpeaksTheNewLanguageAtOnce() {
-        ProgramFolder program;
-        WriteLanguages(program);
-        QStringList items;
-        QString message;
-        ScreenScript script(PickLanguage(1, items, message));
-        QVERIFY(ChooseLanguage(program.config.folders, program.texts, "Vorlan Test"));
-        QCOMPARE(items, (QStringList{"Deutsch", "English"}));
-        QCOMPARE(message, QString("Language switched"));
-        QCOMPARE(program.texts.GetString("ALL", "2"), std::string("Cancel"));
+    // The dialog opens at the active language, so that OK alone keeps it; Escape chooses
+    // nothing.
+    void languageDialogStartsAtTheActiveLanguage_data() {
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<int>("downs");  // -1: Escape
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("OK keeps English") << "English" << 0 << "English";
+        QTest::newRow("OK keeps Deutsch") << "Deutsch" << 0 << "Deutsch";
+        QTest::newRow("one down from Deutsch") << "Deutsch" << 1 << "English";
+        QTest::newRow("Escape") << "English" << -1 << "";
     }
-
-    void readOnlyProgramFolderSwitchesThePerUserCopy() {
+    void languageDialogStartsAtTheActiveLanguage() {
+        QFETCH(QString, active);
+        QFETCH(int, downs);
+        QFETCH(QString, chosen);
         ProgramFolder program;
-        WriteLanguages(program);
-        const ProgramFolders folders = PrepareProgramFolders(program.folder.Path(), false);
-        QVERIFY(folders.writableOrdner != folders.programmOrdner);
-        const CVermischtes texts(folders.IniFolder());
-        QStringList items;
-        QString message;
-        ScreenScript script(PickLanguage(1, items, message));
-        QVERIFY(ChooseLanguage(folders, texts, "Vorlan Test"));
-        QCOMPARE(message, QString("Language switched"));
-        // The installed texts stay German.
-        QCOMPARE(program.texts.GetString("ALL", "2"), std::string("Abbrechen"));
-    }
-
-    void failedCopyIsReportedNotAnnouncedAsDone() {
-        ProgramFolder program;
-        WriteLanguages(program);
-        // The active file's place is taken by a folder: the copy cannot replace it.
-        std::filesystem::remove(program.folder / "INI/STRINGS.TXT");
-        std::filesystem::create_directories(program.folder / "INI/strings.txt/blocked");
-        QStringList items;
-        QString message;
-        ScreenScript script(PickLanguage(1, items, message));
-        QVERIFY(!ChooseLanguage(program.config.folders, program.texts, "Vorlan Test"));
-        QVERIFY(!message.isEmpty());
-        QVERIFY(message != QString("Language switched"));
+        WriteLanguageTexts(program);
+        QString label;
+        ScreenScript script(OnScreen({[&](QWidget* d) {
+            auto* list = Child<QComboBox>(d, "languageBox");
+            label = Child<QLabel>(d, "languageLabel")->text();
+            if (downs < 0) {
+                QTest::keyClick(d, Qt::Key_Escape);
+                return;
+            }
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(list, Qt::Key_Down);
+            Click(d, "okButton");
+        }}));
+        const auto result = ChooseLanguage({"Deutsch", "English"}, active.toStdString(),
+                                           program.texts, "Vorlan Test");
+        QCOMPARE(label, QString("Sprache:"));
+        QCOMPARE(QString::fromStdString(result.value_or(std::string())), chosen);
     }
 
     void chosenProjectFolderIsStored() {
@@ -110,11 +84,13 @@ class FolderDialogsTest : public QObject {
             browser->setDirectory(QString::fromStdString(chosen));
             QMetaObject::invokeMethod(browser, "accept");
         }}));
-        QVERIFY(ChooseProjectFolder(program.texts, program.config.configIniPath, projektOrdner));
+        UserProfile profile;
+        QVERIFY(ChooseProjectFolder(program.texts, profile, projektOrdner));
         QCOMPARE(title, QString("Ordner w\u00e4hlen "));
         QCOMPARE(projektOrdner, chosen + "/");
-        QCOMPARE(program.texts.GetIniText(program.config.configIniPath, "PATH", "SLPATH", true),
-                 chosen);
+        QCOMPARE(profile.ReadText(profile_key::ProjectFolder), chosen);
+        // The program folder is not written.
+        QVERIFY(!std::filesystem::exists(program.folder / "INI/CONFIG.INI"));
     }
 
     void startUpPromptOnlyWithoutAConfiguredFolder_data() {
@@ -134,7 +110,8 @@ class FolderDialogsTest : public QObject {
             question = qobject_cast<QMessageBox*>(box)->text();
             qobject_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
         }}));
-        OfferProjectFolderAtStart(program.texts, program.config.configIniPath, projektOrdner);
+        UserProfile profile;
+        OfferProjectFolderAtStart(program.texts, profile, projektOrdner);
         QTest::qWait(50);
         QCOMPARE(!question.isEmpty(), asked);
         if (asked)

@@ -24,7 +24,7 @@ class RecordingEditorPort : public vorlan::EditorPort {
         return false;
     }
     void Beep() override {}
-    std::optional<std::string> AskProjectName() override { return std::nullopt; }
+    std::optional<std::string> AskProjectName(const std::string&) override { return std::nullopt; }
     vorlan::SaveAnswer AskSaveChanges(const std::string&) override {
         return vorlan::SaveAnswer::Cancel;
     }
@@ -39,8 +39,7 @@ class RecordingEditorPort : public vorlan::EditorPort {
         return std::nullopt;
     }
     std::optional<vorlan::ProjectFileItem> ChooseProjectFile(
-        const std::string&, const std::string&,
-        const std::vector<vorlan::ProjectFileItem>&) override {
+        const vorlan::ProjectFileChoice&) override {
         return std::nullopt;
     }
 

@@ -27,7 +27,7 @@ void WriteSettingsTexts(const ProgramFolder& program) {
                   "[PJD]\n1=Projektbeschreibung\n2=Projektname:\n3=Kunde:\n4=Beschreibung:\n"
                   "5=Bearbeiter:\n"
                   "[CHD]\n1=Kanalbezeichnung\n2=Schreiben\n3=Kanal 1:\n4=Kanal 2:\n5=Kanal 3:\n"
-                  "6=Kanal 4:\n7=Nur A-Z, a-z, 0-9\n");
+                  "6=Kanal 4:\n7=Nur A-Z, a-z, 0-9\n8=Geben Sie nicht mehr als %1 Zeichen ein.\n");
 }
 
 ProjectState NamedProject() {
@@ -178,7 +178,7 @@ class SettingsDialogsTest : public QObject {
     void aboutShowsVersionsAndEmptyProductTexts() {
         ProgramFolder program;
         program.Write("INI/CONFIG.INI", "[PRODUCT]\nVERS=Vorlan 7\nCOMPNAME=Firma & Co\n");
-        program.Write("INI/STRINGS.TXT", "[ABOUT]\n1=GPL <3+>\n");
+        program.Write("INI/STRINGS.TXT", "[ABOUT]\n1=GPL <3+>\n2=File-Version:\n");
         QStringList texts;
         QString caption;
         ScreenScript script(OnScreen({[&](QWidget* d) {

@@ -197,6 +197,7 @@ class CommandTexts : public ::testing::Test {
                          "32775=" +
                          std::string(78, 'x') + "ä\n32776=" + std::string(79, 'y') + "öü\n")
                 .value());
+        folder.Write("INI/STRINGS.TXT", "[STATUS]\n1=Ready\n");
         texts.SetIniFolder(folder.Path() + "INI/");
     }
     TempFolder folder;
@@ -217,7 +218,7 @@ TEST_F(CommandTexts, StatusPromptsAreReplacedByTheKeyAfterTheLastMark) {
         EXPECT_EQ(StatusText(prompt, texts), shown) << prompt;
     EXPECT_EQ(CommandStatusText(command::kOpenLast, texts), "Letztes öffnen");
     EXPECT_EQ(CommandStatusText(command::kNew, texts), "Neues Projekt");
-    EXPECT_EQ(CommandStatusText(32777, texts), kReadyText);
+    EXPECT_EQ(CommandStatusText(32777, texts), "Ready");
 }
 
 TEST_F(CommandTexts, ToolTipsHoldAtMost79Characters) {

@@ -76,17 +76,15 @@ class ScriptedEditorPort : public EditorPort {
         shown.push_back({text, MessageIcon::Warning, true});
         return Next(saveAnswers, "save question: " + text).value_or(SaveAnswer::Cancel);
     }
-    std::optional<std::string> AskProjectName() override {
+    std::optional<std::string> AskProjectName(const std::string&) override {
         ++nameDialogs;
         return Next(names, "project name").value_or(std::nullopt);
     }
-    std::optional<ProjectFileItem> ChooseProjectFile(
-        const std::string&, const std::string&,
-        const std::vector<ProjectFileItem>& files) override {
-        fileLists.push_back(files);
+    std::optional<ProjectFileItem> ChooseProjectFile(const ProjectFileChoice& choice) override {
+        fileLists.push_back(choice.files);
         const std::optional<std::string> name =
             Next(fileChoices, "project file").value_or(std::nullopt);
-        for (const ProjectFileItem& item : files) {
+        for (const ProjectFileItem& item : choice.files) {
             if (name && item.name == *name)
                 return item;
         }

@@ -118,6 +118,7 @@ class QuietHost : public ViewHost, public CommandDialogs, public TransferDialogP
     void ArrangeControls() override {}
     int RunNewEntryWizard(CClockEditor& editor) override { return wizard(editor); }
     TransferDialogPort& Transfer() override { return *this; }
+    void ShowPassingNote(const std::string&) override {}
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest&) override {
         return keyImage;
     }

@@ -57,6 +57,7 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
     void ShowStatusNote(const std::string& text) override { calls.push_back("note " + text); }
     int RunNewEntryWizard(CClockEditor& editor) override { return wizard(editor); }
     TransferDialogPort& Transfer() override { return *this; }
+    void ShowPassingNote(const std::string& text) override { calls.push_back("passing " + text); }
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override {
         if (request.mode == TransferMode::Read) {
             calls.push_back("read key");

@@ -18,8 +18,11 @@ class FakeProjectFilePort : public testing::FakeUserPort, public ProjectFilePort
     std::deque<std::optional<std::string>> names;
     int nameDialogs = 0;
 
-    std::optional<std::string> AskProjectName() override {
+    std::vector<std::string> offered;
+
+    std::optional<std::string> AskProjectName(const std::string& offer) override {
         ++nameDialogs;
+        offered.push_back(offer);
         if (names.empty())
             throw std::logic_error("unexpected name dialog");
         auto name = names.front();
@@ -42,7 +45,8 @@ class SaveTest : public ::testing::Test {
     void SetUp() override {
         folder.Write("INI/STRINGS.TXT",
                      "[SLD]\n3=Die Datei\n4=existiert. \xDC"
-                     "berschreiben?\n12=Nichts gespeichert:\n13=Kein Dateiname\n");
+                     "berschreiben?\n12=Nichts gespeichert:\n13=Kein Dateiname\n"
+                     "19=Zeichen in %1\n");
         std::filesystem::create_directories(folder / "p");
         state.projektOrdner = folder / "p/";
         state.uhrTypName = "Tala L4";
@@ -142,7 +146,7 @@ TEST_F(SaveTest, FailuresShowTheReasonAndChangeNothing) {
     state.autor = "Pfeil →";
     EXPECT_FALSE(SaveProjectFile(state, entries, texts, port));
     ASSERT_EQ(port.shown.size(), 1u);
-    EXPECT_NE(port.shown[0].text.find("Pfeil →"), std::string::npos);
+    EXPECT_NE(port.shown[0].text.find("Zeichen in Pfeil →"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder / "p/Halle.cld"));
 }
 

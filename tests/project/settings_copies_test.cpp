@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "../resources/temp_folder.h"
+
 namespace vorlan {
 namespace {
 
@@ -117,11 +119,14 @@ TEST(ChannelNameCopy, FlagsReadAsSetOrNotAndWriteBackAsOneOrZero) {
 }
 
 TEST(ChannelNameCopy, ANameLongerThanTwentyRefusesOk) {
+    testing::TempFolder folder;
+    folder.Write("INI/STRINGS.TXT", "[CHD]\n8=Enter no more than %1 characters.\n");
+    const CVermischtes texts(folder / "INI/");
     ChannelNameSettings copy;
     copy.kanalName = {"a", "b", std::string(21, 'c'), "d"};
-    EXPECT_EQ(copy.Check(), "Geben Sie nicht mehr als 20 Zeichen ein.");
+    EXPECT_EQ(copy.Check(texts), "Enter no more than 20 characters.");
     copy.kanalName[2].pop_back();
-    EXPECT_EQ(copy.Check(), std::nullopt);
+    EXPECT_EQ(copy.Check(texts), std::nullopt);
 }
 
 }  // namespace

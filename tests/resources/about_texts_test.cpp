@@ -11,7 +11,7 @@ TEST(AboutTexts, ProductTextsAndFileVersionWithPoints) {
     testing::TempFolder folder;
     const std::string config =
         folder.Write("INI/CONFIG.INI", "[PRODUCT]\nVERS=Vorlan 2\nCOMPNAME=Firma\n");
-    folder.Write("INI/STRINGS.TXT", "[ABOUT]\n1=GPL-3.0-or-later\n");
+    folder.Write("INI/STRINGS.TXT", "[ABOUT]\n1=GPL-3.0-or-later\n2=File-Version:\n");
     const CVermischtes texts(folder / "INI/");
     const AboutTexts about = LoadAboutTexts(texts, config, "1, 2, 3, 4");
     EXPECT_EQ(about.productVersion, "Vorlan 2");

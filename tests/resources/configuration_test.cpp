@@ -14,7 +14,7 @@ namespace vorlan {
 namespace {
 
 ProgramFolders FoldersAt(const std::string& path) {
-    return ProgramFolders{path, path};
+    return ProgramFolders{path, {}};
 }
 
 TEST(Configuration, ReadsPathsNamesColoursAndMap) {
@@ -26,7 +26,6 @@ TEST(Configuration, ReadsPathsNamesColoursAndMap) {
     const Configuration config = LoadConfiguration(FoldersAt(folder / "prog/"));
 
     EXPECT_EQ(config.configIniPath, folder / "prog/INI/config.ini");
-    EXPECT_EQ(config.menuesPath, folder / "prog/INI/MENUES.TXT");
     EXPECT_EQ(config.appName, "Vorlan Pro");
     EXPECT_EQ(config.slPath, "/srv/projekte");
     EXPECT_EQ(config.projektOrdner, "/srv/projekte/");
@@ -39,7 +38,6 @@ TEST(Configuration, ReadsPathsNamesColoursAndMap) {
 
 TEST(Configuration, MissingFilesGiveDefaults) {
     testing::TempFolder folder;
-    std::filesystem::create_directories(folder / "home/Documents");
     const Configuration config = LoadConfiguration(FoldersAt(folder / "prog/"));
     EXPECT_EQ(config.appName, "");
     EXPECT_EQ(config.slPath, "");
@@ -119,18 +117,19 @@ TEST(Metrics, FontQuotientMustBeAPositiveInteger) {
     EXPECT_EQ(LoadMetrics(texts, port).schriftGroesse, 0);
 }
 
-TEST(ProjectFolder, ChoosingWritesTheSettingBeforeTakingIt) {
+TEST(ProjectFolder, ChoosingWritesTheProfileBeforeTakingIt) {
     testing::TempFolder folder;
-    const std::string config = folder.Write("INI/CONFIG.INI", "[MAIN]\r\nCAP=Vorlan\r\n");
+    UserProfile profile;
     std::string projektOrdner = "/old/";
-    ASSERT_TRUE(StoreProjectFolder(config, "/srv/neu", projektOrdner));
+    ASSERT_TRUE(StoreProjectFolder(profile, "/srv/neu", projektOrdner));
     EXPECT_EQ(projektOrdner, "/srv/neu/");
-    EXPECT_EQ(testing::TempFolder::Read(config),
-              "[MAIN]\r\nCAP=Vorlan\r\n[PATH]\r\nSLPATH=/srv/neu\r\n");
+    EXPECT_EQ(profile.ReadText(profile_key::ProjectFolder), "/srv/neu");
 
+    // A profile whose folder is a file cannot be written.
+    folder.Write("blocked", "");
+    UserProfile blocked(folder / "blocked/Vorlan.conf");
     std::string error;
-    EXPECT_FALSE(
-        StoreProjectFolder(folder / "missing/CONFIG.INI", "/srv/x", projektOrdner, &error));
+    EXPECT_FALSE(StoreProjectFolder(blocked, "/srv/x", projektOrdner, &error));
     EXPECT_EQ(projektOrdner, "/srv/neu/");
     EXPECT_FALSE(error.empty());
 }
@@ -139,9 +138,10 @@ TEST(ProjectFolder, PromptAndTitleTexts) {
     testing::TempFolder folder;
     folder.Write("INI/STRINGS.TXT",
                  "[PROMPTS]\n1=Ordner w\xE4hlen\n2=Kein Ordner.\n3=Bitte w\xE4hlen.\n4=Jetzt?\n");
-    const std::string config = folder.Write("INI/CONFIG.INI", "[PATH]\nSLPATH=/srv/p\n");
+    UserProfile profile;
+    ASSERT_TRUE(profile.WriteText(profile_key::ProjectFolder, "/srv/p"));
     const CVermischtes texts(folder / "INI");
-    EXPECT_EQ(ProjectFolderBrowserTitle(texts, config), "Ordner wählen\n/srv/p");
+    EXPECT_EQ(ProjectFolderBrowserTitle(texts, profile), "Ordner wählen\n/srv/p");
     testing::FakeUserPort port;
     port.answers = {true};
     EXPECT_TRUE(OfferProjectFolderChoice(texts, port));

@@ -5,6 +5,8 @@
 #include "resources/folder_paths.h"
 #include "resources/language_switch.h"
 #include "resources/program_folders.h"
+#include "resources/texts.h"
+#include "resources/user_settings.h"
 #include "resources/xdg_folders.h"
 #include "temp_folder.h"
 
@@ -34,37 +36,31 @@ TEST(ProgramFolder, FoundFromTheEnvironmentOrTheExecutable) {
     EXPECT_EQ(FindProgramFolder(folder / "usr/bin"), folder / "usr/share/vorlan/");
 }
 
-TEST(ProgramFolder, ReadOnlyInstallationIsCopiedOnce) {
+TEST(ProgramFolder, LanguageFilesComeFromTheLanguagesOwnFolder) {
     testing::TempFolder folder;
-    folder.Write("prog/INI/CONFIG.INI", "[MAIN]\nCAP=Vorlan\n");
-    folder.Write("prog/INI/Deutsch/strings.txt", "[A]\n1=de\n");
-    folder.Write("prog/PIC/Splash1.bmp", "install");
+    folder.Write("prog/INI/English/Strings.txt", "en");
+    folder.Write("prog/PIC/English/Splash2.bmp", "en splash");
+    folder.Write("prog/PIC/Splash1.bmp", "common splash");
+    ProgramFolders folders = PrepareProgramFolders(folder / "prog");
+    const std::string prog = folder / "prog/";
+    EXPECT_EQ(folders.IniFolder(), prog + "INI/");
+    EXPECT_EQ(folders.LanguageIniFolder(), prog + "INI/");  // no language yet
+    folders.language = "English";
+    EXPECT_EQ(folders.LanguageIniFolder(), prog + "INI/English/");
+    EXPECT_EQ(folders.DataFile("pic/splash2.bmp"), prog + "PIC/English/Splash2.bmp");
+    EXPECT_EQ(folders.DataFile("PIC/Splash1.bmp"), prog + "PIC/Splash1.bmp");
+    EXPECT_EQ(folders.DataFile("CKG"), prog + "CKG");
 
-    const ProgramFolders writable = PrepareProgramFolders(folder / "prog", true);
-    EXPECT_EQ(writable.writableOrdner, folder / "prog/");
-
-    const ProgramFolders copied = PrepareProgramFolders(folder / "prog", false);
-    const std::string copy = UserDataFolder();
-    EXPECT_EQ(copy, folder / "home/.local/share/vorlan/");
-    EXPECT_EQ(copied.writableOrdner, copy);
-    EXPECT_EQ(copied.IniFolder(), copy + "INI/");
-    EXPECT_EQ(testing::TempFolder::Read(copy + "INI/Deutsch/strings.txt"), "[A]\n1=de\n");
-    EXPECT_FALSE(std::filesystem::exists(copy + "INI.partial"));
-    // Pictures come from the installation until the copy has its own.
-    EXPECT_EQ(copied.DataFile("pic/splash1.bmp"), folder / "prog/PIC/Splash1.bmp");
-
-    // A later start keeps what was written into the copy.
-    folder.Write("home/.local/share/vorlan/INI/CONFIG.INI", "changed");
-    PrepareProgramFolders(folder / "prog", false);
-    EXPECT_EQ(testing::TempFolder::Read(copy + "INI/CONFIG.INI"), "changed");
+    const CVermischtes texts(folders.IniFolder(), folders.LanguageIniFolder());
+    EXPECT_EQ(texts.FilePath("STRINGS.TXT"), prog + "INI/English/Strings.txt");
+    EXPECT_EQ(texts.FilePath("COLORS.TXT"), prog + "INI/COLORS.TXT");  // the language has none
 }
 
 TEST(XdgFolders, DocumentsFolderFollowsTheUserDirsFile) {
     testing::TempFolder folder;
     const std::string home = folder / "home/";
-    EXPECT_EQ(DocumentsFolder(), home);  // nothing else exists
-    std::filesystem::create_directories(home + "Documents");
-    EXPECT_EQ(DocumentsFolder(), home + "Documents/");
+    EXPECT_EQ(DocumentsFolder(), home + "Documents/");  // made when missing
+    EXPECT_TRUE(std::filesystem::is_directory(home + "Documents"));
     std::filesystem::create_directories(home + "Dokumente");
     folder.Write("home/.config/user-dirs.dirs",
                  "# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
@@ -74,56 +70,79 @@ TEST(XdgFolders, DocumentsFolderFollowsTheUserDirsFile) {
     EXPECT_EQ(ConfigHomeFolder(), home + ".config/");
 }
 
-class LanguageSwitchTest : public ::testing::Test {
+// Earlier versions kept the language and the project folder in an INI folder they wrote into:
+// the program folder's or a per-user copy of it. The profile takes them from there once.
+class UserSettingsTest : public ::testing::Test {
   protected:
     testing::TempFolder folder;
-    ProgramFolders folders;
+    ProgramFolders folders = PrepareProgramFolders(folder / "prog");
+    UserProfile profile;
 
     void SetUp() override {
-        folder.Write("prog/INI/STRINGS.TXT", "de strings");
-        folder.Write("prog/INI/MENUES.TXT", "de menues");
-        folder.Write("prog/INI/COLORS.TXT", "colours");
         folder.Write("prog/INI/LANG.TXT", "Deutsch\r\n\r\nEnglish\r\n  \r\n");
-        folder.Write("prog/INI/English/strings.txt", "en strings");
-        folder.Write("prog/INI/English/COLORS.TXT", "en colours");
-        folder.Write("prog/INI/English/Tooltips.txt", "en tooltips");
-        folder.Write("prog/hlp/English/Benutzerhandbuch.pdf", "en manual");
-        folder.Write("prog/PIC/English/Splash2.bmp", "en splash");
-        folders.programmOrdner = folders.writableOrdner = folder / "prog/";
+        folder.Write("prog/INI/STRINGS.TXT", "de strings");
+        folder.Write("prog/INI/Deutsch/STRINGS.TXT", "de strings");
+        folder.Write("prog/INI/English/STRINGS.TXT", "en strings");
+    }
+    void WriteCopy(const std::string& name, const std::string& bytes) {
+        folder.Write("home/.local/share/vorlan/INI/" + name, bytes);
     }
 };
 
-TEST_F(LanguageSwitchTest, CopiesTheListedFilesOverTheActiveOnes) {
+TEST_F(UserSettingsTest, LanguageFromTheProfileElseFromTheOldPlaceOnce) {
+    struct Case {
+        const char* name;
+        const char* profile;      // nullptr: none stored
+        const char* copyStrings;  // STRINGS.TXT of the per-user copy; nullptr: no copy
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"fresh installation", nullptr, nullptr, "Deutsch"},
+        {"switched in the old copy", nullptr, "en strings", "English"},
+        {"profile wins", "Deutsch", "en strings", "Deutsch"},
+        {"unlisted profile value", "../x", "en strings", "English"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder / "home");
+        if (c.profile)
+            ASSERT_TRUE(profile.WriteText(profile_key::Language, c.profile));
+        if (c.copyStrings) {
+            WriteCopy("STRINGS.TXT", c.copyStrings);
+            WriteCopy("LANG.TXT", "Deutsch\nEnglish\n");
+            WriteCopy("English/STRINGS.TXT", "en strings");
+        }
+        EXPECT_EQ(UserLanguage(folders, profile), c.expected) << c.name;
+        EXPECT_EQ(profile.ReadText(profile_key::Language), c.expected) << c.name;
+    }
     EXPECT_EQ(ReadLanguageNames(folders.IniFolder()),
               (std::vector<std::string>{"Deutsch", "English"}));
+}
+
+TEST_F(UserSettingsTest, ProjectFolderFromTheProfileElseFromTheOldConfigOnce) {
+    EXPECT_EQ(UserProjectFolder(folders, profile), "");
+    folder.Write("prog/INI/CONFIG.INI", "[PATH]\r\nSLPATH=/srv/alle\r\n");
+    WriteCopy("CONFIG.INI", "[PATH]\r\nSLPATH=/home/me/projekte\r\n");
+    EXPECT_EQ(UserProjectFolder(folders, profile), "/home/me/projekte");
+    std::filesystem::remove_all(folder / "home/.local");
+    EXPECT_EQ(UserProjectFolder(folders, profile), "/home/me/projekte");  // kept
+    ASSERT_TRUE(profile.WriteText(profile_key::ProjectFolder, "/srv/neu"));
+    EXPECT_EQ(UserProjectFolder(folders, profile), "/srv/neu");
+    EXPECT_EQ(testing::TempFolder::Read(folder / "prog/INI/CONFIG.INI"),
+              "[PATH]\r\nSLPATH=/srv/alle\r\n");
+}
+
+TEST_F(UserSettingsTest, SwitchTakesOnlyListedLanguagesAndWritesOnlyTheProfile) {
     std::string error;
-    ASSERT_TRUE(SwitchLanguage(folders, "English", &error)) << error;
-    const std::string prog = folder / "prog/";
-    // The active file keeps its own spelling; no second file of another case appears.
-    EXPECT_EQ(testing::TempFolder::Read(prog + "INI/STRINGS.TXT"), "en strings");
-    EXPECT_FALSE(std::filesystem::exists(prog + "INI/strings.txt"));
-    EXPECT_EQ(testing::TempFolder::Read(prog + "INI/Tooltips.txt"), "en tooltips");
-    EXPECT_EQ(testing::TempFolder::Read(prog + "INI/MENUES.TXT"), "de menues");  // no source
-    EXPECT_EQ(testing::TempFolder::Read(prog + "INI/COLORS.TXT"), "colours");    // not a text
-    EXPECT_EQ(testing::TempFolder::Read(prog + "hlp/Benutzerhandbuch.pdf"), "en manual");
-    EXPECT_EQ(testing::TempFolder::Read(prog + "PIC/Splash2.bmp"), "en splash");
-    EXPECT_FALSE(std::filesystem::exists(prog + "PIC/Splash1.bmp"));
-}
-
-TEST_F(LanguageSwitchTest, WritesIntoTheUserCopyOfAReadOnlyInstallation) {
-    folders.writableOrdner = folder / "copy/";
-    folder.Write("copy/INI/STRINGS.TXT", "copied de strings");
-    ASSERT_TRUE(SwitchLanguage(folders, "English"));
-    EXPECT_EQ(testing::TempFolder::Read(folder / "copy/hlp/Benutzerhandbuch.pdf"), "en manual");
-    EXPECT_EQ(folders.DataFile("PIC/Splash2.bmp"), folder / "copy/PIC/Splash2.bmp");
+    ASSERT_TRUE(SwitchLanguage(folders, "English", profile, &error)) << error;
+    EXPECT_EQ(folders.language, "English");
+    EXPECT_EQ(profile.ReadText(profile_key::Language), "English");
     EXPECT_EQ(testing::TempFolder::Read(folder / "prog/INI/STRINGS.TXT"), "de strings");
-}
-
-TEST_F(LanguageSwitchTest, RefusesNamesOutsideTheLanguageFolders) {
-    for (const char* name : {"", ".", "..", "../English", "English/.."}) {
-        EXPECT_FALSE(SwitchLanguage(folders, name)) << name;
+    for (const char* name : {"", ".", "..", "../English", "English/..", "Klingonisch"}) {
+        EXPECT_FALSE(SwitchLanguage(folders, name, profile, &error)) << name;
+        EXPECT_FALSE(error.empty()) << name;
     }
-    EXPECT_EQ(testing::TempFolder::Read(folder / "prog/INI/STRINGS.TXT"), "de strings");
+    EXPECT_EQ(folders.language, "English");
+    EXPECT_EQ(profile.ReadText(profile_key::Language), "English");
 }
 
 }  // namespace

@@ -115,12 +115,15 @@ TEST(InstallationData, EveryRequiredTextExistsInEveryCopy) {
             const std::string value = ReadIniValue(path, r.section, r.key);
             EXPECT_FALSE(value.empty()) << path << " [" << r.section << "] " << r.key;
             // Some texts are used as printf formats; only the one that takes a count may hold
-            // a conversion.
-            const bool takesCount = r.file == "STRINGS.TXT" && r.section == "DBS" && r.key == "17";
-            EXPECT_EQ(std::count(value.begin(), value.end(), '%'), takesCount ? 1 : 0)
+            // a conversion. A few others take a value in place of "%1".
+            const std::string id = r.file + "/" + r.section + "/" + r.key;
+            const bool takesCount = id == "STRINGS.TXT/DBS/17";
+            const bool takesValue = id == "STRINGS.TXT/SLD/16" || id == "STRINGS.TXT/SLD/19" ||
+                                    id == "STRINGS.TXT/CHD/8";
+            EXPECT_EQ(std::count(value.begin(), value.end(), '%'), takesCount || takesValue ? 1 : 0)
                 << path << " [" << r.section << "] " << r.key;
-            if (takesCount) {
-                EXPECT_NE(value.find("%d"), std::string::npos) << path;
+            if (takesCount || takesValue) {
+                EXPECT_NE(value.find(takesCount ? "%d" : "%1"), std::string::npos) << path;
             }
             if (r.file == "TOOLTIPS.TXT") {
                 EXPECT_LE(Characters(value), 79u) << path << " " << r.key;

@@ -43,8 +43,8 @@ void ActiveLanguageTest::onlyGermanNeedsTheToolkitTranslation() {
     QCOMPARE(LanguageLocale(""), std::string());
 }
 
-// Qt's own button texts (Cancel, Yes, No) in German while the German texts are active, and back
-// in English when the English texts are loaded again.
+// Qt's own button texts (Cancel, Yes, No) in German while German is the active language, and
+// back in English when English is.
 void ActiveLanguageTest::toolkitButtonsFollowTheActiveTexts() {
     TempFolder folder;
     folder.Write("INI/LANG.TXT", "Deutsch\r\nEnglish\r\n");
@@ -57,14 +57,12 @@ void ActiveLanguageTest::toolkitButtonsFollowTheActiveTexts() {
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     {
         QtShellDialogs dialogs(state, texts, config, "usb");
-        folder.Write("INI/STRINGS.TXT", "[ALL]\r\n2=Abbrechen\r\n");
-        dialogs.TextsLoaded();
-        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
-        folder.Write("INI/STRINGS.TXT", "[ALL]\r\n2=Cancel\r\n");
-        dialogs.TextsLoaded();
-        QCOMPARE(cancel(), QStringLiteral("Cancel"));
-        folder.Write("INI/STRINGS.TXT", "[ALL]\r\n2=Abbrechen\r\n");
-        dialogs.TextsLoaded();
+        for (const char* language : {"Deutsch", "English", "Deutsch"}) {
+            config.folders.language = language;
+            dialogs.TextsLoaded();
+            QCOMPARE(cancel(), QString::fromUtf8(language == std::string("Deutsch") ? "Abbrechen"
+                                                                                    : "Cancel"));
+        }
     }
     // The program's end takes the translation with it.
     QCOMPARE(cancel(), QStringLiteral("Cancel"));

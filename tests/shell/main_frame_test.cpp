@@ -76,9 +76,8 @@ void MainFrameTest::menusCarryTheTextsOfTheMenuFile() {
     Program program("Mero 2");
     QVERIFY(program.Start());
     CMainFrame& frame = program.Frame();
-    const std::string menues = program.app->Config().menuesPath;
     const auto line = [&](int n) {
-        return QString::fromStdString(program.app->Texts().ReadLine(menues, n));
+        return QString::fromStdString(program.app->Texts().ReadLine("MENUES.TXT", n));
     };
     for (const MenuLabel& label : MenuLabels()) {
         if (label.target == MenuLabel::Target::Menu) {
@@ -118,12 +117,12 @@ void MainFrameTest::statusBarShowsTheReplacedPromptOrReady() {
         int id;
         std::string key;
     };
-    for (const Case& c : {Case{command::kNew, "32771"}, Case{command::kOpenLast, "32773"}}) {
+    for (const Case& c :
+         {Case{command::kNew, "32771"}, Case{command::kOpenLast, "32773"},
+          Case{command::kProjectFolder, "32821"}, Case{command::kHolidays, "32799"}}) {
         frame.Action(c.id)->showStatusText(&frame);
         QCOMPARE(bar->PaneText().toStdString(), program.app->Texts().GetTooltip("ALL", c.key));
     }
-    frame.Action(command::kProjectFolder)->showStatusText(&frame);
-    QCOMPARE(bar->PaneText(), QStringLiteral("Verzeichnis für Projektdateien"));
     bar->showMessage(QStringLiteral("Neu§4711"));
     QCOMPARE(bar->PaneText(), QStringLiteral("Neu§4711"));
     bar->ShowHoverText(QStringLiteral("KW 3"), Qt::red);
@@ -273,12 +272,9 @@ void MainFrameTest::menuMnemonicsAreUniqueInBothLanguages() {
         }
         return QString();
     };
-    const std::string menues = program.app->Config().menuesPath;
     for (const char* language : {"Deutsch", "English"}) {
-        std::filesystem::copy_file(
-            program.sandbox.programmOrdner + "INI/" + language + "/MENUES.TXT", menues,
-            std::filesystem::copy_options::overwrite_existing);
-        frame.RelabelMenu();
+        program.dialogs.chosenLanguage = language;
+        frame.OnCommand(command::kLanguage);
         QStringList titles;
         for (int position = 0; position < kMenuCount; ++position) {
             titles << frame.Menu(position)->title();

@@ -83,6 +83,9 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
     // Answers of the save question; beyond them `decide` (Yes saves, No discards), else the
     // question counts as unscripted and is cancelled.
     std::deque<SaveAnswer> saveAnswers;
+    // The names the name dialog offered and the load dialog's notes on left-out files.
+    std::vector<std::string> offeredNames;
+    std::vector<std::string> leftOutNotes;
 
     // Answers of the pickers; without them every picker is cancelled.
     std::function<std::optional<DateTime>(const DateTimeRequest&)> dateAnswer;
@@ -98,7 +101,10 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
     std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest&) override {
         return repeatAnswer ? repeatAnswer() : std::nullopt;
     }
-    std::optional<std::string> AskProjectName() override { return Take(names); }
+    std::optional<std::string> AskProjectName(const std::string& offer) override {
+        offeredNames.push_back(offer);
+        return Take(names);
+    }
     SaveAnswer AskSaveChanges(const std::string& text) override {
         shown.push_back({text, MessageIcon::Warning, true});
         if (!saveAnswers.empty()) {
@@ -111,11 +117,10 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
         unscripted.push_back(text);
         return SaveAnswer::Cancel;
     }
-    std::optional<ProjectFileItem> ChooseProjectFile(
-        const std::string&, const std::string&,
-        const std::vector<ProjectFileItem>& files) override {
+    std::optional<ProjectFileItem> ChooseProjectFile(const ProjectFileChoice& choice) override {
+        leftOutNotes.push_back(choice.leftOutNote);
         const std::optional<std::string> name = Take(fileChoices);
-        for (const ProjectFileItem& item : files) {
+        for (const ProjectFileItem& item : choice.files) {
             if (name && item.name == *name)
                 return item;
         }
@@ -264,11 +269,18 @@ class ScriptedDialogs : public ShellDialogs {
     std::vector<std::string> locationReasons;
     bool EditChannelNames(ProjectState&) override { return false; }
     bool EditDescription(ProjectState&) override { return false; }
-    bool ChooseLanguage() override { return false; }
+    std::optional<std::string> ChooseLanguage(const std::string& active) override {
+        activeLanguages.push_back(active);
+        return chosenLanguage;
+    }
+    std::optional<std::string> chosenLanguage;
+    std::vector<std::string> activeLanguages;
+    void ShowHolidays(int year) override { holidayYears.push_back(year); }
+    std::vector<int> holidayYears;
     void TextsLoaded() override { ++textLoads; }
     bool ChooseProjectFolder(std::string& projektOrdner) override {
-        return folder &&
-               StoreProjectFolder(programmOrdner + "INI/CONFIG.INI", *folder, projektOrdner);
+        UserProfile profile;
+        return folder && StoreProjectFolder(profile, *folder, projektOrdner);
     }
     std::optional<std::string> ChooseCsvFile(const std::string&) override { return csvFile; }
     std::optional<std::string> ChooseReportFile(const std::string& folder,

@@ -71,7 +71,7 @@ void StartUpTest::onlyTheSecondAdapterKindShowsTheSplash() {
 
 void StartUpTest::aBadFontQuotientIsReportedAndReplaced() {
     Program program("Quin 4");
-    QVERIFY(WriteIniValue(program.sandbox.programmOrdner + "INI/TYPES.TXT", "METRIK",
+    QVERIFY(WriteIniValue(program.sandbox.programmOrdner + "INI/Deutsch/TYPES.TXT", "METRIK",
                           "FONTQUOTIENT", "-3"));
     QVERIFY(program.Start());
     QCOMPARE(program.State().schriftQuotient, 120);
@@ -92,7 +92,8 @@ void StartUpTest::theWindowOpensMaximisedWithTheProjectOfToday() {
     QCOMPARE(program.View().Selection().week, 1);
     QVERIFY(!program.State().geaendert);
     QCOMPARE(program.Editor().Family().familie, familie::kTalaList);
-    QCOMPARE(frame.windowTitle(), QStringLiteral("Vorlan Standard Tala L2<> - Vorlan"));
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Vorlan Standard Tala L2<>[*] - Vorlan"));
+    QVERIFY(!frame.isWindowModified());
     // The first start writes the placement; a later editor finds it and still shows the strips.
     QVERIFY(LoadWindowPlacement(WindowPlacementPath()).has_value());
     QVERIFY(!program.View().Commands().TableOnly());
@@ -111,8 +112,7 @@ void StartUpTest::aMissingProjectFolderIsOfferedAfterTheWindowAppears() {
     QVERIFY(program.Start());
     QCOMPARE(program.dialogs.user.Questions(), 1);
     QCOMPARE(program.State().projektOrdner, chosen + "/");
-    QCOMPARE(ReadIniValue(program.sandbox.programmOrdner + "INI/CONFIG.INI", "PATH", "SLPATH"),
-             chosen);
+    QCOMPARE(UserProfile().ReadText(profile_key::ProjectFolder), chosen);
 }
 
 }  // namespace vorlan::testing
