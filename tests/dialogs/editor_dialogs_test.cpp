@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "dialog_fixture.h"
 #include "dialogs/cycle_dialog.h"
 #include "dialogs/date_time_offset_dialog.h"
 #include "dialogs/qt_editor_port.h"
@@ -31,16 +32,6 @@ namespace {
 const CVermischtes& ShippedTexts() {
     static const CVermischtes texts(VORLAN_DATA_DIR "/INI/");
     return texts;
-}
-
-// The text of a message box, which is then closed.
-QString TakeMessageText(QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (box == nullptr)
-        return "<no message box>";
-    const QString text = box->text();
-    box->buttons().first()->click();
-    return text;
 }
 
 // A project file as the load list reads it: the clock type name in its first 100 bytes.
@@ -305,7 +296,8 @@ class EditorDialogsTest : public QObject {
                 startFolder = files->directory().absolutePath();
                 examplesAtHand = files->sidebarUrls().contains(QUrl::fromLocalFile(examples));
                 if (!opens)
-                    AnswerNextModal([&](QWidget* box) { message = TakeMessageText(box); });
+                    AnswerNextModal(
+                        [&](QWidget* box) { message = vorlan::testing::TakeMessage(box); });
                 files->selectFile(examples + "/" + example);
                 // Not accept(): it waits until the dialog's model has seen the file.
                 QMetaObject::invokeMethod(files, "done", Q_ARG(int, QDialog::Accepted));
