@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "../resources/german_only_texts.h"
 #include "../resources/temp_folder.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/channel_names_dialog.h"
@@ -46,6 +47,26 @@ QStringList CutTexts(QWidget* dialog) {
             cut << button->objectName() + ": " + button->text();
     }
     return cut;
+}
+
+// The texts a dialog shows (title, labels, buttons, list entries) that are German-only texts of
+// the text tables, as "name: text".
+QStringList GermanTexts(QWidget* dialog) {
+    QStringList shown{dialog->windowTitle()};
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        shown << label->text();
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        shown << button->text();
+    for (QComboBox* box : dialog->findChildren<QComboBox*>()) {
+        for (int item = 0; item < box->count(); ++item)
+            shown << box->itemText(item);
+    }
+    QStringList german;
+    for (const QString& text : shown) {
+        if (IsGermanOnly(text.toStdString()))
+            german << dialog->objectName() + ": " + text;
+    }
+    return german;
 }
 
 // A program folder with the installed data in the given language.
@@ -89,10 +110,13 @@ class DialogLookTest : public QObject {
         QFETCH(QString, language);
         Installation installation(language.toStdString());
         QStringList cut;
+        QStringList german;
         int shown = 0;
         const auto look = [&](QWidget* dialog) {
             ++shown;
             cut << CutTexts(dialog);
+            if (language == "English")
+                german << GermanTexts(dialog);
             const QByteArray folder = qgetenv("VORLAN_GRAB_DIR");
             if (!folder.isEmpty())
                 dialog->grab().save(QString("%1/%2-%3-%4.png")
@@ -149,6 +173,7 @@ class DialogLookTest : public QObject {
                   {Channels({1}), Pick(0), Pick(0), Switch(true), Days({-1}), Offset(10)});
         QCOMPARE(shown, 8 + 5 + 6);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+        QVERIFY2(german.isEmpty(), qPrintable(german.join("; ")));
     }
 };
 

@@ -88,4 +88,15 @@ inline std::string ShownForm(std::string text) {
     return clean;
 }
 
+// Whether a shown text is a German-only text of the text tables, or holds a long one.
+inline bool IsGermanOnly(const std::string& shown) {
+    static const std::set<std::string> german = GermanOnlyTexts(VORLAN_DATA_DIR "/INI/");
+    const std::string form = ShownForm(shown);
+    for (const std::string& only : german) {
+        if (form == only || (only.size() >= 12 && form.find(only) != std::string::npos))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace vorlan::testing

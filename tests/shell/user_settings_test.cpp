@@ -72,16 +72,10 @@ QStringList WindowTexts(CMainFrame& frame) {
 
 // The shown texts that are German-only texts of the text tables, or hold a long one.
 QStringList GermanTexts(const QStringList& shown) {
-    static const std::set<std::string> german = GermanOnlyTexts(VORLAN_DATA_DIR "/INI/");
     QStringList found;
     for (const QString& text : shown) {
-        const std::string form = ShownForm(text.toStdString());
-        for (const std::string& only : german) {
-            if (form == only || (only.size() >= 12 && form.find(only) != std::string::npos)) {
-                found << text;
-                break;
-            }
-        }
+        if (IsGermanOnly(text.toStdString()))
+            found << text;
     }
     return found;
 }
