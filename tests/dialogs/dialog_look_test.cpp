@@ -115,8 +115,7 @@ class DialogLookTest : public QObject {
         const auto look = [&](QWidget* dialog) {
             ++shown;
             cut << CutTexts(dialog);
-            if (language == "English")
-                german << GermanTexts(dialog);
+            german << GermanTexts(dialog);
             const QByteArray folder = qgetenv("VORLAN_GRAB_DIR");
             if (!folder.isEmpty())
                 dialog->grab().save(QString("%1/%2-%3-%4.png")
@@ -173,7 +172,11 @@ class DialogLookTest : public QObject {
                   {Channels({1}), Pick(0), Pick(0), Switch(true), Days({-1}), Offset(10)});
         QCOMPARE(shown, 8 + 5 + 6);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
-        QVERIFY2(german.isEmpty(), qPrintable(german.join("; ")));
+        // In German the walk sees German-only texts, so in English their absence means something.
+        if (language == "English")
+            QVERIFY2(german.isEmpty(), qPrintable(german.join("; ")));
+        else
+            QVERIFY(!german.isEmpty());
     }
 };
 
