@@ -291,15 +291,26 @@ class EditorDialogsTest : public QObject {
         bool examplesAtHand = false;
         QString message;
         AnswerNextModal([&](QWidget* load) {
-            AnswerNextModal([&](QWidget* w) {
-                auto* files = qobject_cast<QFileDialog*>(w);
+            // A file dialog that never gives the file leaves the list open: the test then fails
+            // instead of waiting for ever. The timer goes with the list.
+            QTimer::singleShot(20000, load, [load] { load->close(); });
+            AnswerNextModalOf<QFileDialog>([&](QFileDialog* files) {
                 startFolder = files->directory().absolutePath();
                 examplesAtHand = files->sidebarUrls().contains(QUrl::fromLocalFile(examples));
-                if (!opens)
-                    AnswerNextModal(
-                        [&](QWidget* box) { message = vorlan::testing::TakeMessage(box); });
-                files->selectFile(examples + "/" + example);
-                // Not accept(): it waits until the dialog's model has seen the file.
+                if (!opens) {
+                    AnswerNextModalOf<QMessageBox>(
+                        [&](QMessageBox* box) { message = vorlan::testing::TakeMessage(box); });
+                }
+                const QString path = examples + "/" + example;
+                files->selectFile(path);
+                // The folder's model fills from a thread of its own: wait until the dialog
+                // gives the file. Not accept(), which waits for the model as well.
+                QTest::qWaitFor(
+                    [&] {
+                        const QStringList chosen = files->selectedFiles();
+                        return chosen.size() == 1 && QFileInfo(chosen.front()) == QFileInfo(path);
+                    },
+                    10000);
                 QMetaObject::invokeMethod(files, "done", Q_ARG(int, QDialog::Accepted));
             });
             Child<QPushButton>(load, "otherButton")->click();

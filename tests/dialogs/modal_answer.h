@@ -6,13 +6,15 @@
 
 #include <functional>
 
-// Answers the next modal dialog from the event loop: `answer` gets the active modal widget
-// once it is shown (a dialog's exec() blocks the test until the dialog is closed).
-inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
+// Answers the next modal dialog of type `Modal` from the event loop: `answer` gets the active
+// modal widget once one of that type is shown (a dialog's exec() blocks the test until the
+// dialog is closed).
+template <class Modal>
+void AnswerNextModalOf(std::function<void(Modal*)> answer) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
+        auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
         if (!modal || !modal->isVisible())
             return;
         timer->stop();
@@ -20,4 +22,9 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
         answer(modal);
     });
     timer->start();
+}
+
+// Answers the next modal dialog, whatever its type.
+inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
+    AnswerNextModalOf<QWidget>(std::move(answer));
 }
