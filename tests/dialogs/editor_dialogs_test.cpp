@@ -302,9 +302,9 @@ class EditorDialogsTest : public QObject {
                         [&](QMessageBox* box) { message = vorlan::testing::TakeMessage(box); });
                 }
                 const QString path = examples + "/" + example;
-                files->selectFile(path);
-                // The folder's model fills from a thread of its own: wait until the dialog
-                // gives the file. Not accept(), which waits for the model as well.
+                // Typed as a user would: the name field takes an absolute path without waiting
+                // for the folder's model, which fills from a thread of its own.
+                Child<QLineEdit>(files, "fileNameEdit")->setText(path);
                 QTest::qWaitFor(
                     [&] {
                         const QStringList chosen = files->selectedFiles();
