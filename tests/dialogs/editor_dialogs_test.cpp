@@ -15,11 +15,12 @@
 #include "dialogs/qt_editor_port.h"
 #include "dialogs/time_picker_dialog.h"
 #include "find_child.h"
-#include "modal_answer.h"
 #include "models/clock_editor.h"
 #include "resources/texts.h"
+#include "support/modal_answer.h"
 
 using namespace vorlan;
+using vorlan::test::AnswerNextModal;
 
 Q_DECLARE_METATYPE(vorlan::PickerMode)
 

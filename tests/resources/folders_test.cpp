@@ -12,7 +12,7 @@ namespace vorlan {
 namespace {
 
 TEST(FolderPaths, ResolvesEachComponentCaseBlind) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("prog/INI/Deutsch/Strings.TXT", "x");
     const std::string base = folder / "prog";
     EXPECT_EQ(ResolveInFolder(base, "ini/deutsch/STRINGS.TXT"), base + "/INI/Deutsch/Strings.TXT");
@@ -22,11 +22,11 @@ TEST(FolderPaths, ResolvesEachComponentCaseBlind) {
 }
 
 TEST(ProgramFolder, FoundFromTheEnvironmentOrTheExecutable) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("bin/INI/CONFIG.INI", "");
     folder.Write("usr/bin/vorlan", "");
     {
-        testing::EnvironmentVariable home("VORLAN_HOME", folder / "elsewhere");
+        test::EnvironmentVariable home("VORLAN_HOME", folder / "elsewhere");
         EXPECT_EQ(FindProgramFolder(folder / "bin"), folder / "elsewhere/");
     }
     ::unsetenv("VORLAN_HOME");
@@ -35,7 +35,7 @@ TEST(ProgramFolder, FoundFromTheEnvironmentOrTheExecutable) {
 }
 
 TEST(ProgramFolder, ReadOnlyInstallationIsCopiedOnce) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("prog/INI/CONFIG.INI", "[MAIN]\nCAP=Vorlan\n");
     folder.Write("prog/INI/Deutsch/strings.txt", "[A]\n1=de\n");
     folder.Write("prog/PIC/Splash1.bmp", "install");
@@ -48,7 +48,7 @@ TEST(ProgramFolder, ReadOnlyInstallationIsCopiedOnce) {
     EXPECT_EQ(copy, folder / "home/.local/share/vorlan/");
     EXPECT_EQ(copied.writableOrdner, copy);
     EXPECT_EQ(copied.IniFolder(), copy + "INI/");
-    EXPECT_EQ(testing::TempFolder::Read(copy + "INI/Deutsch/strings.txt"), "[A]\n1=de\n");
+    EXPECT_EQ(test::TempFolder::Read(copy + "INI/Deutsch/strings.txt"), "[A]\n1=de\n");
     EXPECT_FALSE(std::filesystem::exists(copy + "INI.partial"));
     // Pictures come from the installation until the copy has its own.
     EXPECT_EQ(copied.DataFile("pic/splash1.bmp"), folder / "prog/PIC/Splash1.bmp");
@@ -56,11 +56,11 @@ TEST(ProgramFolder, ReadOnlyInstallationIsCopiedOnce) {
     // A later start keeps what was written into the copy.
     folder.Write("home/.local/share/vorlan/INI/CONFIG.INI", "changed");
     PrepareProgramFolders(folder / "prog", false);
-    EXPECT_EQ(testing::TempFolder::Read(copy + "INI/CONFIG.INI"), "changed");
+    EXPECT_EQ(test::TempFolder::Read(copy + "INI/CONFIG.INI"), "changed");
 }
 
 TEST(XdgFolders, DocumentsFolderFollowsTheUserDirsFile) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string home = folder / "home/";
     EXPECT_EQ(DocumentsFolder(), home);  // nothing else exists
     std::filesystem::create_directories(home + "Documents");
@@ -70,13 +70,13 @@ TEST(XdgFolders, DocumentsFolderFollowsTheUserDirsFile) {
                  "# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
     EXPECT_EQ(DocumentsFolder(), home + "Dokumente/");
     EXPECT_EQ(ConfigHomeFolder(), home + ".config/");
-    testing::EnvironmentVariable relative("XDG_CONFIG_HOME", "relative/ignored");
+    test::EnvironmentVariable relative("XDG_CONFIG_HOME", "relative/ignored");
     EXPECT_EQ(ConfigHomeFolder(), home + ".config/");
 }
 
 class LanguageSwitchTest : public ::testing::Test {
   protected:
-    testing::TempFolder folder;
+    test::TempFolder folder;
     ProgramFolders folders;
 
     void SetUp() override {
@@ -100,13 +100,13 @@ TEST_F(LanguageSwitchTest, CopiesTheListedFilesOverTheActiveOnes) {
     ASSERT_TRUE(SwitchLanguage(folders, "English", &error)) << error;
     const std::string prog = folder / "prog/";
     // The active file keeps its own spelling; no second file of another case appears.
-    EXPECT_EQ(testing::TempFolder::Read(prog + "INI/STRINGS.TXT"), "en strings");
+    EXPECT_EQ(test::TempFolder::Read(prog + "INI/STRINGS.TXT"), "en strings");
     EXPECT_FALSE(std::filesystem::exists(prog + "INI/strings.txt"));
-    EXPECT_EQ(testing::TempFolder::Read(prog + "INI/Tooltips.txt"), "en tooltips");
-    EXPECT_EQ(testing::TempFolder::Read(prog + "INI/MENUES.TXT"), "de menues");  // no source
-    EXPECT_EQ(testing::TempFolder::Read(prog + "INI/COLORS.TXT"), "colours");    // not a text
-    EXPECT_EQ(testing::TempFolder::Read(prog + "hlp/Benutzerhandbuch.pdf"), "en manual");
-    EXPECT_EQ(testing::TempFolder::Read(prog + "PIC/Splash2.bmp"), "en splash");
+    EXPECT_EQ(test::TempFolder::Read(prog + "INI/Tooltips.txt"), "en tooltips");
+    EXPECT_EQ(test::TempFolder::Read(prog + "INI/MENUES.TXT"), "de menues");  // no source
+    EXPECT_EQ(test::TempFolder::Read(prog + "INI/COLORS.TXT"), "colours");    // not a text
+    EXPECT_EQ(test::TempFolder::Read(prog + "hlp/Benutzerhandbuch.pdf"), "en manual");
+    EXPECT_EQ(test::TempFolder::Read(prog + "PIC/Splash2.bmp"), "en splash");
     EXPECT_FALSE(std::filesystem::exists(prog + "PIC/Splash1.bmp"));
 }
 
@@ -114,16 +114,16 @@ TEST_F(LanguageSwitchTest, WritesIntoTheUserCopyOfAReadOnlyInstallation) {
     folders.writableOrdner = folder / "copy/";
     folder.Write("copy/INI/STRINGS.TXT", "copied de strings");
     ASSERT_TRUE(SwitchLanguage(folders, "English"));
-    EXPECT_EQ(testing::TempFolder::Read(folder / "copy/hlp/Benutzerhandbuch.pdf"), "en manual");
+    EXPECT_EQ(test::TempFolder::Read(folder / "copy/hlp/Benutzerhandbuch.pdf"), "en manual");
     EXPECT_EQ(folders.DataFile("PIC/Splash2.bmp"), folder / "copy/PIC/Splash2.bmp");
-    EXPECT_EQ(testing::TempFolder::Read(folder / "prog/INI/STRINGS.TXT"), "de strings");
+    EXPECT_EQ(test::TempFolder::Read(folder / "prog/INI/STRINGS.TXT"), "de strings");
 }
 
 TEST_F(LanguageSwitchTest, RefusesNamesOutsideTheLanguageFolders) {
     for (const char* name : {"", ".", "..", "../English", "English/.."}) {
         EXPECT_FALSE(SwitchLanguage(folders, name)) << name;
     }
-    EXPECT_EQ(testing::TempFolder::Read(folder / "prog/INI/STRINGS.TXT"), "de strings");
+    EXPECT_EQ(test::TempFolder::Read(folder / "prog/INI/STRINGS.TXT"), "de strings");
 }
 
 }  // namespace

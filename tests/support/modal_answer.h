@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace vorlan::test {
+
 // Answers the next modal dialog from the event loop: `answer` gets the active modal widget
 // once it is shown (a dialog's exec() blocks the test until the dialog is closed).
 inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
@@ -21,3 +23,5 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
     });
     timer->start();
 }
+
+}  // namespace vorlan::test
