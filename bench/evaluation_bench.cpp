@@ -14,13 +14,13 @@
 #include "evaluation/schalt_to_min.h"
 #include "installer_project.h"
 #include "plain_engine.h"
-#include "recording_port.h"
+#include "support/scripted_user.h"
 
 namespace vorlan {
 namespace {
 
-using bench::InstallerProject;
-using bench::QuinState;
+using test::InstallerProject;
+using test::QuinState;
 
 constexpr WriteChannels kAllChannels{true, true, true, true};
 
@@ -30,7 +30,7 @@ void Recalculate(benchmark::State& bench, bool dailyAstro = false) {
     ProjectState state = QuinState();
     state.location = {52, 31, 'N', 13, 24, 'E', 1};
     state.taeglicheAstrozeiten = dailyAstro;
-    test::RecordingPort port;
+    test::ScriptedUser port;
     for (auto _ : bench) {
         Engine(state, port).Evaluate(entries, kAllChannels, false);
         benchmark::DoNotOptimize(state.Minutenraster[3].data());
@@ -53,7 +53,7 @@ void BM_PlainRecalculate(benchmark::State& bench) {
 // The first evaluation of a project: the grids are new pages.
 void BM_EngineFreshGrids(benchmark::State& bench) {
     const std::vector<m_felder> entries = InstallerProject();
-    test::RecordingPort port;
+    test::ScriptedUser port;
     for (auto _ : bench) {
         ProjectState state = QuinState();
         CSchaltToMin(state, port).Evaluate(entries, kAllChannels, false);

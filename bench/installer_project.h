@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "entry_builder.h"
 #include "project/project_state.h"
+#include "support/entry_builder.h"
 
-namespace vorlan::bench {
+namespace vorlan::test {
 
 using test::DayMonthOf;
 
@@ -120,4 +120,4 @@ inline ProjectState QuinState() {
     return state;
 }
 
-}  // namespace vorlan::bench
+}  // namespace vorlan::test

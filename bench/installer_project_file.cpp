@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUT.cld\n", argv[0]);
         return 2;
     }
-    vorlan::ProjectState state = vorlan::bench::QuinState();
+    vorlan::ProjectState state = vorlan::test::QuinState();
     state.uhrTypName = "Quin 4";
     state.maxPlaetze = 301;
     state.projektName = "Installer";
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     state.autor = "Installer";
     state.kanalName = {"Lighting", "Heating", "Bell", "Ventilation"};
     PrintingPort port;
-    return vorlan::WriteProjectFile(argv[1], state, vorlan::bench::InstallerProject(),
+    return vorlan::WriteProjectFile(argv[1], state, vorlan::test::InstallerProject(),
                                     vorlan::CVermischtes(), port)
                ? 0
                : 1;

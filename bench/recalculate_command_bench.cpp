@@ -13,13 +13,13 @@ namespace vorlan {
 namespace {
 
 void BM_RecalculateCommand(benchmark::State& bench) {
-    testing::Program program("Quin 4", {}, bench::kYear);
+    test::Program program("Quin 4", {}, test::kYear);
     if (!program.Start()) {
         bench.SkipWithError("the program did not start");
         return;
     }
-    program.State().zyklen.CopyFrom(bench::QuinState().zyklen);
-    for (const m_felder& entry : bench::InstallerProject())
+    program.State().zyklen.CopyFrom(test::QuinState().zyklen);
+    for (const m_felder& entry : test::InstallerProject())
         program.Editor().AddEntryRow(entry);
     program.View().EditorRowsChanged();
     CMainFrame& frame = program.Frame();

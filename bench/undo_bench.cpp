@@ -34,12 +34,12 @@ double MicrosecondsPerStep(Clock::time_point since) {
 }
 
 void BM_UndoHistory(benchmark::State& bench) {
-    ProjectState state = bench::QuinState();
+    ProjectState state = test::QuinState();
     const CVermischtes texts;
     QuietPort port;
     CClockEditor editor(familie::kQuin, state, texts, port,
-                        DateTime::FromDate(bench::kYear, 6, 21));
-    for (const m_felder& entry : bench::InstallerProject())
+                        DateTime::FromDate(test::kYear, 6, 21));
+    for (const m_felder& entry : test::InstallerProject())
         editor.AddEntryRow(entry);
     int active = 0;
     while (editor.Column(active).kind != ColumnKind::Active)

@@ -12,8 +12,8 @@
 #include "controls/strip_painter.h"
 #include "evaluation/schalt_to_min.h"
 #include "installer_project.h"
-#include "recording_port.h"
 #include "resources/colour_file.h"
+#include "support/scripted_user.h"
 
 namespace vorlan {
 namespace {
@@ -24,9 +24,9 @@ constexpr int kChartHeight = 96;
 // its Tuesday selected.
 struct StripsFixture {
     StripsFixture() : texts(std::string(VORLAN_SOURCE_DIR) + "/data/INI/Deutsch/") {
-        test::RecordingPort port;
+        test::ScriptedUser port;
         CSchaltToMin(state, port)
-            .Evaluate(bench::InstallerProject(), {true, true, true, true}, false);
+            .Evaluate(test::InstallerProject(), {true, true, true, true}, false);
         state.farben = ReadColourTable(CVermischtes(std::string(VORLAN_SOURCE_DIR) + "/data/INI/"));
         FillYear();
     }
@@ -70,7 +70,7 @@ struct StripsFixture {
         Paint(ChartMode::Day, nullptr, &day);
     }
 
-    ProjectState state = bench::QuinState();
+    ProjectState state = test::QuinState();
     ViewSelection selection{22, 1};
     CVermischtes texts;
     YearGrid year{};

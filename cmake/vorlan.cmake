@@ -29,7 +29,8 @@ function(vorlan_test_folder folder)
     set(target test_${folder})
     add_executable(${target} ${sources})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE
+        ${ARG_LIBS} vorlan_test_support GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${target} PRIVATE
         VORLAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VORLAN_DATA_DIR="${VORLAN_DATA_DIR}")
     # The label list passes several rounds of argument parsing on its way into the discovered
@@ -86,7 +87,7 @@ function(vorlan_qt_tests folder)
         vorlan_qt_target(${target})
         set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
         target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-        target_link_libraries(${target} PRIVATE ${ARG_LIBS} Qt6::Test)
+        target_link_libraries(${target} PRIVATE ${ARG_LIBS} vorlan_test_support Qt6::Test)
         target_compile_definitions(${target} PRIVATE
             VORLAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VORLAN_DATA_DIR="${VORLAN_DATA_DIR}")
         set(labels ${folder} qt ${ARG_LABELS})

@@ -9,7 +9,7 @@
 
 #include "../resources/temp_folder.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 struct CliResult {
     int status = -1;
@@ -35,4 +35,4 @@ inline CliResult RunCli(const TempFolder& folder, const std::string& arguments,
     return result;
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

@@ -35,21 +35,20 @@ std::uint32_t CellAt(const std::string& grid, int channel, int minute) {
 }
 
 TEST(EvaluateCommand, PrintsTheChannelsAndWritesTheGrids) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string file = "'" + folder / "a.cld" + "'";
-    ASSERT_EQ(
-        testing::RunCli(folder, "project create " + file + " --clock 'Quin 4'", Project().dump())
-            .status,
-        0);
-    const testing::CliResult result = testing::RunCli(
-        folder, "evaluate " + file + " --year 2011 --grid '" + folder / "grid" + "'");
+    ASSERT_EQ(test::RunCli(folder, "project create " + file + " --clock 'Quin 4'", Project().dump())
+                  .status,
+              0);
+    const test::CliResult result =
+        test::RunCli(folder, "evaluate " + file + " --year 2011 --grid '" + folder / "grid" + "'");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(json::parse(result.out),
               json::parse(R"({"year":2011,"minutes":525600,"places":4,"channels":[
                   {"onMinutes":28080,"changes":104},{"onMinutes":0,"changes":0},
                   {"onMinutes":365,"changes":730},{"onMinutes":0,"changes":0}]})"));
 
-    const std::string grid = testing::TempFolder::Read(folder / "grid");
+    const std::string grid = test::TempFolder::Read(folder / "grid");
     ASSERT_EQ(grid.size(), 4u * 525600 * 4);
     const int mondayMorning = 2 * 1440 + 8 * 60;  // 3 January 2011, 08:00
     EXPECT_EQ(CellAt(grid, 1, mondayMorning), 0x21u);
@@ -58,34 +57,32 @@ TEST(EvaluateCommand, PrintsTheChannelsAndWritesTheGrids) {
 }
 
 TEST(EvaluateCommand, RefusesWhatItCannotOpenOrUnderstand) {
-    testing::TempFolder folder;
-    EXPECT_EQ(testing::RunCli(folder, "evaluate '" + folder / "missing.cld" + "'").status, 1);
-    ASSERT_EQ(testing::RunCli(folder, "project create '" + folder / "a.cld" + "' --clock 'Quin 4'",
-                              Project().dump())
+    test::TempFolder folder;
+    EXPECT_EQ(test::RunCli(folder, "evaluate '" + folder / "missing.cld" + "'").status, 1);
+    ASSERT_EQ(test::RunCli(folder, "project create '" + folder / "a.cld" + "' --clock 'Quin 4'",
+                           Project().dump())
                   .status,
               0);
-    EXPECT_EQ(testing::RunCli(folder, "evaluate '" + folder / "a.cld" + "' --channels 5").status,
-              2);
-    EXPECT_EQ(testing::RunCli(folder, "evaluate '" + folder / "a.cld" + "' --year 0").status, 2);
+    EXPECT_EQ(test::RunCli(folder, "evaluate '" + folder / "a.cld" + "' --channels 5").status, 2);
+    EXPECT_EQ(test::RunCli(folder, "evaluate '" + folder / "a.cld" + "' --year 0").status, 2);
 }
 
 // A lamp on at sunset and off at sunrise in Berlin: with --daily-astro the nights follow the
 // seasons, so the channel is on for another number of minutes than with the reference date's
 // times on every night; without the option the output is the one of before.
 TEST(EvaluateCommand, DailyAstroTimesFollowTheSeasons) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string file = "'" + folder / "astro.cld" + "'";
     json sunset = WeeklyEntry(3, 1, "16:00:00", {1, 1, 1, 1, 1, 1, 1}, {1, 0, 0, 0});
     json sunrise = WeeklyEntry(3, 0, "08:00:00", {1, 1, 1, 1, 1, 1, 1}, {1, 0, 0, 0});
     const json project = {{"entries", {sunset, sunrise}}};
-    ASSERT_EQ(
-        testing::RunCli(folder, "project create " + file + " --clock 'Tala A2'", project.dump())
-            .status,
-        0);
+    ASSERT_EQ(test::RunCli(folder, "project create " + file + " --clock 'Tala A2'", project.dump())
+                  .status,
+              0);
     const std::string common =
         "evaluate " + file + " --year 2011 --ref-date 2011-12-21 --location 52:31N,13:24E,1";
-    const testing::CliResult reference = testing::RunCli(folder, common);
-    const testing::CliResult daily = testing::RunCli(folder, common + " --daily-astro");
+    const test::CliResult reference = test::RunCli(folder, common);
+    const test::CliResult daily = test::RunCli(folder, common + " --daily-astro");
     ASSERT_EQ(reference.status, 0) << reference.err;
     ASSERT_EQ(daily.status, 0) << daily.err;
     const int referenceOn = json::parse(reference.out)["channels"][0]["onMinutes"];

@@ -40,7 +40,7 @@ struct Outcome {
 // Runs the program with exactly these arguments (no shell); standard input comes from
 // `input`, or is closed when `input` is empty.
 Outcome RunProgram(const std::vector<std::string>& arguments, const std::string& input,
-                   const testing::TempFolder& captures) {
+                   const test::TempFolder& captures) {
     std::vector<std::string> words = {std::string(VORLAN_DATA_DIR) + "/vorlan-cli", "--data",
                                       VORLAN_DATA_DIR};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -78,8 +78,8 @@ Outcome RunProgram(const std::vector<std::string>& arguments, const std::string&
     }
     run.took = Clock::now() - start;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = testing::TempFolder::Read(out);
-    run.err = testing::TempFolder::Read(err);
+    run.out = test::TempFolder::Read(out);
+    run.err = test::TempFolder::Read(err);
     return run;
 }
 
@@ -172,8 +172,8 @@ const Command kCommands[] = {
 };
 
 TEST(HostileInput, EveryCommandRefusesCleanlyAndNeverHangs) {
-    testing::TempFolder folder;
-    testing::TempFolder captures;
+    test::TempFolder folder;
+    test::TempFolder captures;
     std::filesystem::create_directory(folder / "dir");
     // A file far larger than any the program reads, starting as a project of a known clock.
     const std::string big = folder.Write("big.cld", "Quin 4" + std::string(94, ' '));
@@ -219,8 +219,8 @@ TEST(HostileInput, EveryCommandRefusesCleanlyAndNeverHangs) {
 
 // Texts from a file are shown escaped, never as the bytes that would act on the terminal.
 TEST(HostileInput, FileTextsAreEscapedInMessages) {
-    testing::TempFolder folder;
-    testing::TempFolder captures;
+    test::TempFolder folder;
+    test::TempFolder captures;
     const std::string project =
         folder.Write("title.cld", "\x1b]0;owned\x07\x1b[31mX" + std::string(85, ' '));
     const Outcome run = RunProgram({"project", "show", project}, "", captures);

@@ -12,14 +12,14 @@ namespace {
 
 using nlohmann::json;
 
-using Result = testing::CliResult;
+using Result = test::CliResult;
 
 class ProjectCommandsTest : public ::testing::Test {
   protected:
-    testing::TempFolder folder;
+    test::TempFolder folder;
 
     Result Run(const std::string& arguments, const std::string& input = "") {
-        return testing::RunCli(folder, arguments, input);
+        return test::RunCli(folder, arguments, input);
     }
 
     json Show(const std::string& arguments) {
@@ -114,8 +114,7 @@ TEST_F(ProjectCommandsTest, ShownProjectSavesToTheSameBytes) {
     const Result again =
         Run("project create '" + folder / "b.cld" + "' --clock 'Quin 4'", shown.out);
     ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(testing::TempFolder::Read(folder / "b.cld"),
-              testing::TempFolder::Read(folder / "a.cld"));
+    EXPECT_EQ(test::TempFolder::Read(folder / "b.cld"), test::TempFolder::Read(folder / "a.cld"));
 }
 
 TEST_F(ProjectCommandsTest, TalaAstroShowsTheAstroTimesOfTheReferenceDate) {
@@ -206,7 +205,7 @@ TEST_F(ProjectCommandsTest, CsvExportsTheOpenedProject) {
     const Result exported = Run("project csv " + project + " -o '" + folder / "Halle.csv" + "'");
     ASSERT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(exported.out, "");
-    const std::string csv = testing::TempFolder::Read(folder / "Halle.csv");
+    const std::string csv = test::TempFolder::Read(folder / "Halle.csv");
     const std::size_t header = csv.find("\r\n");
     ASSERT_NE(header, std::string::npos);
     EXPECT_EQ(csv.substr(header + 2),

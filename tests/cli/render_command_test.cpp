@@ -32,19 +32,19 @@ json Project() {
 class RenderCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(testing::RunCli(folder, "project create " + File() + " --clock 'Quin 4'",
-                                  Project().dump())
-                      .status,
-                  0);
+        ASSERT_EQ(
+            test::RunCli(folder, "project create " + File() + " --clock 'Quin 4'", Project().dump())
+                .status,
+            0);
     }
     std::string File() const { return "'" + folder / "a.cld" + "'"; }
     std::string Png() const { return folder / "out.png"; }
-    testing::CliResult Render(const std::string& arguments, int year = 2011) {
-        return testing::RunCli(folder, "render " + arguments + " " + File() + " --year " +
-                                           std::to_string(year) + " -o '" + Png() + "'");
+    test::CliResult Render(const std::string& arguments, int year = 2011) {
+        return test::RunCli(folder, "render " + arguments + " " + File() + " --year " +
+                                        std::to_string(year) + " -o '" + Png() + "'");
     }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
 };
 
 TEST_F(RenderCommandTest, ChartOfEachViewWithItsGeometry) {
@@ -71,7 +71,7 @@ TEST_F(RenderCommandTest, ChartOfEachViewWithItsGeometry) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
-        const testing::CliResult result = Render(c.arguments);
+        const test::CliResult result = Render(c.arguments);
         ASSERT_EQ(result.status, 0) << result.err;
         const json geometry = json::parse(c.geometry);
         EXPECT_EQ(json::parse(result.out), geometry);
@@ -106,7 +106,7 @@ TEST_F(RenderCommandTest, PaintsTheTracesAndHidesChannels) {
 // 2026 has a week 53 (28 December 2026 to 3 January 2027): its days of 2026 carry the program,
 // its days of 2027 stay low. 2011 and 2027 end with week 52.
 TEST_F(RenderCommandTest, Week53OfAYearThatHasOne) {
-    const testing::CliResult result = Render("week --week 53", 2026);
+    const test::CliResult result = Render("week --week 53", 2026);
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(json::parse(result.out)["date"], "2026-12-28");
     const QImage week(QString::fromStdString(Png()));
@@ -122,7 +122,7 @@ TEST_F(RenderCommandTest, Week53OfAYearThatHasOne) {
 TEST_F(RenderCommandTest, WholeViewIsLargerThanItsChart) {
     for (const char* view : {"year", "week", "day", "hour"}) {
         SCOPED_TRACE(view);
-        const testing::CliResult result = Render(std::string(view) + " --whole");
+        const test::CliResult result = Render(std::string(view) + " --whole");
         ASSERT_EQ(result.status, 0) << result.err;
         const json geometry = json::parse(result.out);
         const QImage image(QString::fromStdString(Png()));
@@ -137,12 +137,12 @@ TEST_F(RenderCommandTest, RefusesWrongUsageAndUnreadableFiles) {
         {"hour --hour 24", 2}, {"week --hide 5", 2}, {"month", 2},
     };
     for (const auto& [arguments, status] : cases) {
-        const testing::CliResult result = Render(arguments);
+        const test::CliResult result = Render(arguments);
         EXPECT_EQ(result.status, status) << arguments;
         EXPECT_EQ(result.err.rfind("vorlan-cli: ", 0), 0u) << arguments << ": " << result.err;
     }
-    const testing::CliResult missing =
-        testing::RunCli(folder, "render week '" + folder / "none.cld" + "' -o '" + Png() + "'");
+    const test::CliResult missing =
+        test::RunCli(folder, "render week '" + folder / "none.cld" + "' -o '" + Png() + "'");
     EXPECT_EQ(missing.status, 1);
 }
 

@@ -52,19 +52,19 @@ std::vector<std::string> Words(const std::string& line) {
 class ReportCommandTest : public ::testing::Test {
   protected:
     std::string Pdf() const { return folder / "report.pdf"; }
-    testing::CliResult Report(const std::string& file, const std::string& arguments = "") {
-        return testing::RunCli(folder,
-                               "report '" + file + "' --year 2026 -o '" + Pdf() + "' " + arguments);
+    test::CliResult Report(const std::string& file, const std::string& arguments = "") {
+        return test::RunCli(folder,
+                            "report '" + file + "' --year 2026 -o '" + Pdf() + "' " + arguments);
     }
     json Show(const std::string& file) {
-        const testing::CliResult shown = testing::RunCli(folder, "project show '" + file + "'");
+        const test::CliResult shown = test::RunCli(folder, "project show '" + file + "'");
         EXPECT_EQ(shown.status, 0) << shown.err;
         return json::parse(shown.out);
     }
 
     // The channels of a clock type, from the catalogue.
     std::size_t ChannelCount(const std::string& clock) {
-        const json catalogue = json::parse(testing::RunCli(folder, "catalogue").out);
+        const json catalogue = json::parse(test::RunCli(folder, "catalogue").out);
         for (const json& entry : catalogue["clocks"]) {
             if (entry["name"] == clock)
                 return entry["kanalAnzahl"];
@@ -73,7 +73,7 @@ class ReportCommandTest : public ::testing::Test {
         return 0;
     }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
 };
 
 // The lines of the table's rows: those that begin with the mark of the "Active" column.
@@ -101,7 +101,7 @@ TEST_F(ReportCommandTest, ExampleOfEachFamily) {
         SCOPED_TRACE(example);
         const std::string file = std::string(VORLAN_DATA_DIR) + "/examples/" + example + ".cld";
         const json project = Show(file);
-        const testing::CliResult result = Report(file, "--language en");
+        const test::CliResult result = Report(file, "--language en");
         ASSERT_EQ(result.status, 0) << result.err;
         const json printed = json::parse(result.out);
         EXPECT_EQ(printed["entries"], project["entries"].size());
@@ -165,11 +165,11 @@ TEST_F(ReportCommandTest, FullClockBreaksPagesBetweenRows) {
     for (int n = 0; n < 301; ++n)
         entries.push_back(Weekly(n));
     const std::string file = folder / "full.cld";
-    ASSERT_EQ(testing::RunCli(folder, "project create '" + file + "' --clock 'Quin 4'",
-                              json{{"entries", entries}}.dump())
+    ASSERT_EQ(test::RunCli(folder, "project create '" + file + "' --clock 'Quin 4'",
+                           json{{"entries", entries}}.dump())
                   .status,
               0);
-    const testing::CliResult result = Report(file, "--language de --week 12");
+    const test::CliResult result = Report(file, "--language de --week 12");
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<std::string> pages = PdfPages(Pdf());
     EXPECT_EQ(json::parse(result.out), (json{{"pages", pages.size()}, {"entries", 301}}));
@@ -214,8 +214,8 @@ TEST_F(ReportCommandTest, HostileTextsKeepTheLayout) {
                           {"customer", std::string(500, 'K')},
                           {"entries", {Weekly(0), Weekly(1)}}};
     const std::string file = folder / "hostile.cld";
-    const testing::CliResult created =
-        testing::RunCli(folder, "project create '" + file + "' --clock 'Quin 4'", project.dump());
+    const test::CliResult created =
+        test::RunCli(folder, "project create '" + file + "' --clock 'Quin 4'", project.dump());
     ASSERT_EQ(created.status, 0) << created.err;
     ASSERT_EQ(Report(file, "--language en").status, 0);
     const std::vector<std::string> pages = PdfPages(Pdf());
@@ -241,12 +241,12 @@ TEST_F(ReportCommandTest, HostileTextsKeepTheLayout) {
 TEST_F(ReportCommandTest, RefusesWrongUsageAndUnwritableFiles) {
     const std::string file = std::string(VORLAN_DATA_DIR) + "/examples/Quin_4_Buero.cld";
     for (const char* arguments : {"--week 0", "--week 53", "--language fr"}) {
-        const testing::CliResult result = Report(file, arguments);
+        const test::CliResult result = Report(file, arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.err.rfind("vorlan-cli: ", 0), 0u) << result.err;
     }
-    const testing::CliResult unwritable =
-        testing::RunCli(folder, "report '" + file + "' -o '" + folder / "missing/report.pdf" + "'");
+    const test::CliResult unwritable =
+        test::RunCli(folder, "report '" + file + "' -o '" + folder / "missing/report.pdf" + "'");
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_EQ(unwritable.err.rfind("vorlan-cli: ", 0), 0u) << unwritable.err;
 }

@@ -9,12 +9,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "../dialogs/modal_answer.h"
 #include "controls/in_place_combo.h"
+#include "support/modal_answer.h"
 #include "table_fixture.h"
 
 using namespace vorlan;
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -562,8 +562,8 @@ class EntryTableTest : public QObject {
         QFETCH(int, familie);
         QFETCH(int, channels);
         TableBench bench(familie, channels);
-        const QList<QLabel*> labels = bench.panel.findChildren<QLabel*>(
-            QString(), Qt::FindDirectChildrenOnly);
+        const QList<QLabel*> labels =
+            bench.panel.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(labels.size() >= 4);
         for (const QLabel* label : labels) {
             if (!label->isVisible())

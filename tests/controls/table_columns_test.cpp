@@ -9,7 +9,7 @@
 #include "table_fixture.h"
 
 using namespace vorlan;
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
 // The column widths of the astro table with the shipped German texts, worked out step by step:
 // each column measured in the default interface font by its header (the wider line) or by the

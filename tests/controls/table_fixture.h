@@ -16,7 +16,7 @@
 #include "models/clock_editor.h"
 #include "resources/colour_file.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 inline constexpr int kPanelWidth = 1240;
 inline constexpr int kPanelHeight = EditorPanel::kLabelSpace + 210;
@@ -146,4 +146,4 @@ struct TableBench {
     EditorPanel panel;
 };
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

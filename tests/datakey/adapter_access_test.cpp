@@ -7,8 +7,8 @@
 
 #include "datakey/i2c_memory.h"
 #include "datakey/usb_adapter.h"
-#include "fake_user_port.h"
 #include "recording_library.h"
+#include "support/scripted_user.h"
 
 namespace vorlan {
 namespace {
@@ -35,7 +35,7 @@ TEST(StatusNames, TableNamesEveryCodeOnceAndUnknownBeyond) {
 TEST(PinSequences, EachWritesItsBytesInOneCallOnTheGivenDevice) {
     struct Case {
         const char* name;
-        std::function<int(test::RecordingLibrary&, test::FakeUserPort&)> run;
+        std::function<int(test::RecordingLibrary&, test::ScriptedUser&)> run;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
@@ -54,7 +54,7 @@ TEST(PinSequences, EachWritesItsBytesInOneCallOnTheGivenDevice) {
     };
     for (const Case& c : cases) {
         test::RecordingLibrary library;
-        test::FakeUserPort port;
+        test::ScriptedUser port;
         c.run(library, port);
         EXPECT_EQ(library.log, c.expected) << c.name;
         EXPECT_THAT(port.Messages(), IsEmpty()) << c.name;
@@ -82,7 +82,7 @@ TEST(PinSequences, AFailingStepShowsOneMessageAndClosesWhatItOpened) {
     for (const Case& c : cases) {
         test::RecordingLibrary library;
         library.statuses[c.failing] = c.status;
-        test::FakeUserPort port;
+        test::ScriptedUser port;
         EXPECT_EQ(CFTc(library, port).TransferLines(0), 0) << c.failing;
         EXPECT_EQ(library.log, c.expected) << c.failing;
         EXPECT_THAT(port.Messages(), ElementsAre(c.message));
@@ -92,7 +92,7 @@ TEST(PinSequences, AFailingStepShowsOneMessageAndClosesWhatItOpened) {
 class I2cAccessTest : public ::testing::Test {
   protected:
     test::RecordingLibrary library;
-    test::FakeUserPort port;
+    test::ScriptedUser port;
     CI2c i2c{library, port};
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,7 +10,7 @@
 
 #include "resources/char_map.h"
 #include "resources/texts.h"
-#include "resources/user_port.h"
+#include "support/scripted_user.h"
 
 namespace vorlan::test {
 
@@ -23,34 +22,6 @@ inline CharMap LetterMap() {
         map[i++] = {static_cast<std::int32_t>(c), c};
     return map;
 }
-
-// Answers questions in the order scripted and records everything shown.
-class ScriptedPort : public UserPort {
-  public:
-    struct Shown {
-        std::string text;
-        MessageIcon icon;
-        bool question;
-    };
-
-    void ShowMessage(const std::string& text, MessageIcon icon) override {
-        shown.push_back({text, icon, false});
-    }
-    bool AskYesNo(const std::string& text, MessageIcon icon) override {
-        shown.push_back({text, icon, true});
-        EXPECT_FALSE(answers.empty()) << "unexpected question: " << text;
-        if (answers.empty())
-            return false;
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void Beep() override { ++beeps; }
-
-    std::deque<bool> answers;
-    std::vector<Shown> shown;
-    int beeps = 0;
-};
 
 // A text folder with the messages of reading and writing a key.
 class TextFolder {

@@ -9,7 +9,7 @@
 #include "datakey/ftdi/ftdi_adapter_library.h"
 #include "datakey/i2c_memory.h"
 #include "emulated_usb_bus.h"
-#include "fake_user_port.h"
+#include "support/scripted_user.h"
 #include "test_images.h"
 
 namespace vorlan {
@@ -36,7 +36,7 @@ class FtdiBackendTest : public ::testing::Test {
 
     EmulatedUsbBus bus;
     std::unique_ptr<FtdiAdapterLibrary> library;
-    test::FakeUserPort port;
+    test::ScriptedUser port;
 };
 
 TEST_F(FtdiBackendTest, WritesAnImageIn53PagesAndReadsItBack) {

@@ -52,7 +52,7 @@ class CheckAndUnpack : public ::testing::Test {
     }
 
     test::TextFolder folder;
-    test::ScriptedPort port;
+    test::ScriptedUser port;
     ProjectState reader = State(kStandardCode);
     RecordTable table{};
 };

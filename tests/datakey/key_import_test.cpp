@@ -56,7 +56,7 @@ class ImportTest : public ::testing::Test {
     }
 
     test::TextFolder folder;
-    test::ScriptedPort port;
+    test::ScriptedUser port;
     ProjectState reader = State(kStandardCode);
     PlaceCountingSink sink{reader, folder.texts, port};
 };
@@ -153,7 +153,7 @@ TEST_F(ImportTest, ChannelNamesReadFromAKeyAreWrittenBack) {
 
 TEST(ConfirmRecordsLeftOut, TellsHowManyAndLetsTheUserDecide) {
     test::TextFolder folder;
-    test::ScriptedPort port;
+    test::ScriptedUser port;
     EXPECT_TRUE(ConfirmRecordsLeftOut(0, folder.texts, port));
     EXPECT_TRUE(port.shown.empty());
 

@@ -237,7 +237,7 @@ void CheckRoundTrip(int family, unsigned seed) {
     ASSERT_EQ(built.dropped, 0);
 
     test::TextFolder folder;
-    test::ScriptedPort port;
+    test::ScriptedUser port;
     ProjectState reader;
     reader.modellFamilie = writer.modellFamilie;
     reader.uhrTypCode = writer.uhrTypCode;

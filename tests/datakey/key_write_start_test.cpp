@@ -40,7 +40,7 @@ class KeyWriteStartTest : public ::testing::Test {
     test::ScratchFolder scratch;
     test::TextFolder folder;
     test::FakeTransferView view;
-    test::ScriptedPort port;
+    test::ScriptedUser port;
 };
 
 TEST_F(KeyWriteStartTest, AsksWhenRecordsAreLeftOutOrNoneAreThereAndWritesNothingAfterNo) {

@@ -4,7 +4,7 @@
 
 #include "datakey/adapter_factory/adapter_factory.h"
 #include "datakey/i2c_memory.h"
-#include "fake_user_port.h"
+#include "support/scripted_user.h"
 
 namespace vorlan {
 namespace {
@@ -18,7 +18,7 @@ TEST(UsbBackend, WithoutAnAdapterReportsDeviceNotFound) {
     if (count > 0)
         GTEST_SKIP() << "an FTDI adapter is plugged in";
 
-    test::FakeUserPort port;
+    test::ScriptedUser port;
     CI2c i2c(*library, port);
     EXPECT_EQ(i2c.FindDevice("Vorlan Key Adapter"), kNoAdapter);
     AdapterHandle handle = kNoHandle;
@@ -32,8 +32,8 @@ TEST(AdapterFactory, ChoosesTheBackendOrSaysWhatIsWrong) {
     std::string error;
     EXPECT_TRUE(CreateAdapterLibrary("sim:/tmp/unused.bin,no-key", "A", error));
     // A key file that can never be read is refused before any adapter is looked for.
-    for (const char* choice : {"", "USB", "sim", "sim:", "sim:/tmp/x,bogus", "ftdi", "sim:/tmp",
-                               "sim:/dev/zero"}) {
+    for (const char* choice :
+         {"", "USB", "sim", "sim:", "sim:/tmp/x,bogus", "ftdi", "sim:/tmp", "sim:/dev/zero"}) {
         error.clear();
         EXPECT_FALSE(CreateAdapterLibrary(choice, "A", error)) << choice;
         EXPECT_FALSE(error.empty()) << choice;

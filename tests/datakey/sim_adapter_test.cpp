@@ -8,8 +8,8 @@
 #include "datakey/i2c_memory.h"
 #include "datakey/sim/sim_adapter_library.h"
 #include "datakey/sim/sim_key.h"
-#include "fake_user_port.h"
 #include "scratch_folder.h"
+#include "support/scripted_user.h"
 
 namespace vorlan {
 namespace {
@@ -69,7 +69,7 @@ class SimAdapterTest : public ::testing::Test {
 
     test::ScratchFolder scratch;
     std::string path = scratch.File("key.bin");
-    test::FakeUserPort port;
+    test::ScriptedUser port;
     std::vector<std::uint8_t> data = std::vector<std::uint8_t>(1667);
 };
 

@@ -10,10 +10,10 @@
 #include "datakey/sim/sim_adapter_library.h"
 #include "datakey/transfer_sequence.h"
 #include "fake_transfer_view.h"
-#include "fake_user_port.h"
 #include "gated_library.h"
 #include "recording_library.h"
 #include "scratch_folder.h"
+#include "support/scripted_user.h"
 #include "test_images.h"
 
 namespace vorlan {
@@ -311,7 +311,7 @@ TEST_F(TransferTest, SecondAdapterEndsEveryTransferWithTheEndLines) {
 TEST_F(TransferTest, ResetAdapterSetsTheLinesOfTheAdapterKind) {
     test::RecordingLibrary library;
     library.names = {"Other", kName};
-    test::FakeUserPort port;
+    test::ScriptedUser port;
     ResetAdapter(library, port, texts, kName, false);
     EXPECT_EQ(library.log.back(), "PinClose");
     EXPECT_EQ(library.log[library.log.size() - 2], "PinWrite 82 0C 0F");

@@ -7,11 +7,12 @@
 
 #include "dialogs/astro_offset_dialog.h"
 #include "find_child.h"
-#include "modal_answer.h"
 #include "models/wizard_page.h"
+#include "support/modal_answer.h"
 
 using vorlan::AstroOffsetDialog;
 using vorlan::AstroOffsetRequest;
+using vorlan::test::AnswerNextModal;
 namespace page_code = vorlan::page_code;
 
 namespace {

@@ -16,7 +16,7 @@
 #include "quiet_offscreen.h"
 
 using namespace vorlan;
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
 namespace {
 

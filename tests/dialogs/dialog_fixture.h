@@ -12,7 +12,7 @@
 #include "resources/configuration.h"
 #include "resources/texts.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 struct ProgramFolder {
     ProgramFolder() {
@@ -50,4 +50,4 @@ inline QString TakeMessage(QWidget* modal) {
     return text;
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

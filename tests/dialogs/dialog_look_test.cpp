@@ -25,7 +25,7 @@
 #include "resources/language_switch.h"
 
 using namespace vorlan;
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
 namespace {
 

@@ -18,12 +18,14 @@
 #include "dialogs/qt_editor_port.h"
 #include "dialogs/time_picker_dialog.h"
 #include "find_child.h"
-#include "modal_answer.h"
 #include "models/clock_editor.h"
 #include "project/clock_catalogue.h"
 #include "resources/texts.h"
+#include "support/modal_answer.h"
 
 using namespace vorlan;
+using vorlan::test::AnswerNextModal;
+using vorlan::test::AnswerNextModalOf;
 
 Q_DECLARE_METATYPE(vorlan::PickerMode)
 
@@ -289,6 +291,7 @@ class EditorDialogsTest : public QObject {
         const QString examples = VORLAN_DATA_DIR "/examples";
         QString startFolder;
         bool examplesAtHand = false;
+        bool nameTaken = false;
         QString message;
         AnswerNextModal([&](QWidget* load) {
             // A file dialog that never gives the file leaves the list open: the test then fails
@@ -299,13 +302,13 @@ class EditorDialogsTest : public QObject {
                 examplesAtHand = files->sidebarUrls().contains(QUrl::fromLocalFile(examples));
                 if (!opens) {
                     AnswerNextModalOf<QMessageBox>(
-                        [&](QMessageBox* box) { message = vorlan::testing::TakeMessage(box); });
+                        [&](QMessageBox* box) { message = vorlan::test::TakeMessage(box); });
                 }
                 const QString path = examples + "/" + example;
                 // Typed as a user would: the name field takes an absolute path without waiting
                 // for the folder's model, which fills from a thread of its own.
                 Child<QLineEdit>(files, "fileNameEdit")->setText(path);
-                QTest::qWaitFor(
+                nameTaken = QTest::qWaitFor(
                     [&] {
                         const QStringList chosen = files->selectedFiles();
                         return chosen.size() == 1 && QFileInfo(chosen.front()) == QFileInfo(path);
@@ -318,6 +321,7 @@ class EditorDialogsTest : public QObject {
         const std::optional<LoadedProject> loaded = editor->ReadProject("");
         QCOMPARE(startFolder, folder.path());
         QVERIFY(examplesAtHand);
+        QVERIFY(nameTaken);
         QCOMPARE(loaded.has_value(), opens);
         if (opens)
             QVERIFY(!loaded->content.entries.empty());

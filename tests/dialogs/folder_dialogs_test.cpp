@@ -14,7 +14,7 @@
 #include "resources/program_folders.h"
 
 using namespace vorlan;
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
 namespace {
 

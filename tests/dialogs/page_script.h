@@ -29,7 +29,7 @@
 #include "models/wizard_new_entries.h"
 #include "models/wizard_port.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 // The fields of an entry as text, so that a difference shows where it is.
 inline QString EntryText(const m_felder& e) {
@@ -337,4 +337,4 @@ struct WizardRig {
     std::unique_ptr<CClockEditor> editor;
 };
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

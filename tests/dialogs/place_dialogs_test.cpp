@@ -14,7 +14,7 @@
 #include "timecalc/astro_location.h"
 
 using namespace vorlan;
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
 namespace {
 
@@ -122,13 +122,27 @@ class PlaceDialogsTest : public QObject {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("latitude 95") << "latitudeDegreesEdit" << "95" << "9";
-        QTest::newRow("latitude 90") << "latitudeDegreesEdit" << "90" << "90";
-        QTest::newRow("longitude 181") << "longitudeDegreesEdit" << "181" << "18";
-        QTest::newRow("longitude 180") << "longitudeDegreesEdit" << "180" << "180";
-        QTest::newRow("minutes 60") << "latitudeMinutesEdit" << "60" << "6";
-        QTest::newRow("minutes 59") << "longitudeMinutesEdit" << "59" << "59";
-        QTest::newRow("negative") << "latitudeDegreesEdit" << "-5" << "5";
+        QTest::newRow("latitude 95") << "latitudeDegreesEdit"
+                                     << "95"
+                                     << "9";
+        QTest::newRow("latitude 90") << "latitudeDegreesEdit"
+                                     << "90"
+                                     << "90";
+        QTest::newRow("longitude 181") << "longitudeDegreesEdit"
+                                       << "181"
+                                       << "18";
+        QTest::newRow("longitude 180") << "longitudeDegreesEdit"
+                                       << "180"
+                                       << "180";
+        QTest::newRow("minutes 60") << "latitudeMinutesEdit"
+                                    << "60"
+                                    << "6";
+        QTest::newRow("minutes 59") << "longitudeMinutesEdit"
+                                    << "59"
+                                    << "59";
+        QTest::newRow("negative") << "latitudeDegreesEdit"
+                                  << "-5"
+                                  << "5";
     }
     void coordinateEditsTakeOnlyPossibleValues() {
         QFETCH(QString, edit);

@@ -3,9 +3,10 @@
 #include <QtTest>
 
 #include "dialogs/qt_user_port.h"
-#include "modal_answer.h"
+#include "support/modal_answer.h"
 
 using vorlan::MessageIcon;
+using vorlan::test::AnswerNextModal;
 
 class QtUserPortTest : public QObject {
     Q_OBJECT

@@ -18,9 +18,9 @@
 #include "controls/led.h"
 #include "datakey/sim/sim_adapter_library.h"
 #include "dialogs/transfer_dialog.h"
-#include "modal_answer.h"
 #include "resources/configuration.h"
 #include "resources/texts.h"
+#include "support/modal_answer.h"
 
 namespace vorlan::test {
 

@@ -15,9 +15,10 @@
 #include "dialogs/weekday_page_dialog.h"
 #include "page_script.h"
 #include "quiet_offscreen.h"
+#include "support/modal_answer.h"
 
 using namespace vorlan;
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
 namespace {
 
@@ -275,19 +276,13 @@ class WizardPagesTest : public QObject {
         QFETCH(PageContent, page);
         QFETCH(bool, escape);
         std::unique_ptr<QDialog> dialog = MakePage(Request(page));
-        AnswerOnce(escape);
-        QCOMPARE(dialog->exec(), page_code::kCancel);
-    }
-
-  private:
-    static void AnswerOnce(bool escape) {
-        QTimer::singleShot(0, [escape] {
-            QWidget* modal = QApplication::activeModalWidget();
+        AnswerNextModal([escape](QWidget* modal) {
             if (escape)
                 QTest::keyClick(modal, Qt::Key_Escape);
             else
                 modal->close();
         });
+        QCOMPARE(dialog->exec(), page_code::kCancel);
     }
 };
 

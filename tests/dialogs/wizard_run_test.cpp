@@ -8,9 +8,9 @@
 #include "quiet_offscreen.h"
 
 using namespace vorlan;
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
-Q_DECLARE_METATYPE(std::vector<vorlan::testing::PageStep>)
+Q_DECLARE_METATYPE(std::vector<vorlan::test::PageStep>)
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "evaluation/schalt_to_min.h"
 #include "plain_engine.h"
 #include "random_project.h"
-#include "recording_port.h"
+#include "support/scripted_user.h"
 #include "timecalc/date_tools.h"
 
 namespace vorlan {
@@ -79,7 +79,7 @@ TEST_P(Differential, EngineEqualsPlainEvaluation) {
         projects = std::atoi(count);
     }
 
-    test::RecordingPort port;
+    test::ScriptedUser port;
     // Kept across projects, so that the grids are reused rather than taken anew each time.
     ProjectState fast;
     ProjectState plain;
@@ -96,7 +96,7 @@ TEST_P(Differential, EngineEqualsPlainEvaluation) {
         ASSERT_EQ(fast.gesicherterZustand, plain.gesicherterZustand) << "seed " << seed;
         ASSERT_EQ(fast.belegtePlaetze, plain.belegtePlaetze) << "seed " << seed;
     }
-    EXPECT_TRUE(port.messages.empty());
+    EXPECT_TRUE(port.Messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFamilies, Differential,

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "entry_builder.h"
 #include "evaluation/schalt_to_min.h"
-#include "recording_port.h"
+#include "support/entry_builder.h"
+#include "support/scripted_user.h"
 #include "timecalc/date_tools.h"
 
 namespace vorlan::test {
@@ -35,7 +35,7 @@ class EvaluationTest : public testing::Test {
     }
 
     ProjectState state;
-    RecordingPort port;
+    test::ScriptedUser port;
     WriteChannels writeChannels{true, true, true, true};
 };
 

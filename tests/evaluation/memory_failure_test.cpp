@@ -28,13 +28,13 @@ TEST_F(EvaluationTest, EachRefusedBufferShowsItsMessageAndEndsTheEvaluation) {
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.message);
         ASSERT_TRUE(Evaluate(entries));  // grids full of a previous result
-        port.messages.clear();
+        port.shown.clear();
         state.belegtePlaetze = 99;
         const AllocationPolicy refuse = [&](EvaluationBuffer buffer, std::size_t) {
             return buffer != c.buffer;
         };
         EXPECT_FALSE(CSchaltToMin(state, port, refuse).Evaluate(entries, writeChannels, false));
-        EXPECT_EQ(port.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(port.Messages(), std::vector<std::string>{c.message});
         for (int k = 0; k < kChannels; ++k) {
             const auto& grid = state.Minutenraster[k];
             if (k < c.gridsLeft) {
@@ -49,10 +49,10 @@ TEST_F(EvaluationTest, EachRefusedBufferShowsItsMessageAndEndsTheEvaluation) {
 }
 
 TEST(TakeBuffer, AFailedAllocationIsReportedLikeARefusal) {
-    RecordingPort port;
+    test::ScriptedUser port;
     EXPECT_FALSE(
         TakeBuffer(EvaluationBuffer::HitList, 8, {}, port, [] { throw std::bad_alloc(); }));
-    EXPECT_EQ(port.messages, std::vector<std::string>{"Fehler malloc gefunden"});
+    EXPECT_EQ(port.Messages(), std::vector<std::string>{"Fehler malloc gefunden"});
 }
 
 }  // namespace

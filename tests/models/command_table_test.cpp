@@ -12,7 +12,7 @@
 namespace vorlan {
 namespace {
 
-using testing::TempFolder;
+using test::TempFolder;
 
 TEST(CommandTable, EveryMenuItemButtonAndKeyIsACommandOnce) {
     std::set<int> ids;

@@ -4,7 +4,7 @@
 
 #include "editor_fixture.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 namespace {
 
 std::string Expected(const std::string& name) {
@@ -86,4 +86,4 @@ TEST(CsvExportTest, AFileThatCannotBeWrittenIsReported) {
 }
 
 }  // namespace
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

@@ -14,20 +14,14 @@
 #include "../resources/temp_folder.h"
 #include "models/clock_editor.h"
 #include "resources/cp1252.h"
+#include "support/scripted_user.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 // Answers every request from its script, in order, and records what it was asked and shown.
 // A request without a scripted answer fails the test and is answered with Cancel.
-class ScriptedEditorPort : public EditorPort {
+class ScriptedEditorPort : public EditorPort, public ScriptedUser {
   public:
-    struct Shown {
-        std::string text;
-        MessageIcon icon;
-        bool question;
-    };
-
-    std::deque<bool> answers;
     std::deque<std::optional<DateTime>> dates;
     std::deque<std::optional<int>> offsets;
     std::deque<std::optional<RepeatOffset>> repeats;
@@ -35,8 +29,6 @@ class ScriptedEditorPort : public EditorPort {
     std::deque<std::optional<std::string>> fileChoices;  // by item name
     std::deque<SaveAnswer> saveAnswers;
 
-    std::vector<Shown> shown;
-    int beeps = 0;
     std::vector<DateTimeRequest> dateRequests;
     std::vector<AstroOffsetRequest> offsetRequests;
     std::vector<RepeatOffsetRequest> repeatRequests;
@@ -45,19 +37,7 @@ class ScriptedEditorPort : public EditorPort {
     std::vector<int> rowsAddedAtRepeat;
     int nameDialogs = 0;
     std::vector<std::vector<ProjectFileItem>> fileLists;
-    // Called while a Yes/No question is open, before it is answered.
-    std::function<void()> duringQuestion;
 
-    void ShowMessage(const std::string& text, MessageIcon icon) override {
-        shown.push_back({text, icon, false});
-    }
-    bool AskYesNo(const std::string& text, MessageIcon icon) override {
-        shown.push_back({text, icon, true});
-        if (duringQuestion)
-            duringQuestion();
-        return Next(answers, "question: " + text).value_or(false);
-    }
-    void Beep() override { ++beeps; }
     void RowsAdded() override { ++rowsAdded; }
     std::optional<DateTime> AskDateTime(const DateTimeRequest& request) override {
         dateRequests.push_back(request);
@@ -89,14 +69,6 @@ class ScriptedEditorPort : public EditorPort {
                 return item;
         }
         return std::nullopt;
-    }
-
-    // Texts of the messages shown, questions included.
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const Shown& s : shown)
-            texts.push_back(s.text);
-        return texts;
     }
 
   private:
@@ -228,4 +200,4 @@ struct EditorBench {
     std::unique_ptr<CClockEditor> editor;
 };
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

@@ -4,7 +4,7 @@
 
 #include "editor_fixture.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 namespace {
 
 TEST(EditorTableTest, CellsOfAnImpulseRow) {
@@ -108,7 +108,7 @@ TEST(EditorTableTest, ChannelBoxesCountPlaces) {
     EXPECT_EQ(bench.state.belegtePlaetze, 3);
     EXPECT_EQ(editor.PlacesLabelText(), "Frei: 0  max:(3)");
     editor.OnCheckBox(0, 24, true);  // channel 4: no place left
-    EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{"Uhr voll"});
+    EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{"Uhr voll"});
     EXPECT_EQ(editor.Entries()[0].kanal[3], 0);
     EXPECT_FALSE(editor.Cell(0, 24).checked);
 
@@ -149,7 +149,7 @@ TEST(EditorTableTest, WriteBoxRefusedWhenItsPlacesNoLongerFit) {
     EXPECT_FALSE(editor.WriteBox(1));
     EXPECT_EQ(bench.state.belegtePlaetze, 3);
     EXPECT_EQ(bench.port.beeps, 1);
-    EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{"Uhr voll"});
+    EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{"Uhr voll"});
 
     EXPECT_TRUE(editor.SetWriteBox(0, false));
     EXPECT_EQ(bench.state.belegtePlaetze, 0);
@@ -308,7 +308,7 @@ TEST(EditorTableTest, KindsThatNeedDatesGetValidOnesAndAHint) {
         ASSERT_EQ(editor.Entries()[0].art, c.to);
         EXPECT_EQ(editor.Entries()[0].datumVon, DateTime::FromDate(2026, 1, 1));
         EXPECT_EQ(editor.Cell(0, 5).text, "01.01");
-        EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{"Datum gegeben"});
+        EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{"Datum gegeben"});
     }
 }
 
@@ -326,7 +326,7 @@ TEST(EditorTableTest, PeriodEndBeforeStartAndImpossibleDaysAreRefused) {
     EXPECT_EQ(editor.OnCellClick(0, 5), ClickResult::Nothing);  // 31.02 typed
     EXPECT_EQ(editor.OnCellClick(0, 5), ClickResult::Edited);   // one day: 20.03 - 20.03
     EXPECT_EQ(editor.Cell(0, 5).text, "20.03");
-    EXPECT_EQ(bench.port.Texts(),
+    EXPECT_EQ(bench.port.Messages(),
               (std::vector<std::string>{"Ende vor Anfang", "Ende vor Anfang", "Kein Tag"}));
 }
 
@@ -399,11 +399,11 @@ TEST(EditorTableTest, AddingPastThePlaceLimitIsRefused) {
     CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {0})});
     EXPECT_FALSE(editor.AddEntryRow(Weekly(modus::kSwitch, {0, 1}, {0})));
     EXPECT_EQ(bench.port.beeps, 1);
-    EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{"Uhr voll"});
+    EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{"Uhr voll"});
     EXPECT_EQ(editor.RowCount(), 1);
     EXPECT_TRUE(editor.AddEntryRow(Weekly(modus::kSwitch, {1}, {0})));
     EXPECT_EQ(bench.state.belegtePlaetze, 2);
 }
 
 }  // namespace
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

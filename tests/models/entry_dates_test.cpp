@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace vorlan::testing {
+namespace vorlan::test {
 namespace {
 
 const DateTime kEmptyDay = DateTime::TimeOnDayZero(0, 0, 0);
@@ -98,4 +98,4 @@ TEST(EntryDatesTest, TypedDayAndMonth) {
 }
 
 }  // namespace
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

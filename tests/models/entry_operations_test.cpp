@@ -6,7 +6,7 @@
 #include "editor_fixture.h"
 #include "project/channel_lists.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 namespace {
 
 TEST(DeleteEntryTest, NeedsASelectionAndAYes) {
@@ -134,7 +134,7 @@ TEST(RepeatEntryTest, AstroSwitchingModeTextAndThePlaceLimit) {
 
     editor.RepeatEntry();
     EXPECT_EQ(bench.port.beeps, 1);
-    EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{"Uhr voll"});
+    EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{"Uhr voll"});
 }
 
 TEST(RepeatEntryTest, WithoutSelection) {
@@ -171,7 +171,7 @@ TEST_F(ImportDataKeyTest, EntriesComeBackAsRowsWithTheirChannels) {
     const CClockEditor& editor = *reader.editor;
     // Four places: the second three-channel entry does not fit any more.
     EXPECT_EQ(reader.state.belegtePlaetze, 4);
-    EXPECT_EQ(reader.port.Texts(), std::vector<std::string>{"Uhr voll"});
+    EXPECT_EQ(reader.port.Messages(), std::vector<std::string>{"Uhr voll"});
     ASSERT_EQ(editor.RowCount(), 3);
     std::vector<std::string> rows;
     for (int row = 0; row < editor.RowCount(); ++row) {
@@ -195,4 +195,4 @@ TEST_F(ImportDataKeyTest, AnImageOfAnotherClockAddsNothing) {
 }
 
 }  // namespace
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

@@ -5,7 +5,7 @@
 
 #include "editor_fixture.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 namespace {
 
 std::uint32_t Columns(std::initializer_list<std::pair<int, int>> ranges) {
@@ -294,7 +294,7 @@ TEST(FamilyTest, RepeatRefusals) {
             editor.RepeatEntry();
             const char* refusal = c.refusal[static_cast<std::size_t>(familie - 1)];
             if (refusal != nullptr) {
-                EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{refusal}) << familie;
+                EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{refusal}) << familie;
                 EXPECT_TRUE(bench.port.repeatRequests.empty());
                 bench.port.repeats.clear();
             } else {
@@ -335,4 +335,4 @@ TEST(FamilyTest, ModesThatFillEveryWeekOfTheYearOverview) {
 }
 
 }  // namespace
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

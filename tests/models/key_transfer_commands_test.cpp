@@ -8,23 +8,15 @@
 #include "editor_fixture.h"
 #include "project/channel_lists.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 namespace {
 
 // Answers the dialog from its script and records how it was opened, with the number of
 // compiled records per channel at that moment.
-class ScriptedTransferDialog : public TransferDialogPort {
+class ScriptedTransferDialog : public TransferDialogPort, public ScriptedUser {
   public:
     explicit ScriptedTransferDialog(const ProjectState& state) : m_state(state) {}
 
-    void ShowMessage(const std::string& text, MessageIcon icon) override {
-        shown.push_back({text, icon, false});
-    }
-    bool AskYesNo(const std::string& text, MessageIcon icon) override {
-        shown.push_back({text, icon, true});
-        return false;
-    }
-    void Beep() override {}
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override {
         requests.push_back(request);
         std::array<std::size_t, kChannels> counts{};
@@ -35,7 +27,6 @@ class ScriptedTransferDialog : public TransferDialogPort {
     }
 
     std::optional<DataKeyImage> answer;
-    std::vector<ScriptedEditorPort::Shown> shown;
     std::vector<TransferRequest> requests;
     std::vector<std::array<std::size_t, kChannels>> compiledAtOpen;
 
@@ -140,4 +131,4 @@ TEST(KeyTransferCommandsTest, WriteCompilesTheEntriesAndPassesTheWriteBoxes) {
 }
 
 }  // namespace
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

@@ -8,7 +8,7 @@
 #include "timecalc/astro_location.h"
 #include "wizard_fixture.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 namespace {
 
 // The table follows a new location at once: the astro times of the reference date are
@@ -28,7 +28,7 @@ TEST(LocationCommandsTest, ChosenLocationRecomputesTheAstroEntriesAtOnce) {
     EXPECT_EQ(editor.Cell(0, 4).text, "16:28");
     EXPECT_NE(unplaced, "16:28");
     EXPECT_TRUE(bench.state.geaendert);
-    EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{"Astrozeiten neu berechnet"});
+    EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{"Astrozeiten neu berechnet"});
 
     // The same location again moves nothing: the project stays unchanged.
     bench.state.geaendert = false;
@@ -125,4 +125,4 @@ TEST(LocationPromptTest, WizardAsksBeforeTheAstroOffsetPage) {
 }
 
 }  // namespace
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

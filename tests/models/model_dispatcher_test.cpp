@@ -7,7 +7,7 @@
 #include "editor_fixture.h"
 #include "resources/recent_projects.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 namespace {
 
 struct DispatcherBench : EditorBench {
@@ -55,7 +55,7 @@ TEST(ModelDispatcherTest, RecalculateTellsTheAstroNoticeOnce) {
     bench.state.belegtePlaetze = 9;
     EXPECT_TRUE(bench.dispatcher.Recalculate());
     EXPECT_TRUE(bench.dispatcher.Recalculate());
-    EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{"Astrozeiten gelten am Bezugsdatum"});
+    EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{"Astrozeiten gelten am Bezugsdatum"});
     EXPECT_EQ(bench.state.belegtePlaetze, 1);
     ASSERT_EQ(bench.state.Minutenraster[0].size(), 525600u);
     EXPECT_NE(bench.state.Minutenraster[0][7 * 60], 0u);
@@ -97,4 +97,4 @@ TEST(ModelDispatcherTest, ChannelListsAndYearGrid) {
 }
 
 }  // namespace
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

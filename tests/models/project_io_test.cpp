@@ -6,7 +6,7 @@
 #include "project/project_file.h"
 #include "project/project_file_open.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 namespace {
 
 // Writes a project file of the given clock type into the bench's project folder.
@@ -32,7 +32,7 @@ TEST(ProjectIoTest, SaveAsksForANameUntilOneMayBeWritten) {
     bench.port.answers = {false};
     ASSERT_TRUE(editor.SaveProject());
     EXPECT_EQ(bench.port.nameDialogs, 2);
-    EXPECT_EQ(bench.port.Texts(),
+    EXPECT_EQ(bench.port.Messages(),
               std::vector<std::string>{"Die Datei " + (bench.folder / "projects/alt.cld") +
                                        "\nexistiert. Ersetzen?"});
     EXPECT_EQ(bench.state.projektName, "neu");
@@ -64,7 +64,7 @@ TEST(ProjectIoTest, OpenRebuildsRowsPlacesCyclesAndTheYearOverview) {
     const CClockEditor& editor = *bench.editor;
     // The second period loses channel 1; the cycle entry no longer fits.
     ASSERT_EQ(editor.RowCount(), 3);
-    EXPECT_EQ(bench.port.Texts(), std::vector<std::string>{"Uhr voll"});
+    EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{"Uhr voll"});
     EXPECT_EQ(editor.Entries()[2].kanal, (std::array<std::uint8_t, 4>{0, 1, 0, 0}));
     EXPECT_TRUE(editor.AllChannelsTaken());
     EXPECT_EQ(bench.state.belegtePlaetze, 4);
@@ -113,7 +113,7 @@ TEST(ProjectIoTest, RefusedFilesLeaveTheProjectAlone) {
     YearGrid grid;
     EXPECT_FALSE(editor.OpenProject(grid, bench.folder / "projects/fehlt.cld"));
     EXPECT_FALSE(editor.OpenProject(grid, bench.folder / "projects/anders.cld"));
-    EXPECT_EQ(bench.port.Texts(),
+    EXPECT_EQ(bench.port.Messages(),
               (std::vector<std::string>{"Nicht gefunden:\n" + (bench.folder / "projects/fehlt.cld"),
                                         "Falscher Uhrentyp"}));
     EXPECT_EQ(editor.RowCount(), 1);
@@ -121,4 +121,4 @@ TEST(ProjectIoTest, RefusedFilesLeaveTheProjectAlone) {
 }
 
 }  // namespace
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

@@ -7,7 +7,7 @@
 #include "models/report_pages.h"
 #include "resources/utf8.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 namespace {
 
 TEST(ReportPagesTest, RowsNeverSplitAndHeadersRepeat) {
@@ -166,4 +166,4 @@ TEST_F(ReportContentsTest, TheTableAsTheEditorShowsIt) {
 }
 
 }  // namespace
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

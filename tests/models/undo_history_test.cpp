@@ -13,15 +13,17 @@
 #include "models/undo_steps.h"
 #include "models/view_commands.h"
 #include "project/settings_copies.h"
+#include "recording_host.h"
 #include "resources/ini_file.h"
 
 namespace vorlan {
 namespace {
 
-using testing::MakeState;
-using testing::ScriptedEditorPort;
-using testing::TempFolder;
-using testing::Weekly;
+using test::MakeState;
+using test::RecordingHost;
+using test::ScriptedEditorPort;
+using test::TempFolder;
+using test::Weekly;
 
 std::vector<m_felder> Numbered(std::initializer_list<int> hours) {
     std::vector<m_felder> entries;
@@ -93,52 +95,11 @@ TEST(UndoHistoryTest, TheCleanMarkFollowsSavingAndIsLostWithTheStepsDropped) {
 
 // --- Every change a user makes, through the main view's commands ---------------------------
 
-class QuietHost : public ViewHost, public CommandDialogs, public TransferDialogPort {
-  public:
-    std::optional<DataKeyImage> keyImage;
-    std::function<void(CZyklus&)> cycleEdit;
-    int rowRefreshes = 0;
-
-    void SetDocumentTitle(const std::string&) override {}
-    void EditorCreated(CClockEditor&) override {}
-    void EditorDestroying() override {}
-    void EditorRowsChanged() override { ++rowRefreshes; }
-    void RelabelMenu() override {}
-    void CreateStrips() override {}
-    void DestroyStrips() override {}
-    void ApplyChannelBoxes() override {}
-    void RefreshYearStrip() override {}
-    void RebuildWeekAndDayStrips() override {}
-    void RepaintStrips() override {}
-    bool ApplyWindowPlacement() override { return false; }
-    void ScrollToTop() override {}
-    void ShowTableOnly() override {}
-    void NormalLayout() override {}
-    void ShowStatusNote(const std::string&) override {}
-    void ArrangeControls() override {}
-    int RunNewEntryWizard(CClockEditor& editor) override { return wizard(editor); }
-    TransferDialogPort& Transfer() override { return *this; }
-    void ShowPassingNote(const std::string&) override {}
-    std::optional<DataKeyImage> RunTransferDialog(const TransferRequest&) override {
-        return keyImage;
-    }
-    void ShowMessage(const std::string&, MessageIcon) override {}
-    bool AskYesNo(const std::string&, MessageIcon) override { return false; }
-    void Beep() override {}
-    std::optional<bool> EditCycles(CZyklus& zyklen) override {
-        cycleEdit(zyklen);
-        return true;
-    }
-    bool ChooseClockType(ProjectState&) override { return false; }
-    std::optional<std::string> ChooseCsvFile(const std::string&) override { return std::nullopt; }
-    std::function<int(CClockEditor&)> wizard;
-};
-
 // The main view's commands over a real editor; the cases below reach into it.
 class UndoCommandsTest : public ::testing::Test {
   public:
     void Start(int familie) {
-        testing::WriteTextFolder(folder);
+        test::WriteTextFolder(folder);
         texts.SetIniFolder(folder / "INI/");
         state = MakeState(familie);
         state.projektOrdner = folder / "projects/";
@@ -176,7 +137,7 @@ class UndoCommandsTest : public ::testing::Test {
     CVermischtes texts;
     ProjectState state;
     ScriptedEditorPort port;
-    QuietHost host;
+    RecordingHost host;
     std::unique_ptr<ModelDispatcher> dispatcher;
     std::unique_ptr<ViewCommands> commands;
     std::vector<m_felder> wizardEntries;
@@ -242,6 +203,7 @@ const ChangeCase kChangeCases[] = {
     {"cycle settings", familie::kMero, undo_text::kCycles,
      [](UndoCommandsTest& t) {
          t.host.cycleEdit = [](CZyklus& zyklen) { zyklen.SetActive(1, !zyklen.IsActive(1)); };
+         t.host.cycleAnswer = true;
          t.commands->Execute(command::kCycles);
      }},
     {"project description", familie::kMero, undo_text::kDescription,
@@ -281,12 +243,12 @@ TEST_P(ChangeKindTest, IsOneNamedStepAndTheModifiedFlagFollowsTheSavedStep) {
     EXPECT_EQ(commands->History().UndoName(), c.step);
     EXPECT_TRUE(state.geaendert);
 
-    host.rowRefreshes = 0;
+    host.calls.clear();
     commands->Execute(command::kUndo);
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(state.belegtePlaetze, Editor().CountAllPlaces());
     EXPECT_FALSE(state.geaendert);  // back at the saved step
-    EXPECT_GT(host.rowRefreshes, 0);
+    EXPECT_TRUE(host.Called("rows"));
     commands->Execute(command::kRedo);
     EXPECT_EQ(Now(), after);
     EXPECT_TRUE(state.geaendert);

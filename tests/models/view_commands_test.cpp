@@ -11,6 +11,7 @@
 #include "models/location_prompt.h"
 #include "models/view_grid.h"
 #include "project/project_file_open.h"
+#include "recording_host.h"
 #include "resources/cp1252.h"
 #include "resources/file_io.h"
 #include "resources/ini_file.h"
@@ -21,82 +22,11 @@
 namespace vorlan {
 namespace {
 
-using testing::MakeState;
-using testing::ScriptedEditorPort;
-using testing::TempFolder;
-using testing::Weekly;
-
-// Records what the commands ask of the window and its dialogs, one word per call.
-class RecordingHost : public ViewHost, public CommandDialogs, public TransferDialogPort {
-  public:
-    std::vector<std::string> calls;
-    std::string title;
-    bool placementStored = false;
-    std::optional<DataKeyImage> keyImage;
-    std::optional<bool> cycleAnswer;
-    std::string clockChoice;  // the clock type "Neu" chooses; empty: the choice is cancelled
-    std::function<void(CZyklus&)> cycleEdit;
-    WriteChannels written{};
-
-    void SetDocumentTitle(const std::string& t) override { title = t; }
-    void EditorCreated(CClockEditor&) override { calls.push_back("editor"); }
-    void EditorDestroying() override { calls.push_back("editor gone"); }
-    void EditorRowsChanged() override { calls.push_back("rows"); }
-    void ArrangeControls() override { calls.push_back("arrange"); }
-    void RelabelMenu() override { calls.push_back("relabel"); }
-    void CreateStrips() override { calls.push_back("strips"); }
-    void DestroyStrips() override { calls.push_back("strips gone"); }
-    void ApplyChannelBoxes() override { calls.push_back("boxes"); }
-    void RefreshYearStrip() override { calls.push_back("year"); }
-    void RebuildWeekAndDayStrips() override { calls.push_back("week+day"); }
-    void RepaintStrips() override { calls.push_back("repaint"); }
-    bool ApplyWindowPlacement() override { return placementStored; }
-    void ScrollToTop() override { calls.push_back("top"); }
-    void ShowTableOnly() override { calls.push_back("table only"); }
-    void NormalLayout() override { calls.push_back("normal"); }
-    void ShowStatusNote(const std::string& text) override { calls.push_back("note " + text); }
-    int RunNewEntryWizard(CClockEditor& editor) override { return wizard(editor); }
-    TransferDialogPort& Transfer() override { return *this; }
-    void ShowPassingNote(const std::string& text) override { calls.push_back("passing " + text); }
-    std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override {
-        if (request.mode == TransferMode::Read) {
-            calls.push_back("read key");
-            return keyImage;
-        }
-        calls.push_back("write key");
-        written = request.writeChannels;
-        return std::nullopt;
-    }
-    void ShowMessage(const std::string& text, MessageIcon) override {
-        calls.push_back("message " + text);
-    }
-    bool AskYesNo(const std::string&, MessageIcon) override { return false; }
-    void Beep() override {}
-    std::optional<bool> EditCycles(CZyklus& zyklen) override {
-        calls.push_back("cycles");
-        if (cycleEdit)
-            cycleEdit(zyklen);
-        return cycleAnswer;
-    }
-
-    bool ChooseClockType(ProjectState& state) override {
-        calls.push_back("clock type");
-        if (clockChoice.empty())
-            return false;
-        state.uhrTypName = clockChoice;
-        return true;
-    }
-    std::optional<std::string> ChooseCsvFile(const std::string& folder) override {
-        calls.push_back("csv " + folder);
-        return csvFile;
-    }
-    std::function<int(CClockEditor&)> wizard;
-    std::optional<std::string> csvFile;  // the file the save dialog chooses; nothing: Cancel
-
-    bool Called(const std::string& what) const {
-        return std::find(calls.begin(), calls.end(), what) != calls.end();
-    }
-};
+using test::MakeState;
+using test::RecordingHost;
+using test::ScriptedEditorPort;
+using test::TempFolder;
+using test::Weekly;
 
 // The main view's commands over a real editor and dispatcher; the new-entry wizard adds the
 // entries of `wizardEntries` and returns `wizardResult`.
@@ -105,7 +35,7 @@ class ViewCommandsTest : public ::testing::Test {
     void SetUp() override { Start(familie::kMero); }
 
     void Start(int familie) {
-        testing::WriteTextFolder(folder);
+        test::WriteTextFolder(folder);
         WriteIniValue(folder / "INI/STRINGS.TXT", "DBS", "11", "Nur in ein leeres Projekt");
         texts.SetIniFolder(folder / "INI/");
         state = MakeState(familie);
@@ -202,8 +132,8 @@ constexpr AnswerCase kAnswerCases[] = {
 struct CloseCommand {
     const char* name;
     std::function<void()> run;
-    bool opens = false;     // replaces the project by the saved one
-    bool answers = false;   // says itself whether it went on (the program ends afterwards)
+    bool opens = false;    // replaces the project by the saved one
+    bool answers = false;  // says itself whether it went on (the program ends afterwards)
 };
 
 class CloseDecisionTest : public ViewCommandsTest {
@@ -249,8 +179,8 @@ class CloseDecisionTest : public ViewCommandsTest {
     }
 
     bool Showed(const std::string& start) const {
-        return std::ranges::any_of(port.shown,
-                                   [&](const auto& shown) { return shown.text.starts_with(start); });
+        return std::ranges::any_of(
+            port.shown, [&](const auto& shown) { return shown.text.starts_with(start); });
     }
 
     std::vector<m_felder> otherEntries;
@@ -307,7 +237,8 @@ TEST_F(CloseDecisionTest, EveryClosingCommandGoesOnOnlyWhenSavedOrAnsweredNo) {
             EXPECT_EQ(std::filesystem::exists(state.projektOrdner + name + ".cld"), c.saved);
             EXPECT_EQ(Showed("Nichts gespeichert:"), c.answer == Answer::YesSaveFails);
             const CClockEditor* editor = dispatcher->Editor();
-            const bool kept = editor != nullptr && editor->Entries() == std::vector<m_felder>{entry};
+            const bool kept =
+                editor != nullptr && editor->Entries() == std::vector<m_felder>{entry};
             if (command.answers) {
                 EXPECT_EQ(wentOn, c.goesOn);
                 if (std::string(command.name) != "Neu")
@@ -335,7 +266,7 @@ TEST_F(CloseDecisionTest, OpenKeepsTheProjectUntilAFileIsChosenAndRead) {
     SaveOtherProject();
     const std::string damaged = folder / "projects/kaputt.cld";
     {
-        std::string bytes = testing::TempFolder::Read(otherPath);
+        std::string bytes = test::TempFolder::Read(otherPath);
         bytes.pop_back();
         folder.Write("projects/kaputt.cld", bytes);
     }
@@ -377,14 +308,14 @@ TEST_F(CloseDecisionTest, NewWithTheClockTypeChoiceCancelledKeepsTheProject) {
 }
 
 TEST_F(ViewCommandsTest, NewEntryRefreshesTheYearStrip) {
-    AddEntry(Weekly(0, {0, 1}, testing::kAllDays));
+    AddEntry(Weekly(0, {0, 1}, test::kAllDays));
     EXPECT_TRUE(state.geaendert);
     EXPECT_TRUE(host.Called("year"));
     EXPECT_NE(commands->Grid()[0].farbe[0], 0);
 }
 
 TEST_F(ViewCommandsTest, EntriesAddedBeforeACancelledWizardRunReachTheYearStrip) {
-    wizardEntries = {Weekly(0, {0}, testing::kAllDays)};
+    wizardEntries = {Weekly(0, {0}, test::kAllDays)};
     wizardResult = 0;  // the second run was cancelled
     commands->Execute(command::kNewEntry);
     EXPECT_EQ(Editor().RowCount(), 1);
@@ -418,7 +349,7 @@ TEST_F(ViewCommandsTest, SaveAsCancelledKeepsTheOldName) {
 
 TEST_F(ViewCommandsTest, OpenLastProjectKeepsTheFamilyAndBringsBackTheEntries) {
     AddEntry(Weekly(0, {0}, {0, 2}, 6, 30));
-    AddEntry(Weekly(0, {1}, testing::kAllDays, 20, 15, false));
+    AddEntry(Weekly(0, {1}, test::kAllDays, 20, 15, false));
     port.names = {std::string("woche")};
     commands->Execute(command::kSave);
     const std::vector<m_felder> saved = Editor().Entries();
@@ -447,7 +378,7 @@ TEST_F(ViewCommandsTest, OpenLastProjectKeepsTheFamilyAndBringsBackTheEntries) {
 TEST_F(ViewCommandsTest, OpeningAstroEntriesAsksForTheFirstLocation) {
     Start(familie::kTalaAstro);
     state.location = {};
-    AddEntry(Weekly(modus::kAstro, {0}, testing::kAllDays, 0, 0, true));
+    AddEntry(Weekly(modus::kAstro, {0}, test::kAllDays, 0, 0, true));
     port.names = {std::string("astro")};
     commands->Execute(command::kSave);
     commands->Execute(command::kCloseAndRestart);
@@ -525,7 +456,7 @@ TEST_F(ViewCommandsTest, ACancelledKeyReadImportsNothing) {
 // "Datei exportieren als CSV" opens the save dialog in the project folder and writes the
 // export only to a chosen file; it changes nothing in the project.
 TEST_F(ViewCommandsTest, CsvExportWritesOnlyAChosenFile) {
-    AddEntry(Weekly(0, {0}, testing::kAllDays));
+    AddEntry(Weekly(0, {0}, test::kAllDays));
     const std::filesystem::path file = folder / "liste.csv";
     for (const bool chosen : {false, true}) {
         host.calls.clear();
@@ -606,7 +537,7 @@ TEST_F(ViewCommandsTest, ChangesKeepTheStripsCurrent) {
     EXPECT_TRUE(port.shown.empty());
 
     commands->Execute(command::kRecalculate);
-    EXPECT_EQ(port.Texts(), std::vector<std::string>{"Astrozeiten gelten am Bezugsdatum"});
+    EXPECT_EQ(port.Messages(), std::vector<std::string>{"Astrozeiten gelten am Bezugsdatum"});
 }
 
 TEST_F(ViewCommandsTest, CycleDialogTakesItsTableOnlyOnOk) {

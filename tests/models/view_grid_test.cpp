@@ -9,7 +9,7 @@
 #include "resources/cp1252.h"
 #include "timecalc/date_tools.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 namespace {
 
 constexpr std::uint32_t kOn = cell::Make(true, cell::kSwitch, 0, 0);
@@ -393,4 +393,4 @@ TEST_F(ViewGridTest, ChannelsBeyondTheClocksCountAreUnavailable) {
 }
 
 }  // namespace
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

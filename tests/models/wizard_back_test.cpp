@@ -8,7 +8,7 @@
 namespace vorlan {
 namespace {
 
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
 struct BackCase {
     const char* name;

@@ -5,7 +5,7 @@
 #include "models/wizard_flow.h"
 #include "models/wizard_new_entries.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 namespace {
 
@@ -228,4 +228,4 @@ m_felder WizardBench::RunToEnd(const std::vector<PageAction>& actions, int expec
     return entry;
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "../resources/fake_user_port.h"
 #include "../resources/temp_folder.h"
 #include "editor_fixture.h"
 #include "models/clock_editor.h"
 #include "models/wizard_new_entries.h"
 #include "models/wizard_port.h"
+#include "support/scripted_user.h"
 
 namespace vorlan {
 
@@ -38,13 +38,13 @@ inline void PrintTo(const m_felder& e, std::ostream* os) {
     *os << "}";
 }
 
-namespace testing {
+namespace test {
 
 // What the scripted user does on one page: changes it and closes it with a code.
 using PageAction = std::function<int(PageContent&)>;
 
 // Answers each page with the next action of its script and records every page it was shown.
-class ScriptedWizardPort : public WizardPort, public FakeUserPort {
+class ScriptedWizardPort : public WizardPort, public ScriptedUser {
   public:
     std::deque<PageAction> script;
     std::vector<PageRequest> pages;
@@ -105,5 +105,5 @@ struct WizardBench {
     ScriptedWizardPort port;
 };
 
-}  // namespace testing
+}  // namespace test
 }  // namespace vorlan

@@ -9,7 +9,7 @@
 namespace vorlan {
 namespace {
 
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
 std::vector<PageAction> WeeklySwitch(int channel) {
     return {Channels({channel}), Pick("Woche"), Pick("Schalten"), Next(), Days({0}), Time(6, 0)};
@@ -73,7 +73,7 @@ TEST(NewEntries, EntryWithoutFreePlacesIsDroppedAndTheQuestionStillFollows) {
     EXPECT_EQ(NewEntries(*bench.editor, bench.port), 1);
 
     EXPECT_TRUE(bench.editor->Entries().empty());
-    EXPECT_EQ(bench.editorPort.Texts(), (std::vector<std::string>{"Uhr voll"}));
+    EXPECT_EQ(bench.editorPort.Messages(), (std::vector<std::string>{"Uhr voll"}));
     EXPECT_EQ(bench.editorPort.beeps, 1);
     EXPECT_EQ(bench.state.belegtePlaetze, 0);
     ASSERT_EQ(bench.port.shown.size(), 1u);

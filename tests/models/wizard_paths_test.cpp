@@ -9,7 +9,7 @@
 namespace vorlan {
 namespace {
 
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
 DateTime D(int year, int month, int day) {
     return DateTime::FromDate(year, month, day);

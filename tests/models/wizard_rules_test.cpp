@@ -8,7 +8,7 @@
 namespace vorlan {
 namespace {
 
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
 m_felder Existing(int art, int modus, std::vector<int> channels, std::vector<int> days, bool on) {
     m_felder entry = FreshEntry();

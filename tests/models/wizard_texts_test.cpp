@@ -8,7 +8,7 @@
 namespace vorlan {
 namespace {
 
-using namespace vorlan::testing;
+using namespace vorlan::test;
 
 const PageButtons kNextButtons{"N2", "N3", "N4"};
 const PageButtons kFinishButtons{"N5", "N3", "N4"};

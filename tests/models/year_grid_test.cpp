@@ -4,7 +4,7 @@
 
 #include "editor_fixture.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 namespace {
 
 class YearGridTest : public ::testing::Test {
@@ -123,4 +123,4 @@ TEST_F(YearGridTest, ThePeriodsAtTheEndsOfTheYear) {
 }
 
 }  // namespace
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

@@ -106,7 +106,7 @@ TEST(ClockDescription, NameMustFitTheField) {
 }
 
 TEST(ClockCatalogue, ReadsEveryCkgFileOfTheFolderInNameOrder) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const auto write = [&](const std::string& file, const _uhrdata& clock) {
         folder.Write("CKG/" + file, AsString(*EncodeClockDescription(clock)));
     };
@@ -167,7 +167,7 @@ TEST_F(InstalledCatalogue, CoversWhatTheProgramMustBeTriedWith) {
 
 TEST_F(InstalledCatalogue, CompatibilityListNamesCatalogueClocksWithoutGaps) {
     const std::string mapPath = iniFolder + "CLOCKTYPEMAP.INI";
-    const std::string content = testing::TempFolder::Read(mapPath);
+    const std::string content = test::TempFolder::Read(mapPath);
     ASSERT_FALSE(content.empty());
     int listed = 0;
     for (const _uhrdata& clock : catalogue.All()) {

@@ -4,18 +4,18 @@
 
 #include <filesystem>
 
-#include "../resources/fake_user_port.h"
 #include "../resources/temp_folder.h"
 #include "project_file_samples.h"
+#include "support/scripted_user.h"
 
 namespace vorlan {
 namespace {
 
 class OpenTest : public ::testing::Test {
   protected:
-    testing::TempFolder folder;
+    test::TempFolder folder;
     CVermischtes texts{folder / "INI"};
-    testing::FakeUserPort port;
+    test::ScriptedUser port;
     OpenSettings settings;
 
     void SetUp() override {
@@ -27,8 +27,8 @@ class OpenTest : public ::testing::Test {
         settings.modellFamilie = familie::kTalaList;
         settings.kanalAnzahl = 4;
         settings.clockTypeMapPath = folder.Write("INI/CLOCKTYPEMAP.INI", "[Tala L4]\n1=Tala L2\n");
-        settings.location = testing::SampleLocation();
-        settings.referenceDate = testing::SampleReferenceDate();
+        settings.location = test::SampleLocation();
+        settings.referenceDate = test::SampleReferenceDate();
     }
 
     std::string WriteProject(const std::string& name, const ProjectFileContent& content,
@@ -70,10 +70,9 @@ TEST_F(OpenTest, RefusalsShowTheirMessage) {
     const std::string cut = folder.Write("p/cut.cld", full.substr(0, full.size() - 1));
     EXPECT_FALSE(OpenProjectFile(cut, settings, texts, port));
     EXPECT_FALSE(OpenProjectFile(folder / "p", settings, texts, port));
-    EXPECT_EQ(Warnings(),
-              (std::vector<std::string>{"Nicht gefunden:\n" + missing, "Fremder Uhrentyp",
-                                        "Beschädigt\n" + header, "Beschädigt\n" + cut,
-                                        strerror(EISDIR)}));
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{"Nicht gefunden:\n" + missing,
+                                                    "Fremder Uhrentyp", "Beschädigt\n" + header,
+                                                    "Beschädigt\n" + cut, strerror(EISDIR)}));
 
     folder.Write("INI/STRINGS.TXT",
                  "[SLD]\n7=Besch\xE4"
@@ -95,7 +94,7 @@ TEST_F(OpenTest, CompatibleTypesOpenButTheRunningTypeStays) {
     state.uhrTypName = "Tala L4";
     state.maxPlaetze = 100;
     state.geaendert = true;
-    std::vector<m_felder> entries = {testing::SampleEntries()[0]};
+    std::vector<m_felder> entries = {test::SampleEntries()[0]};
     ApplyLoadedProject(*loaded, state, entries, AllWriteBoxes(4), texts, port);
     EXPECT_EQ(state.uhrTypName, "Tala L4");
     EXPECT_EQ(state.projektName, "alt.proj");
@@ -123,14 +122,14 @@ TEST_F(OpenTest, APathWithoutFolderKeepsTheName) {
 
 // A Tala clock carries one period entry per channel.
 TEST_F(OpenTest, TalaFamiliesKeepOnePeriodPerChannel) {
-    const m_felder weekly = testing::SampleEntries()[0];
+    const m_felder weekly = test::SampleEntries()[0];
     const std::vector<m_felder> file = {
-        testing::Entry(art::kPeriod, 0, {1, 0, 0, 0}),  // takes channel 1
-        testing::Entry(art::kPeriod, 0, {1, 1, 0, 0}),  // loses channel 1, takes 2
-        testing::Entry(art::kPeriod, 0, {1, 0, 0, 0}),  // loses its only channel, still loads
+        test::Entry(art::kPeriod, 0, {1, 0, 0, 0}),  // takes channel 1
+        test::Entry(art::kPeriod, 0, {1, 1, 0, 0}),  // loses channel 1, takes 2
+        test::Entry(art::kPeriod, 0, {1, 0, 0, 0}),  // loses its only channel, still loads
         weekly,
-        testing::Entry(art::kPeriod, 0, {0, 0, 1, 1}),  // takes 3; the clock has no channel 4
-        testing::Entry(art::kPeriod, 0, {0, 0, 0, 1}),  // every channel is taken: dropped
+        test::Entry(art::kPeriod, 0, {0, 0, 1, 1}),  // takes 3; the clock has no channel 4
+        test::Entry(art::kPeriod, 0, {0, 0, 0, 1}),  // every channel is taken: dropped
     };
     settings.kanalAnzahl = 3;
     for (int family : {familie::kTalaAstro, familie::kTalaList}) {
@@ -154,11 +153,11 @@ TEST_F(OpenTest, TalaFamiliesKeepOnePeriodPerChannel) {
 }
 
 TEST_F(OpenTest, TalaAstroRecomputesAstroTimesForTheReferenceDate) {
-    m_felder astro = testing::Entry(0, modus::kAstro, {1, 0, 0, 0});
+    m_felder astro = test::Entry(0, modus::kAstro, {1, 0, 0, 0});
     astro.schaltzustand = 1;
     astro.astroOffset = 30;
     astro.uhrzeit = astro.astroZeit = DateTime::TimeOnDayZero(12, 0, 0);  // stale
-    m_felder periodAstro = testing::Entry(art::kPeriod, modus::kAstro, {0, 1, 0, 0});
+    m_felder periodAstro = test::Entry(art::kPeriod, modus::kAstro, {0, 1, 0, 0});
     const std::vector<m_felder> file = {astro, periodAstro};
 
     settings.modellFamilie = familie::kTalaAstro;
@@ -179,10 +178,10 @@ TEST_F(OpenTest, TalaAstroRecomputesAstroTimesForTheReferenceDate) {
 
 TEST_F(OpenTest, EntriesBeyondThePlaceLimitAreRefused) {
     const std::vector<m_felder> file = {
-        testing::Entry(0, 0, {1, 1, 0, 0}),
-        testing::Entry(0, 0, {1, 1, 0, 0}),
-        testing::Entry(0, 0, {0, 0, 1, 0}),
-        testing::Entry(0, 0, {0, 1, 0, 0}),
+        test::Entry(0, 0, {1, 1, 0, 0}),
+        test::Entry(0, 0, {1, 1, 0, 0}),
+        test::Entry(0, 0, {0, 0, 1, 0}),
+        test::Entry(0, 0, {0, 1, 0, 0}),
     };
     const auto loaded =
         OpenProjectFile(WriteProject("p.cld", Content("Tala L4", file), 2), settings, texts, port);

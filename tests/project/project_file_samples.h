@@ -8,7 +8,7 @@
 #include "timecalc/astro.h"
 #include "timecalc/location.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 inline Location SampleLocation() {
     return Location{50, 0, 'N', 8, 0, 'E', 1};
@@ -102,4 +102,4 @@ inline std::vector<m_felder> SampleEntries() {
     return entries;
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

@@ -5,15 +5,15 @@
 #include <deque>
 #include <filesystem>
 
-#include "../resources/fake_user_port.h"
 #include "../resources/temp_folder.h"
 #include "project/project_file_open.h"
 #include "project_file_samples.h"
+#include "support/scripted_user.h"
 
 namespace vorlan {
 namespace {
 
-class FakeProjectFilePort : public testing::FakeUserPort, public ProjectFilePort {
+class FakeProjectFilePort : public test::ScriptedUser, public ProjectFilePort {
   public:
     std::deque<std::optional<std::string>> names;
     int nameDialogs = 0;
@@ -36,11 +36,11 @@ class FakeProjectFilePort : public testing::FakeUserPort, public ProjectFilePort
 
 class SaveTest : public ::testing::Test {
   protected:
-    testing::TempFolder folder;
+    test::TempFolder folder;
     CVermischtes texts{folder / "INI"};
     FakeProjectFilePort port;
     ProjectState state;
-    std::vector<m_felder> entries = testing::SampleEntries();
+    std::vector<m_felder> entries = test::SampleEntries();
 
     void SetUp() override {
         folder.Write("INI/STRINGS.TXT",
@@ -78,12 +78,12 @@ TEST_F(SaveTest, NewProjectAsksForANameUntilOneMayBeWritten) {
     }
     EXPECT_EQ(port.shown[4].text, Question(taken));
     EXPECT_TRUE(port.shown[4].question);
-    EXPECT_EQ(testing::TempFolder::Read(taken), "keep");
+    EXPECT_EQ(test::TempFolder::Read(taken), "keep");
     EXPECT_EQ(state.projektName, "Halle 2");
     EXPECT_EQ(state.projektPfad, folder / "p/Halle 2.cld");
 
     const auto read =
-        DecodeProjectFile(testing::TempFolder::Read(state.projektPfad), familie::kTalaList);
+        DecodeProjectFile(test::TempFolder::Read(state.projektPfad), familie::kTalaList);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->projektBeschreibung, "Hallenbeleuchtung");
     EXPECT_EQ(read->entries, entries);
@@ -97,7 +97,7 @@ TEST_F(SaveTest, CancellingTheNameDialogWritesNothing) {
     EXPECT_FALSE(SaveProjectFile(state, entries, texts, port));
     EXPECT_EQ(state.projektName, "");
     EXPECT_EQ(state.projektPfad, "");
-    EXPECT_EQ(testing::TempFolder::Read(folder / "p/Halle.cld"), "keep");
+    EXPECT_EQ(test::TempFolder::Read(folder / "p/Halle.cld"), "keep");
 }
 
 TEST_F(SaveTest, AnotherFileIsOverwrittenOnlyWhenAllowedTheProjectsOwnWithoutAsking) {
@@ -105,10 +105,10 @@ TEST_F(SaveTest, AnotherFileIsOverwrittenOnlyWhenAllowedTheProjectsOwnWithoutAsk
     const std::string path = folder.Write("p/Halle.cld", "old");
     port.answers = {false, true};
     EXPECT_FALSE(SaveProjectFile(state, entries, texts, port));
-    EXPECT_EQ(testing::TempFolder::Read(path), "old");
+    EXPECT_EQ(test::TempFolder::Read(path), "old");
     EXPECT_EQ(state.projektPfad, "");
     ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
-    EXPECT_NE(testing::TempFolder::Read(path), "old");
+    EXPECT_NE(test::TempFolder::Read(path), "old");
     EXPECT_EQ(state.projektPfad, path);
     EXPECT_EQ(port.shown.size(), 2u);
 
@@ -116,7 +116,7 @@ TEST_F(SaveTest, AnotherFileIsOverwrittenOnlyWhenAllowedTheProjectsOwnWithoutAsk
     entries.pop_back();
     ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
     EXPECT_EQ(port.shown.size(), 2u);
-    EXPECT_EQ(DecodeProjectFile(testing::TempFolder::Read(path), familie::kTalaList)->entries,
+    EXPECT_EQ(DecodeProjectFile(test::TempFolder::Read(path), familie::kTalaList)->entries,
               entries);
 
     // A name just entered that belongs to another file is asked about.
@@ -126,7 +126,7 @@ TEST_F(SaveTest, AnotherFileIsOverwrittenOnlyWhenAllowedTheProjectsOwnWithoutAsk
     port.answers = {false};
     EXPECT_FALSE(SaveProjectFile(state, entries, texts, port));
     EXPECT_EQ(port.shown.back().text, Question(folder / "p/Lager.cld"));
-    EXPECT_EQ(testing::TempFolder::Read(folder / "p/Lager.cld"), "other");
+    EXPECT_EQ(test::TempFolder::Read(folder / "p/Lager.cld"), "other");
     EXPECT_EQ(port.nameDialogs, 2);
 }
 
@@ -155,13 +155,13 @@ TEST_F(SaveTest, SavedOpenedAndSavedAgainIsByteIdentical) {
     OpenSettings settings;
     settings.uhrTypName = state.uhrTypName;
     settings.kanalAnzahl = 4;
-    settings.location = testing::SampleLocation();
-    settings.referenceDate = testing::SampleReferenceDate();
+    settings.location = test::SampleLocation();
+    settings.referenceDate = test::SampleReferenceDate();
     for (int family : {familie::kTalaAstro, familie::kTalaList, familie::kMero, familie::kQuin}) {
         state.modellFamilie = settings.modellFamilie = family;
         state.projektName = "Runde " + std::to_string(family);
         ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
-        const std::string first = testing::TempFolder::Read(state.projektPfad);
+        const std::string first = test::TempFolder::Read(state.projektPfad);
 
         const auto loaded = OpenProjectFile(state.projektPfad, settings, texts, port);
         ASSERT_TRUE(loaded);
@@ -173,7 +173,7 @@ TEST_F(SaveTest, SavedOpenedAndSavedAgainIsByteIdentical) {
         EXPECT_EQ(reopenedEntries, entries) << family;
         port.answers = {true};
         ASSERT_TRUE(SaveProjectFile(reopened, reopenedEntries, texts, port));
-        EXPECT_EQ(testing::TempFolder::Read(state.projektPfad), first) << family;
+        EXPECT_EQ(test::TempFolder::Read(state.projektPfad), first) << family;
     }
 }
 

@@ -25,7 +25,7 @@ ProjectFileContent SampleContent(int family) {
     c.zyklen.SetActive(1, true);
     c.zyklen.SetPulse(1, DateTime::TimeOn1980(0, 1, 30));
     c.zyklen.SetPause(1, DateTime::TimeOn1980(1, 0, 0));
-    c.entries = testing::SampleEntries();
+    c.entries = test::SampleEntries();
     return c;
 }
 

@@ -119,7 +119,7 @@ TEST(ChannelNameCopy, FlagsReadAsSetOrNotAndWriteBackAsOneOrZero) {
 }
 
 TEST(ChannelNameCopy, ANameLongerThanTwentyRefusesOk) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("INI/STRINGS.TXT", "[CHD]\n8=Enter no more than %1 characters.\n");
     const CVermischtes texts(folder / "INI/");
     ChannelNameSettings copy;

@@ -8,7 +8,7 @@ namespace vorlan {
 namespace {
 
 TEST(AboutTexts, ProductTextsAndFileVersionWithPoints) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string config =
         folder.Write("INI/CONFIG.INI", "[PRODUCT]\nVERS=Vorlan 2\nCOMPNAME=Firma\n");
     folder.Write("INI/STRINGS.TXT", "[ABOUT]\n1=GPL-3.0-or-later\n2=File-Version:\n");

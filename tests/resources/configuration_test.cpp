@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "fake_user_port.h"
 #include "resources/char_map_file.h"
 #include "resources/colour_file.h"
 #include "resources/project_folder.h"
+#include "support/scripted_user.h"
 #include "temp_folder.h"
 
 namespace vorlan {
@@ -18,7 +18,7 @@ ProgramFolders FoldersAt(const std::string& path) {
 }
 
 TEST(Configuration, ReadsPathsNamesColoursAndMap) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("prog/INI/config.ini",
                  "[MAIN]\nCAP=Vorlan Pro\n[PATH]\nSLPATH=/srv/projekte\n[DBS]\nNAME=VORLAN KEY\n");
     folder.Write("prog/INI/colors.txt", "[COL]\nVIEWBG=255,0,0\nNACHT=0, 0,128\n");
@@ -37,7 +37,7 @@ TEST(Configuration, ReadsPathsNamesColoursAndMap) {
 }
 
 TEST(Configuration, MissingFilesGiveDefaults) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const Configuration config = LoadConfiguration(FoldersAt(folder / "prog/"));
     EXPECT_EQ(config.appName, "");
     EXPECT_EQ(config.slPath, "");
@@ -86,7 +86,7 @@ TEST(CharMapFile, ReadsExactly127LinesOfCodeAndCharacter) {
 }
 
 TEST(Metrics, FontQuotientMustBeAPositiveInteger) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("INI/STRINGS.TXT", "[CONF]\n1=Fehler\n2=in TYPES.TXT\n3=120 gilt\n");
     const CVermischtes texts(folder / "INI");
     struct Case {
@@ -99,7 +99,7 @@ TEST(Metrics, FontQuotientMustBeAPositiveInteger) {
         folder.Write("INI/TYPES.TXT", std::string("[METRIK]\nFONT=14\nHSCROLLOFFSET=-3\n"
                                                   "FONTQUOTIENT=") +
                                           c.quotient + "\n");
-        testing::FakeUserPort port;
+        test::ScriptedUser port;
         const Metrics metrics = LoadMetrics(texts, port);
         EXPECT_EQ(metrics.schriftQuotient, c.expected) << c.quotient;
         EXPECT_EQ(metrics.schriftGroesse, 14);
@@ -113,12 +113,12 @@ TEST(Metrics, FontQuotientMustBeAPositiveInteger) {
         }
     }
     folder.Write("INI/TYPES.TXT", "[METRIK]\nFONTQUOTIENT=100\n");
-    testing::FakeUserPort port;
+    test::ScriptedUser port;
     EXPECT_EQ(LoadMetrics(texts, port).schriftGroesse, 0);
 }
 
 TEST(ProjectFolder, ChoosingWritesTheProfileBeforeTakingIt) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     UserProfile profile;
     std::string projektOrdner = "/old/";
     ASSERT_TRUE(StoreProjectFolder(profile, "/srv/neu", projektOrdner));
@@ -135,14 +135,14 @@ TEST(ProjectFolder, ChoosingWritesTheProfileBeforeTakingIt) {
 }
 
 TEST(ProjectFolder, PromptAndTitleTexts) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("INI/STRINGS.TXT",
                  "[PROMPTS]\n1=Ordner w\xE4hlen\n2=Kein Ordner.\n3=Bitte w\xE4hlen.\n4=Jetzt?\n");
     UserProfile profile;
     ASSERT_TRUE(profile.WriteText(profile_key::ProjectFolder, "/srv/p"));
     const CVermischtes texts(folder / "INI");
     EXPECT_EQ(ProjectFolderBrowserTitle(texts, profile), "Ordner wählen\n/srv/p");
-    testing::FakeUserPort port;
+    test::ScriptedUser port;
     port.answers = {true};
     EXPECT_TRUE(OfferProjectFolderChoice(texts, port));
     EXPECT_EQ(port.shown.at(0).text, "Kein Ordner.\nBitte wählen.\n\nJetzt?");

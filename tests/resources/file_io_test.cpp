@@ -25,7 +25,7 @@ std::vector<std::string> FolderEntries(const std::string& folder) {
 }
 
 TEST(FileReplacing, KeepsModeAndTheLinkPointingAtTheFile) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string target = folder.Write("data/real.cld", "old");
     ::chmod(target.c_str(), 0640);
     std::filesystem::create_symlink(target, folder / "link.cld");
@@ -33,7 +33,7 @@ TEST(FileReplacing, KeepsModeAndTheLinkPointingAtTheFile) {
     std::string error;
     ASSERT_TRUE(WriteFileReplacing(folder / "link.cld", "new", &error)) << error;
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.cld"));
-    EXPECT_EQ(testing::TempFolder::Read(target), "new");
+    EXPECT_EQ(test::TempFolder::Read(target), "new");
     struct stat info {};
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -43,7 +43,7 @@ TEST(FileReplacing, KeepsModeAndTheLinkPointingAtTheFile) {
 // A write that fails half-way (here: the file size limit) must leave the old content and no
 // stray temporary file.
 TEST(FileReplacing, FailedWriteLeavesTheOldFile) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string path = folder.Write("p/project.cld", "the old project");
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
@@ -58,12 +58,12 @@ TEST(FileReplacing, FailedWriteLeavesTheOldFile) {
 
     EXPECT_FALSE(written);
     EXPECT_EQ(error, SystemErrorText(EFBIG));
-    EXPECT_EQ(testing::TempFolder::Read(path), "the old project");
+    EXPECT_EQ(test::TempFolder::Read(path), "the old project");
     EXPECT_EQ(FolderEntries(folder / "p"), std::vector<std::string>{"project.cld"});
 }
 
 TEST(FileReplacing, ReportsAMissingFolder) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     std::string error;
     EXPECT_FALSE(WriteFileReplacing(folder / "missing/x", "x", &error));
     EXPECT_EQ(error, SystemErrorText(ENOENT));
@@ -75,7 +75,7 @@ TEST(FileReplacing, ReportsAMissingFolder) {
 
 // Folders, devices and FIFOs are never renamed over.
 TEST(FileReplacing, RefusesWhatIsNoFile) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string fifo = folder / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::filesystem::create_directory(folder / "dir");
@@ -89,7 +89,7 @@ TEST(FileReplacing, RefusesWhatIsNoFile) {
 }
 
 TEST(BoundedRead, ReadsUpToTheLimitAndRefusesTheRest) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("ten", "0123456789");
     std::filesystem::create_directory(folder / "dir");
     struct Case {
@@ -119,7 +119,7 @@ TEST(BoundedRead, ReadsUpToTheLimitAndRefusesTheRest) {
 
 // A FIFO has no size to look at: the read itself stops one byte past the limit.
 TEST(BoundedRead, StopsReadingAnEndlessFifo) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string fifo = folder / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const auto oldHandler = std::signal(SIGPIPE, SIG_IGN);
@@ -140,7 +140,7 @@ TEST(BoundedRead, StopsReadingAnEndlessFifo) {
 }
 
 TEST(BoundedRead, FileStartReadsOnlyFiles) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("ten", "0123456789");
     EXPECT_EQ(ReadFileStart(folder / "ten", 4), "0123");
     EXPECT_EQ(ReadFileStart(folder / "ten", 40), "0123456789");

@@ -14,7 +14,7 @@ namespace vorlan {
 namespace {
 
 TEST(FolderPaths, ResolvesEachComponentCaseBlind) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("prog/INI/Deutsch/Strings.TXT", "x");
     const std::string base = folder / "prog";
     EXPECT_EQ(ResolveInFolder(base, "ini/deutsch/STRINGS.TXT"), base + "/INI/Deutsch/Strings.TXT");
@@ -24,11 +24,11 @@ TEST(FolderPaths, ResolvesEachComponentCaseBlind) {
 }
 
 TEST(ProgramFolder, FoundFromTheEnvironmentOrTheExecutable) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("bin/INI/CONFIG.INI", "");
     folder.Write("usr/bin/vorlan", "");
     {
-        testing::EnvironmentVariable home("VORLAN_HOME", folder / "elsewhere");
+        test::EnvironmentVariable home("VORLAN_HOME", folder / "elsewhere");
         EXPECT_EQ(FindProgramFolder(folder / "bin"), folder / "elsewhere/");
     }
     ::unsetenv("VORLAN_HOME");
@@ -37,7 +37,7 @@ TEST(ProgramFolder, FoundFromTheEnvironmentOrTheExecutable) {
 }
 
 TEST(ProgramFolder, LanguageFilesComeFromTheLanguagesOwnFolder) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     folder.Write("prog/INI/English/Strings.txt", "en");
     folder.Write("prog/PIC/English/Splash2.bmp", "en splash");
     folder.Write("prog/PIC/Splash1.bmp", "common splash");
@@ -57,7 +57,7 @@ TEST(ProgramFolder, LanguageFilesComeFromTheLanguagesOwnFolder) {
 }
 
 TEST(XdgFolders, DocumentsFolderFollowsTheUserDirsFile) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string home = folder / "home/";
     EXPECT_EQ(DocumentsFolder(), home + "Documents/");  // made when missing
     EXPECT_TRUE(std::filesystem::is_directory(home + "Documents"));
@@ -66,7 +66,7 @@ TEST(XdgFolders, DocumentsFolderFollowsTheUserDirsFile) {
                  "# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
     EXPECT_EQ(DocumentsFolder(), home + "Dokumente/");
     EXPECT_EQ(ConfigHomeFolder(), home + ".config/");
-    testing::EnvironmentVariable relative("XDG_CONFIG_HOME", "relative/ignored");
+    test::EnvironmentVariable relative("XDG_CONFIG_HOME", "relative/ignored");
     EXPECT_EQ(ConfigHomeFolder(), home + ".config/");
 }
 
@@ -74,7 +74,7 @@ TEST(XdgFolders, DocumentsFolderFollowsTheUserDirsFile) {
 // the program folder's or a per-user copy of it. The profile takes them from there once.
 class UserSettingsTest : public ::testing::Test {
   protected:
-    testing::TempFolder folder;
+    test::TempFolder folder;
     ProgramFolders folders = PrepareProgramFolders(folder / "prog");
     UserProfile profile;
 
@@ -127,7 +127,7 @@ TEST_F(UserSettingsTest, ProjectFolderFromTheProfileElseFromTheOldConfigOnce) {
     EXPECT_EQ(UserProjectFolder(folders, profile), "/home/me/projekte");  // kept
     ASSERT_TRUE(profile.WriteText(profile_key::ProjectFolder, "/srv/neu"));
     EXPECT_EQ(UserProjectFolder(folders, profile), "/srv/neu");
-    EXPECT_EQ(testing::TempFolder::Read(folder / "prog/INI/CONFIG.INI"),
+    EXPECT_EQ(test::TempFolder::Read(folder / "prog/INI/CONFIG.INI"),
               "[PATH]\r\nSLPATH=/srv/alle\r\n");
 }
 
@@ -136,7 +136,7 @@ TEST_F(UserSettingsTest, SwitchTakesOnlyListedLanguagesAndWritesOnlyTheProfile) 
     ASSERT_TRUE(SwitchLanguage(folders, "English", profile, &error)) << error;
     EXPECT_EQ(folders.language, "English");
     EXPECT_EQ(profile.ReadText(profile_key::Language), "English");
-    EXPECT_EQ(testing::TempFolder::Read(folder / "prog/INI/STRINGS.TXT"), "de strings");
+    EXPECT_EQ(test::TempFolder::Read(folder / "prog/INI/STRINGS.TXT"), "de strings");
     for (const char* name : {"", ".", "..", "../English", "English/..", "Klingonisch"}) {
         EXPECT_FALSE(SwitchLanguage(folders, name, profile, &error)) << name;
         EXPECT_FALSE(error.empty()) << name;

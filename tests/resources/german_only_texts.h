@@ -13,7 +13,7 @@
 #include "resources/cp1252.h"
 #include "resources/text_rules.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 // "file|section|key" (or "MENUES.TXT|line") to the text, line breaks ("\n" in the files) and
 // menu mnemonics ('&') taken out.
@@ -99,4 +99,4 @@ inline bool IsGermanOnly(const std::string& shown) {
     return false;
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

@@ -56,7 +56,7 @@ TEST(IniRead, CutsValuesAt511Characters) {
 }
 
 TEST(IniRead, MissingFileReadsEmpty) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     EXPECT_EQ(ReadIniValue(folder / "none.ini", "S", "K"), "");
 }
 
@@ -106,15 +106,15 @@ TEST(IniWrite, WrittenValuesReadBackInBothEncodings) {
 }
 
 TEST(IniWrite, CreatesTheFileAndKeepsItOnFailure) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string path = folder / "CONFIG.INI";
     std::string error;
     ASSERT_TRUE(WriteIniValue(path, "PATH", "SLPATH", "/data/projekte", kCp, &error)) << error;
-    EXPECT_EQ(testing::TempFolder::Read(path), "[PATH]\nSLPATH=/data/projekte\n");
+    EXPECT_EQ(test::TempFolder::Read(path), "[PATH]\nSLPATH=/data/projekte\n");
 
     EXPECT_FALSE(WriteIniValue(path, "PATH", "SLPATH", "\xE2\x86\x92", kCp, &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(testing::TempFolder::Read(path), "[PATH]\nSLPATH=/data/projekte\n");
+    EXPECT_EQ(test::TempFolder::Read(path), "[PATH]\nSLPATH=/data/projekte\n");
 
     error.clear();
     EXPECT_FALSE(WriteIniValue(folder / "missing/CONFIG.INI", "P", "K", "v", kCp, &error));

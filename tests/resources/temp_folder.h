@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 class EnvironmentVariable {
   public:
@@ -79,4 +79,4 @@ class TempFolder {
     std::vector<std::unique_ptr<EnvironmentVariable>> m_env;
 };
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

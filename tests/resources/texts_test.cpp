@@ -12,7 +12,7 @@ namespace {
 
 class TextsTest : public ::testing::Test {
   protected:
-    testing::TempFolder folder;
+    test::TempFolder folder;
     CVermischtes texts{folder / "INI"};
 
     void SetUp() override {

@@ -10,7 +10,7 @@ namespace vorlan {
 namespace {
 
 TEST(ClockTypeMap, KeysAreReadUpToTheFirstGap) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string map = folder.Write("CLOCKTYPEMAP.INI",
                                          "[Tala 4]\n1=Tala 2\n3=Tala 1\n"
                                          "[Mero]\n1=Mero alt\n2=\n3=Quin\n");
@@ -23,7 +23,7 @@ TEST(ClockTypeMap, KeysAreReadUpToTheFirstGap) {
 }
 
 TEST(RecentProjects, LastProjectFallsBackToCompatibleTypes) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string map = folder.Write("CLOCKTYPEMAP.INI", "[B]\n1=X\n2=A\n");
     const std::string recent = RecentProjectsPath();
     EXPECT_EQ(recent, folder / "home/.local/share/vorlan/DAZARAZIZIDIRODAZU.ini");
@@ -39,7 +39,7 @@ TEST(RecentProjects, LastProjectFallsBackToCompatibleTypes) {
 }
 
 TEST(RecentProjects, PathsUpTo1023Characters) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string recent = folder / "recent.ini";
     const std::string longPath = "/" + std::string(1100, 'p');
     ASSERT_TRUE(AddRecentProject(recent, "A", longPath));
@@ -47,13 +47,13 @@ TEST(RecentProjects, PathsUpTo1023Characters) {
 }
 
 TEST(WindowPlacement, CountThenBytes) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string path = WindowPlacementPath();
     EXPECT_EQ(path, folder / "home/.local/share/vorlan/vorlan.ini");
     EXPECT_FALSE(LoadWindowPlacement(path));
     const std::vector<std::uint8_t> record = {1, 2, 3, 0, 255};
     ASSERT_TRUE(SaveWindowPlacement(path, record));
-    EXPECT_EQ(testing::TempFolder::Read(path), std::string("\x05\0\0\0\x01\x02\x03\0\xFF", 9));
+    EXPECT_EQ(test::TempFolder::Read(path), std::string("\x05\0\0\0\x01\x02\x03\0\xFF", 9));
     EXPECT_EQ(LoadWindowPlacement(path), record);
 
     folder.Write("short.ini", std::string("\x06\0\0\0\x01\x02", 6));
@@ -61,7 +61,7 @@ TEST(WindowPlacement, CountThenBytes) {
 }
 
 TEST(UserProfile, SharesTheQtSettingsFile) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     UserProfile profile;
     EXPECT_EQ(profile.Path(), folder / "home/.config/VORLAN/Vorlan.conf");
     EXPECT_FALSE(profile.ReadInt(profile_key::LatHour));
@@ -70,7 +70,7 @@ TEST(UserProfile, SharesTheQtSettingsFile) {
     ASSERT_TRUE(profile.WriteInt(profile_key::LatHour, 50));
     ASSERT_TRUE(profile.WriteInt(profile_key::LatDir, 'N'));
     ASSERT_TRUE(profile.WriteInt(profile_key::TZ, -5));
-    EXPECT_EQ(testing::TempFolder::Read(profile.Path()),
+    EXPECT_EQ(test::TempFolder::Read(profile.Path()),
               "[General]\nwindow=@ByteArray(x)\n[VORLAN]\nLatHour=50\nLatDir=78\nTZ=-5\n");
     EXPECT_EQ(profile.ReadInt(profile_key::LatHour), 50);
     EXPECT_EQ(profile.ReadInt(profile_key::LatDir), 'N');
@@ -79,7 +79,7 @@ TEST(UserProfile, SharesTheQtSettingsFile) {
 }
 
 TEST(UserProfile, LoadedProfileAnswersFromOneRead) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string path = folder.Write("profile.conf", "[VORLAN]\nLatHour=50\nTZ=x\n");
     UserProfile loaded = UserProfile(path).Loaded();
     folder.Write("profile.conf", "[VORLAN]\nLatHour=7\n");

@@ -8,7 +8,7 @@
 #include "shell/active_language.h"
 #include "shell/qt_shell_dialogs.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 class ActiveLanguageTest : public QObject {
     Q_OBJECT
@@ -68,7 +68,7 @@ void ActiveLanguageTest::toolkitButtonsFollowTheActiveTexts() {
     QCOMPARE(cancel(), QStringLiteral("Cancel"));
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test
 
-QTEST_MAIN(vorlan::testing::ActiveLanguageTest)
+QTEST_MAIN(vorlan::test::ActiveLanguageTest)
 #include "active_language_test.moc"

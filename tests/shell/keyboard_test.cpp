@@ -24,7 +24,7 @@
 #include "views/day_strip.h"
 #include "views/hour_dialog.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 namespace {
 
@@ -271,7 +271,7 @@ void KeyboardTest::aProjectIsBuiltViewedAndSavedWithKeysAlone() {
     QCOMPARE(saved->entries[0].modus, modes.at(1).modus);
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test
 
-QTEST_MAIN(vorlan::testing::KeyboardTest)
+QTEST_MAIN(vorlan::test::KeyboardTest)
 #include "keyboard_test.moc"

@@ -17,7 +17,7 @@
 #include "shell_fixture.h"
 #include "views/calendar_strip.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 class MainFrameTest : public QObject {
     Q_OBJECT
@@ -478,7 +478,7 @@ void MainFrameTest::reportIsPrintedAndExported() {
                                           *program.dialogs.reportFile + "\n"));
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test
 
-QTEST_MAIN(vorlan::testing::MainFrameTest)
+QTEST_MAIN(vorlan::test::MainFrameTest)
 #include "main_frame_test.moc"

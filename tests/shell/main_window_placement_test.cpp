@@ -8,7 +8,7 @@
 #include "resources/window_placement.h"
 #include "shell_fixture.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 class MainWindowPlacementTest : public QObject {
     Q_OBJECT
@@ -106,7 +106,7 @@ void MainWindowPlacementTest::openingAProjectLeavesTheShownWindowAsItIs() {
     QCOMPARE(frame.geometry(), shown);
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test
 
-QTEST_MAIN(vorlan::testing::MainWindowPlacementTest)
+QTEST_MAIN(vorlan::test::MainWindowPlacementTest)
 #include "main_window_placement_test.moc"

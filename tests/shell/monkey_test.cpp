@@ -18,7 +18,7 @@
 #include "shell_fixture.h"
 #include "views/calendar_strip.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 namespace {
 
@@ -290,7 +290,7 @@ void MonkeyTest::undoAllGoesBackToTheStartAndRedoAllToTheEnd() {
     QCOMPARE(program.State().geaendert, changed);
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test
 
-QTEST_MAIN(vorlan::testing::MonkeyTest)
+QTEST_MAIN(vorlan::test::MonkeyTest)
 #include "monkey_test.moc"

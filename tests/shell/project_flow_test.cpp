@@ -15,7 +15,7 @@
 #include "views/day_strip.h"
 #include "views/year_strip.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 class ProjectFlowTest : public QObject {
     Q_OBJECT
@@ -251,7 +251,7 @@ void ProjectFlowTest::aTableEditRedrawsTheDayStripAtOnce() {
     QVERIFY(noon() != QColor(signal.r, signal.g, signal.b));
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test
 
-QTEST_MAIN(vorlan::testing::ProjectFlowTest)
+QTEST_MAIN(vorlan::test::ProjectFlowTest)
 #include "project_flow_test.moc"

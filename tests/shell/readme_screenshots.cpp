@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
-    vorlan::testing::Program program("Tala A2");
+    vorlan::test::Program program("Tala A2");
     std::filesystem::copy(VORLAN_DATA_DIR "/examples/Tala_A2_Beleuchtung.cld",
                           program.sandbox.projects);
     if (!program.Start())

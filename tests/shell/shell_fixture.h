@@ -24,60 +24,16 @@
 #include "resources/project_folder.h"
 #include "shell/shell_dialogs.h"
 #include "shell/vorlan_app.h"
+#include "support/scripted_user.h"
 
-namespace vorlan::testing {
-
-// Messages and questions of the core; questions take the next scripted answer, or No.
-class ScriptedUser : public virtual UserPort {
-  public:
-    struct Shown {
-        std::string text;
-        MessageIcon icon;
-        bool question;
-    };
-    std::deque<bool> answers;
-    // Answers the questions beyond the script; without it they count as unscripted and get No.
-    std::function<bool()> decide;
-    std::vector<Shown> shown;
-    std::vector<std::string> unscripted;
-    int beeps = 0;
-
-    void ShowMessage(const std::string& text, MessageIcon icon) override {
-        shown.push_back({text, icon, false});
-    }
-    bool AskYesNo(const std::string& text, MessageIcon icon) override {
-        shown.push_back({text, icon, true});
-        if (answers.empty()) {
-            if (decide)
-                return decide();
-            unscripted.push_back(text);
-            return false;
-        }
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void Beep() override { ++beeps; }
-
-    int Questions() const {
-        int count = 0;
-        for (const Shown& s : shown)
-            count += s.question ? 1 : 0;
-        return count;
-    }
-    bool Showed(const std::string& text) const {
-        for (const Shown& s : shown) {
-            if (s.text == text)
-                return true;
-        }
-        return false;
-    }
-};
+namespace vorlan::test {
 
 // The editor's dialogs: project names and file choices from the script; every other request
 // is cancelled.
 class ScriptedEditor : public EditorPort, public ScriptedUser {
   public:
+    ScriptedEditor() : ScriptedUser(Unscripted::AnswersNo) {}
+
     std::deque<std::optional<std::string>> names;
     std::deque<std::optional<std::string>> fileChoices;
     // Answers of the save question; beyond them `decide` (Yes saves, No discards), else the
@@ -114,7 +70,7 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
         }
         if (decide)
             return decide() ? SaveAnswer::Save : SaveAnswer::Discard;
-        unscripted.push_back(text);
+        NoteUnscripted(text);
         return SaveAnswer::Cancel;
     }
     std::optional<ProjectFileItem> ChooseProjectFile(const ProjectFileChoice& choice) override {
@@ -130,7 +86,7 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
   private:
     std::optional<std::string> Take(std::deque<std::optional<std::string>>& script) {
         if (script.empty()) {
-            unscripted.push_back("editor dialog");
+            NoteUnscripted("editor dialog");
             return std::nullopt;
         }
         auto answer = script.front();
@@ -143,6 +99,8 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
 // every list, every weekday, the values the pages offer; Next on every page.
 class AutoWizard : public WizardPort, public ScriptedUser {
   public:
+    AutoWizard() : ScriptedUser(Unscripted::AnswersNo) {}
+
     int pages = 0;
     int cancelAfterPages = -1;  // cancel on this page; -1: never
 
@@ -170,6 +128,8 @@ class AutoWizard : public WizardPort, public ScriptedUser {
 // with OK after a success.
 class ScriptedTransfer : public TransferDialogPort, public ScriptedUser {
   public:
+    ScriptedTransfer() : ScriptedUser(Unscripted::AnswersNo) {}
+
     AdapterLibrary* adapter = nullptr;
     ProjectState* state = nullptr;
     const CVermischtes* texts = nullptr;
@@ -202,7 +162,7 @@ class ScriptedTransfer : public TransferDialogPort, public ScriptedUser {
 // All dialogs of the program, scripted.
 class ScriptedDialogs : public ShellDialogs {
   public:
-    ScriptedUser user;
+    ScriptedUser user{Unscripted::AnswersNo};
     ScriptedEditor editor;
     AutoWizard wizard;
     std::string clockName;  // the clock type chosen; empty: the choice is cancelled
@@ -371,4 +331,4 @@ struct Program {
     std::unique_ptr<CVorlanApp> app;
 };
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test

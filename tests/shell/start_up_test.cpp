@@ -10,7 +10,7 @@
 #include "shell_fixture.h"
 #include "views/calendar_strip.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 class StartUpTest : public QObject {
     Q_OBJECT
@@ -115,7 +115,7 @@ void StartUpTest::aMissingProjectFolderIsOfferedAfterTheWindowAppears() {
     QCOMPARE(UserProfile().ReadText(profile_key::ProjectFolder), chosen);
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test
 
-QTEST_MAIN(vorlan::testing::StartUpTest)
+QTEST_MAIN(vorlan::test::StartUpTest)
 #include "start_up_test.moc"

@@ -19,7 +19,7 @@
 #include "shell/status_bar.h"
 #include "shell_fixture.h"
 
-namespace vorlan::testing {
+namespace vorlan::test {
 
 namespace {
 
@@ -211,7 +211,7 @@ void UserSettingsTest::holidayTableOpensForTheProjectYear() {
     QCOMPARE(program.dialogs.holidayYears, std::vector<int>{2024});
 }
 
-}  // namespace vorlan::testing
+}  // namespace vorlan::test
 
-QTEST_MAIN(vorlan::testing::UserSettingsTest)
+QTEST_MAIN(vorlan::test::UserSettingsTest)
 #include "user_settings_test.moc"

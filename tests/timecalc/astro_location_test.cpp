@@ -8,7 +8,7 @@ namespace vorlan {
 namespace {
 
 TEST(StoredLocation, WrittenLocationReadsBack) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     UserProfile profile;
     const Location written{52, 31, 'N', 9, 8, 'W', -1};
     ASSERT_TRUE(WriteStoredLocation(profile, written, 3, 7));
@@ -21,7 +21,7 @@ TEST(StoredLocation, WrittenLocationReadsBack) {
 }
 
 TEST(StoredLocation, MissingKeysKeepTheCurrentValues) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     UserProfile profile;
     ASSERT_TRUE(profile.WriteInt(profile_key::LatHour, 47));
     ASSERT_TRUE(profile.WriteInt(profile_key::TZ, 2));

@@ -47,7 +47,7 @@ TEST(LocationChoice, SameCountryNameKeepsCityListAndCity) {
 }
 
 TEST(LocationChoice, OkWithoutCityChangesNothing) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     UserProfile profile(folder / "profile.conf");
     LocationChoice choice(Sample());
     choice.SelectCountry(0);
@@ -59,7 +59,7 @@ TEST(LocationChoice, OkWithoutCityChangesNothing) {
 }
 
 TEST(LocationChoice, TypedFieldsAndCityDirectionsAreStoredWithListIndexes) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     UserProfile profile(folder / "profile.conf");
     LocationChoice choice(Sample());
     choice.SelectCountry(0);
@@ -75,7 +75,7 @@ TEST(LocationChoice, TypedFieldsAndCityDirectionsAreStoredWithListIndexes) {
 }
 
 TEST(LocationChoice, ProfileChoosesCityThenReplacesCoordinatesButNotDirections) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     UserProfile profile(folder / "profile.conf");
     ASSERT_TRUE(WriteStoredLocation(profile, {10, 20, 'S', 30, 40, 'W', 7}, 1, 1));
     LocationChoice choice(Sample());
@@ -88,7 +88,7 @@ TEST(LocationChoice, ProfileChoosesCityThenReplacesCoordinatesButNotDirections) 
 }
 
 TEST(LocationChoice, ProfileIndexesOutsideTheListsChooseNothing) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     UserProfile profile(folder / "profile.conf");
     ASSERT_TRUE(profile.WriteInt(profile_key::Country, 7));
     ASSERT_TRUE(profile.WriteInt(profile_key::City, 3));
@@ -99,7 +99,7 @@ TEST(LocationChoice, ProfileIndexesOutsideTheListsChooseNothing) {
 }
 
 TEST(LocationChoice, StoredCityNameForTheReport) {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     UserProfile profile(folder / "profile.conf");
     EXPECT_EQ(StoredCityName(Sample(), profile), "");
     ASSERT_TRUE(WriteStoredLocation(profile, {44, 28, 'N', 71, 11, 'W', -5}, 1, 1));

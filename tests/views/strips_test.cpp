@@ -57,7 +57,7 @@ struct StripBench {
         return QPoint(r.left + r.Width() / 2, r.top + r.Height() / 4);
     }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     CVermischtes texts;
     ProjectState state;
     ViewSelection selection;

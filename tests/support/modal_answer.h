@@ -6,11 +6,13 @@
 
 #include <functional>
 
+namespace vorlan::test {
+
 // Answers the next modal dialog of type `Modal` from the event loop: `answer` gets the active
 // modal widget once one of that type is shown (a dialog's exec() blocks the test until the
 // dialog is closed).
 template <class Modal>
-void AnswerNextModalOf(std::function<void(Modal*)> answer) {
+inline void AnswerNextModalOf(std::function<void(Modal*)> answer) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, answer = std::move(answer)] {
@@ -28,3 +30,5 @@ void AnswerNextModalOf(std::function<void(Modal*)> answer) {
 inline void AnswerNextModal(std::function<void(QWidget*)> answer) {
     AnswerNextModalOf<QWidget>(std::move(answer));
 }
+
+}  // namespace vorlan::test
