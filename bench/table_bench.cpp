@@ -17,6 +17,7 @@
 #include "project/project_file_save.h"
 #include "resources/colour_file.h"
 #include "resources/texts.h"
+#include "support/entry_builder.h"
 
 namespace vorlan {
 namespace {
@@ -34,14 +35,9 @@ struct Project {
         state.projektOrdner = (folder.path() + "/").toStdString();
         std::vector<m_felder> entries;
         for (int i = 0; i < kEntries; ++i) {
-            m_felder entry;
-            entry.belegt = 1;
-            entry.schaltzustand = i % 2;
-            entry.uhrzeit = DateTime::TimeOnDayZero(i / 60 % 24, i % 60, 0);
-            entry.impulsDauer = DateTime::TimeOn1970(0, 0, 5);
-            entry.tage[static_cast<std::size_t>(i % 7)] = 1;
-            entry.kanal[static_cast<std::size_t>(i % 4)] = 1;
-            entries.push_back(entry);
+            entries.push_back(
+                test::Weekly(modus::kSwitch, {i % 4}, {i % 7}, i / 60 % 24, i % 60, i % 2 == 1)
+                    .Length(0, 5));
         }
         path = state.projektOrdner + "gross.cld";
         if (!WriteProjectFile(path, state, entries, texts, port))

@@ -63,11 +63,10 @@ LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, U
     m_ui->storedLongitudeLabel->hide();
     m_ui->storedLatitudeLabel->hide();
     // A typo must not make meaningless sun times: the edits take only what a place can have.
-    const std::pair<QLineEdit*, int> limits[] = {
-        {m_ui->latitudeDegreesEdit, kMaxLatitudeDegrees},
-        {m_ui->latitudeMinutesEdit, kMaxMinutes},
-        {m_ui->longitudeDegreesEdit, kMaxLongitudeDegrees},
-        {m_ui->longitudeMinutesEdit, kMaxMinutes}};
+    const std::pair<QLineEdit*, int> limits[] = {{m_ui->latitudeDegreesEdit, kMaxLatitudeDegrees},
+                                                 {m_ui->latitudeMinutesEdit, kMaxMinutes},
+                                                 {m_ui->longitudeDegreesEdit, kMaxLongitudeDegrees},
+                                                 {m_ui->longitudeMinutesEdit, kMaxMinutes}};
     for (const auto& [edit, top] : limits)
         edit->setValidator(new CoordinateValidator(top, edit));
 
@@ -136,6 +135,15 @@ void LocationDialog::Accept() {
         return;
     }
     TakeFields();
+    if (const std::optional<LocationField> invalid = FirstInvalidField(m_choice.Values())) {
+        ShowMessageBox(this, m_texts.GetString("PROMPTS", "15"), MessageIcon::Warning);
+        if (*invalid != LocationField::TimeZone) {
+            (*invalid == LocationField::Latitude ? m_ui->latitudeDegreesEdit
+                                                 : m_ui->longitudeDegreesEdit)
+                ->setFocus();
+        }
+        return;
+    }
     std::string error;
     if (!m_choice.Accept(m_state.location, m_profile, &error))
         ShowMessageBox(this, error, MessageIcon::Warning);

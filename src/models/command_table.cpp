@@ -98,6 +98,12 @@ constexpr std::array<CommandEntry, 49> kCommands = {{
 constexpr std::array<std::string_view, kMenuCount> kMenuTitles = {
     "Datei", "Bearbeiten", "Datenschlüssel", "Einstellungen", "&Ansicht", "&?"};
 
+// The menu bar in order; an item id of 0 is a separator.
+struct MenuItemRow {
+    int menu = 0;  // position of the menu
+    int id = 0;
+};
+
 constexpr std::array<MenuItemRow, 41> kMenuItems = {{
     {0, c::kNew},
     {0, c::kOpen},
@@ -203,10 +209,6 @@ bool CommandEnabled(int id, const ProjectState& state, const UndoHistory* histor
     return false;
 }
 
-std::span<const MenuItemRow> MenuStructure() {
-    return kMenuItems;
-}
-
 std::string_view MenuTitle(int menu) {
     return menu >= 0 && menu < kMenuCount ? kMenuTitles[static_cast<std::size_t>(menu)] : "";
 }
@@ -237,13 +239,6 @@ std::string StatusText(std::string_view prompt, const CVermischtes& texts) {
     const std::string key(prompt.substr(mark + kSection.size()));
     std::string replacement = texts.GetTooltip("ALL", key);
     return replacement.empty() ? std::string(prompt) : replacement;
-}
-
-std::string CommandStatusText(int id, const CVermischtes& texts) {
-    const CommandEntry* entry = FindCommand(id);
-    if (entry == nullptr || entry->prompt.empty())
-        return ReadyText(texts);
-    return StatusText(entry->prompt, texts);
 }
 
 std::string ReadyText(const CVermischtes& texts) {

@@ -112,13 +112,8 @@ const CommandEntry* FindCommand(int id);
 // redo without a history.
 bool CommandEnabled(int id, const ProjectState& state, const UndoHistory* history = nullptr);
 
-// The menu bar: six menus in order; an item id of 0 is a separator.
-struct MenuItemRow {
-    int menu = 0;  // position of the menu
-    int id = 0;
-};
+// The menu bar: six menus.
 inline constexpr int kMenuCount = 6;
-std::span<const MenuItemRow> MenuStructure();
 // The built-in title of a menu by position.
 std::string_view MenuTitle(int menu);
 // The items of one menu as shown: the removed items left out, and no separator at either end
@@ -138,8 +133,6 @@ std::span<const ToolButtonRow> ToolBarButtons();
 // holds "§", the part after the last "§" is a key of section ALL of TOOLTIPS.TXT, whose text
 // replaces the prompt when it is not empty.
 std::string StatusText(std::string_view prompt, const CVermischtes& texts);
-// The status text of a command (ReadyText when it has no prompt).
-std::string CommandStatusText(int id, const CVermischtes& texts);
 // The status bar's text while nothing is going on: key 1 of section STATUS.
 std::string ReadyText(const CVermischtes& texts);
 

@@ -24,13 +24,6 @@ constexpr std::size_t astroZeit = 88;
 constexpr std::size_t zusatz = 100;
 }  // namespace offset
 
-int m_felder::ChannelCount() const {
-    int count = 0;
-    for (std::uint8_t flag : kanal)
-        count += flag != 0 ? 1 : 0;
-    return count;
-}
-
 FelderBytes EncodeFelder(const m_felder& e) {
     FelderBytes out{};
     out[offset::geloescht] = e.geloescht;

@@ -50,7 +50,6 @@ struct m_felder {
 
     // An entry takes part in compiling and evaluating only when in use and not marked.
     bool TakesPart() const { return geloescht == 0 && belegt != 0; }
-    int ChannelCount() const;
 
     friend bool operator==(const m_felder&, const m_felder&) = default;
 };

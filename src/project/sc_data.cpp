@@ -82,11 +82,6 @@ bool SortsBefore(const _SCData& next, const _SCData& current, int mode, int bezu
     }
 }
 
-void CSCData::ResetCurrent() {
-    current = _SCData{};
-    current.zyklusNr = -1;
-}
-
 void CSCData::Append(const CSCData& other) {
     m_list.insert(m_list.end(), other.m_list.begin(), other.m_list.end());
 }

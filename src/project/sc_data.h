@@ -29,17 +29,11 @@ struct _SCData {
     friend bool operator==(const _SCData&, const _SCData&) = default;
 };
 
-// A list of compiled entries of one channel, with a scratch record that compile code fills
-// and appends.
+// A list of compiled entries of one channel.
 class CSCData {
   public:
-    _SCData current;
-
-    // Every field zero (date-time fields 0.0, valid), then `zyklusNr` -1.
-    void ResetCurrent();
     void RemoveAll() { m_list.clear(); }
     void AddEntry(const _SCData& record) { m_list.push_back(record); }
-    void AddCurrent() { m_list.push_back(current); }
     void Append(const CSCData& other);
 
     // Repeated adjacent-exchange passes until a pass exchanges nothing. Several modes only

@@ -28,7 +28,6 @@ class HourDialog : public QDialog {
                QWidget* parent = nullptr);
     ~HourDialog() override;
 
-    const TraceGrid& Grid() const { return m_grid; }
     StripChart& Chart();
     // Checks or clears the channel's box, which shows or hides its row.
     void SetChannelShown(int channel, bool shown);

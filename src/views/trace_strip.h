@@ -14,7 +14,6 @@ class TraceStrip : public CalendarStrip {
     TraceStrip(ChartMode mode, ProjectState& state, ViewSelection& selection,
                const CVermischtes& texts, QWidget* parent = nullptr);
 
-    const TraceGrid& Grid() const { return m_grid; }
     // Samples the grid anew for the selection, keeps the switches.
     void Rebuild();
 

@@ -15,46 +15,40 @@
 #include "dialogs/qt_editor_port.h"
 #include "models/clock_editor.h"
 #include "resources/colour_file.h"
+#include "support/entry_builder.h"
 
 namespace vorlan::test {
 
 inline constexpr int kPanelWidth = 1240;
 inline constexpr int kPanelHeight = EditorPanel::kLabelSpace + 210;
 
-inline m_felder Entry(int art, int modus, std::vector<int> channels, std::vector<int> days,
-                      int hour, int minute, bool on) {
-    m_felder entry;
-    entry.belegt = 1;
-    entry.art = art;
-    entry.modus = modus;
-    entry.schaltzustand = on ? 1 : 0;
-    entry.uhrzeit = DateTime::TimeOnDayZero(hour, minute, 0);
-    entry.datumVon = DateTime::FromDate(2011, 7, 1);
-    entry.datumBis = DateTime::FromDate(2011, 7, 31);
-    entry.impulsDauer = DateTime::TimeOn1970(0, 0, 5);
-    for (int k : channels)
-        entry.kanal[static_cast<std::size_t>(k)] = 1;
-    for (int d : days)
-        entry.tage[static_cast<std::size_t>(d)] = 1;
-    entry.alleTage = days.size() == 7 ? 1 : 0;
-    return entry;
+// An entry of the table tests: dates in July, a five-second impulse.
+inline EntryBuilder Entry(int art, int modus, const std::vector<int>& channels,
+                          const std::vector<int>& days, int hour, int minute, bool on) {
+    return EntryBuilder(art, modus)
+        .ChannelIndexes(channels)
+        .DayIndexes(days)
+        .At(hour, minute)
+        .On(on)
+        .From({1, 7}, 2011)
+        .Until({31, 7}, 2011)
+        .Length(0, 5);
 }
 
 inline const std::vector<int> kWorkDays = {0, 1, 2, 3, 4};
-inline const std::vector<int> kEveryDay = {0, 1, 2, 3, 4, 5, 6};
 
 // Rows 0 and 1 are the same in every family: a weekly switch on channel 1 (Monday to Friday,
 // 06:30 on) and one on channel 2 (every day, 22:00 off). The others show the family's kinds.
 inline std::vector<m_felder> FamilyEntries(int familie) {
     std::vector<m_felder> entries = {
         Entry(art::kWeekly, modus::kSwitch, {0}, kWorkDays, 6, 30, true),
-        Entry(art::kWeekly, modus::kSwitch, {1}, kEveryDay, 22, 0, false),
+        Entry(art::kWeekly, modus::kSwitch, {1}, kAllDays, 22, 0, false),
     };
     m_felder cycle = Entry(art::kWeekly, modus::kCycle, {1}, kWorkDays, 8, 0, true);
     cycle.zyklusNr = 0;
     switch (familie) {
         case familie::kTalaAstro: {
-            m_felder astro = Entry(art::kWeekly, modus::kAstro, {0}, kEveryDay, 0, 0, true);
+            m_felder astro = Entry(art::kWeekly, modus::kAstro, {0}, kAllDays, 0, 0, true);
             astro.astroOffset = 15;
             entries.push_back(astro);
             entries.push_back(Entry(art::kWeekly, modus::kNight, {1}, {5, 6}, 23, 0, false));

@@ -16,10 +16,13 @@
 #include "datakey/key_import.h"
 #include "datakey_test_support.h"
 #include "project/channel_lists.h"
+#include "project/project_file_open.h"
 #include "timecalc/date_tools.h"
 
 namespace vorlan {
 namespace {
+
+constexpr std::array<bool, kChannels> kAllChannels = {true, true, true, true};
 
 class Generator {
   public:
@@ -67,7 +70,7 @@ class Generator {
         do {
             for (int k = 0; k < state.kanalAnzahl; ++k)
                 e.kanal[k] = Chance(40) ? 1 : 0;
-        } while (e.ChannelCount() == 0);
+        } while (PlacesOf(e, kAllChannels) == 0);
         e.art = Kind();
         if (e.art == art::kPeriod) {
             e.schaltzustand = Chance(50) ? 1 : 0;
@@ -226,9 +229,9 @@ void CheckRoundTrip(int family, unsigned seed) {
     int places = 0;
     for (int n = generate.Between(0, 80); n > 0; --n) {
         const m_felder entry = generate.Entry(writer);
-        if (places + entry.ChannelCount() > SlotCapacity(alternative))
+        if (places + PlacesOf(entry, kAllChannels) > SlotCapacity(alternative))
             break;
-        places += entry.ChannelCount();
+        places += PlacesOf(entry, kAllChannels);
         entries.push_back(entry);
     }
     BuildChannelLists(entries, writer);

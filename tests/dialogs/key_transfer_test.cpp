@@ -6,10 +6,12 @@
 #include <QtTest>
 
 #include "dialogs/key_transfer.h"
+#include "support/entry_builder.h"
 #include "transfer_test_support.h"
 
 using vorlan::DateTime;
 using vorlan::m_felder;
+using vorlan::test::Weekly;
 
 namespace {
 
@@ -80,18 +82,6 @@ struct Project {
     vorlan::ModelDispatcher dispatcher;
 };
 
-m_felder Weekly(std::vector<int> channels, std::vector<int> days, int hour, int minute, bool on) {
-    m_felder entry;
-    entry.belegt = 1;
-    entry.schaltzustand = on ? 1 : 0;
-    entry.uhrzeit = DateTime::TimeOnDayZero(hour, minute, 0);
-    for (int k : channels)
-        entry.kanal[static_cast<std::size_t>(k)] = 1;
-    for (int d : days)
-        entry.tage[static_cast<std::size_t>(d)] = 1;
-    return entry;
-}
-
 }  // namespace
 
 class KeyTransferTest : public QObject {
@@ -104,9 +94,10 @@ class KeyTransferTest : public QObject {
     void writeThenReadBringsTheEntriesBack() {
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes;
-        const std::vector<m_felder> entries = {Weekly({0, 2}, {0, 1, 2}, 6, 30, true),
-                                               Weekly({1}, {5, 6}, 22, 15, false),
-                                               Weekly({3}, {4}, 12, 0, true)};
+        const std::vector<m_felder> entries = {
+            Weekly(vorlan::modus::kSwitch, {0, 2}, {0, 1, 2}, 6, 30, true),
+            Weekly(vorlan::modus::kSwitch, {1}, {5, 6}, 22, 15, false),
+            Weekly(vorlan::modus::kSwitch, {3}, {4}, 12, 0, true)};
         Project writer(installation, installation.Choice());
         for (const m_felder& entry : entries)
             QVERIFY(writer.Editor().AddEntryRow(entry));
@@ -136,7 +127,7 @@ class KeyTransferTest : public QObject {
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes(true);
         Project reader(installation, installation.Choice());
-        QVERIFY(reader.Editor().AddEntryRow(Weekly({0}, {0}, 8, 0, true)));
+        QVERIFY(reader.Editor().AddEntryRow(Weekly(vorlan::modus::kSwitch, {0}, {0}, 8, 0, true)));
         QVERIFY(!reader.Read());
         QCOMPARE(boxes.seen, QStringList{"QMessageBox"});
         QCOMPARE(boxes.texts, QStringList{"DBS 11"});
@@ -169,7 +160,8 @@ class KeyTransferTest : public QObject {
         vorlan::test::BoxCatcher boxes;
         if (writeFirst) {
             Project writer(installation, installation.Choice());
-            QVERIFY(writer.Editor().AddEntryRow(Weekly({0}, {0}, 8, 0, true)));
+            QVERIFY(
+                writer.Editor().AddEntryRow(Weekly(vorlan::modus::kSwitch, {0}, {0}, 8, 0, true)));
             vorlan::test::DriveNextTransfer();
             writer.Write();
             QVERIFY(QFile::exists(QString::fromStdString(installation.keyFile)));

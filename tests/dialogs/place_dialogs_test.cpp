@@ -21,7 +21,7 @@ namespace {
 void WritePlaces(const ProgramFolder& program) {
     program.Write("INI/STRINGS.TXT",
                   "[ALL]\n2=Abbrechen\n[AST]\n1=Standort\n2=Land\n3=Stadt\n6=Zeitzone\n7=UTC\n"
-                  "[PROMPTS]\n9=Bitte w\xE4hlen Sie eine Stadt.\n10=Hinweis\n"
+                  "[PROMPTS]\n9=Bitte w\xE4hlen Sie eine Stadt.\n10=Hinweis\n15=Kein Ort.\n"
                   "[PUB]\n0=Feiertage\n1=Neujahr\n3=Karfreitag\n4=Ostersonntag\n5=Ostermontag\n"
                   "6=Tag der Arbeit\n7=Himmelfahrt\n8=Pfingstmontag\n9=Fronleichnam\n");
     program.Write("INI/KOORDINATEN.TXT",
@@ -29,7 +29,8 @@ void WritePlaces(const ProgramFolder& program) {
                   ";DE;Hamburg;53;33;N;9;59;E;x;1;\n"
                   "2;Vereinigtes$K\xF6nigreich;UK;London;51;30;N;0;7;W;x;0;\n"
                   "3;USA;US;New$York;40;43;N;74;0;W;x;-5;\n"
-                  "4;Finnland;FI;Helsinki;60;10;N;24;56;E;x;2;\n");
+                  "4;Finnland;FI;Helsinki;60;10;N;24;56;E;x;2;\n"
+                  ";FI;Nirgendwo;60;0;N;24;0;E;x;20;\n");
 }
 
 // Chooses the country and city at these list positions with the keyboard.
@@ -102,6 +103,51 @@ class PlaceDialogsTest : public QObject {
         QCOMPARE(state.location, (Location{53, 30, 'N', 9, 59, 'E', 1}));
         QCOMPARE(profile.ReadInt(profile_key::City), 1);
         QCOMPARE(profile.ReadInt(profile_key::LatMin), 30);
+    }
+
+    // No place lies beyond 90:00 N, nor has a time zone of UTC+20 (a city of a broken place
+    // list): OK warns and keeps the dialog open until the values are possible.
+    void okWithImpossibleCoordinatesWarnsAndStaysOpen_data() {
+        QTest::addColumn<int>("city");
+        QTest::addColumn<QString>("latitudeMinutes");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("latitude 90:30") << 0 << "30"
+                                        << "latitudeDegreesEdit";
+        QTest::newRow("time zone +20") << 1 << "0"
+                                       << "";
+    }
+    void okWithImpossibleCoordinatesWarnsAndStaysOpen() {
+        QFETCH(int, city);
+        QFETCH(QString, latitudeMinutes);
+        QFETCH(QString, focused);
+        ProgramFolder program;
+        WritePlaces(program);
+        ProjectState state;
+        UserProfile profile(program.folder / "profile.conf");
+        QString warning;
+        QString focusAfterWarning;
+        ScreenScript script(OnScreen({
+            [&](QWidget* d) {
+                ChoosePlace(d, 3, city);
+                Child<QLineEdit>(d, "latitudeDegreesEdit")->setText("90");
+                Child<QLineEdit>(d, "latitudeMinutesEdit")->setText(latitudeMinutes);
+                Click(d, "okButton");
+            },
+            [&](QWidget* box) { warning = TakeMessage(box); },
+            [&](QWidget* d) {
+                const QWidget* focus = d->focusWidget();
+                focusAfterWarning = focus ? focus->objectName() : QString();
+                ChoosePlace(d, 3, 0);  // Helsinki
+                Child<QLineEdit>(d, "latitudeDegreesEdit")->setText("90");
+                Child<QLineEdit>(d, "latitudeMinutesEdit")->setText("0");
+                Click(d, "okButton");
+            },
+        }));
+        QVERIFY(EditLocation(state, program.texts, profile));
+        QCOMPARE(warning, QString("Kein Ort."));
+        if (!focused.isEmpty())
+            QCOMPARE(focusAfterWarning, focused);
+        QCOMPARE(state.location, (Location{90, 0, 'N', 24, 56, 'E', 2}));
     }
 
     void opensWithTheStoredPlace() {

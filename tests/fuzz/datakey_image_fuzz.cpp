@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "datakey/key_import.h"
+#include "project/project_file_open.h"
 #include "resources/utf8.h"
 #include "timecalc/byte_codec.h"
 
@@ -68,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (const vorlan::m_felder& entry : sink.Entries()) {
-        if (entry.belegt != 1 || entry.ChannelCount() < 1 || entry.art < 0 || entry.art > 16)
+        if (entry.belegt != 1 || vorlan::PlacesOf(entry, {true, true, true, true}) < 1 ||
+            entry.art < 0 || entry.art > 16)
             std::abort();
         for (int k = state.kanalAnzahl; k < vorlan::kChannels; ++k) {
             if (entry.kanal[k] != 0)

@@ -14,25 +14,33 @@ namespace {
 
 using test::TempFolder;
 
+// Every item the menu bar shows.
+std::set<int> ShownMenuItems() {
+    std::set<int> shown;
+    for (int menu = 0; menu < kMenuCount; ++menu) {
+        for (int id : VisibleMenuItems(menu)) {
+            if (id != 0)
+                shown.insert(id);
+        }
+    }
+    return shown;
+}
+
 TEST(CommandTable, EveryMenuItemButtonAndKeyIsACommandOnce) {
     std::set<int> ids;
     for (const CommandEntry& entry : Commands())
         EXPECT_TRUE(ids.insert(entry.id).second) << "twice: " << entry.id;
-    for (const MenuItemRow& row : MenuStructure()) {
-        EXPECT_TRUE(row.id == 0 || ids.count(row.id)) << row.id;
-        EXPECT_TRUE(row.menu >= 0 && row.menu < kMenuCount);
-    }
+    for (int id : ShownMenuItems())
+        EXPECT_TRUE(ids.count(id)) << id;
     for (const ToolButtonRow& button : ToolBarButtons())
         EXPECT_TRUE(button.id == 0 || ids.count(button.id)) << button.id;
-    // Every item the menu texts relabel and that the menu shows is in the menu structure.
+    // Every working command the menu texts relabel and that has a menu text is in a menu.
     for (const MenuLabel& label : MenuLabels()) {
-        if (label.target != MenuLabel::Target::Item || FindCommand(label.id) == nullptr ||
-            FindCommand(label.id)->menuText.empty())
+        const CommandEntry* command = FindCommand(label.id);
+        if (label.target != MenuLabel::Target::Item || command == nullptr ||
+            command->menuText.empty() || command->route == CommandRoute::Ignored)
             continue;
-        bool inMenu = false;
-        for (const MenuItemRow& row : MenuStructure())
-            inMenu = inMenu || row.id == label.id;
-        EXPECT_TRUE(inMenu) << label.id;
+        EXPECT_TRUE(ShownMenuItems().count(label.id)) << label.id;
     }
     for (const CommandEntry& entry : Commands())
         EXPECT_EQ(entry.route == CommandRoute::View, entry.viewCommand != 0) << entry.id;
@@ -181,10 +189,7 @@ TEST(CommandTable, CommandsCarryTheirKeysAndNoTwoShareOne) {
             ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         EXPECT_TRUE(keys.insert(lower).second) << "twice: " << entry.key.keys;
         // Every command with a key can be chosen from a menu, where its key is shown.
-        bool inMenu = false;
-        for (const MenuItemRow& row : MenuStructure())
-            inMenu = inMenu || row.id == entry.id;
-        EXPECT_TRUE(inMenu) << entry.id;
+        EXPECT_TRUE(ShownMenuItems().count(entry.id)) << entry.id;
     }
 }
 
@@ -216,9 +221,8 @@ TEST_F(CommandTexts, StatusPromptsAreReplacedByTheKeyAfterTheLastMark) {
     };
     for (const auto& [prompt, shown] : cases)
         EXPECT_EQ(StatusText(prompt, texts), shown) << prompt;
-    EXPECT_EQ(CommandStatusText(command::kOpenLast, texts), "Letztes öffnen");
-    EXPECT_EQ(CommandStatusText(command::kNew, texts), "Neues Projekt");
-    EXPECT_EQ(CommandStatusText(32777, texts), "Ready");
+    EXPECT_EQ(StatusText(FindCommand(command::kOpenLast)->prompt, texts), "Letztes öffnen");
+    EXPECT_EQ(StatusText(FindCommand(command::kNew)->prompt, texts), "Neues Projekt");
 }
 
 TEST_F(CommandTexts, ToolTipsHoldAtMost79Characters) {

@@ -17,11 +17,6 @@ std::string Export(EditorBench& bench) {
     return TempFolder::Read(path);
 }
 
-m_felder WithTimes(m_felder entry, int hour, int minute) {
-    entry.uhrzeit = DateTime::TimeOnDayZero(hour, minute, 0);
-    return entry;
-}
-
 TEST(CsvExportTest, TalaAstro) {
     EditorBench bench(familie::kTalaAstro, 2);
     m_felder astro = Weekly(modus::kAstro, {0, 1}, kAllDays, 0, 0, false);
@@ -44,7 +39,7 @@ TEST(CsvExportTest, TalaList) {
     m_felder holiday = Period({0}, 12, 24, 12, 26, false);
     holiday.zusatz = {0, 1, 0};
     bench.With({Weekly(modus::kSwitch, {0}, {0}, 7, 0),
-                Weekly(modus::kImpulse, {1}, kAllDays, 8, 15), cycle, holiday});
+                Weekly(modus::kImpulse, {1}, kAllDays, 8, 15).Length(0, 5), cycle, holiday});
     EXPECT_EQ(Export(bench), Expected("tala_list.csv"));
 }
 
@@ -60,7 +55,7 @@ TEST(CsvExportTest, Mero) {
 
 TEST(CsvExportTest, Quin) {
     EditorBench bench(familie::kQuin, 4);
-    m_felder dated = WithTimes(Period({0}, 12, 24, 12, 24), 10, 0);
+    m_felder dated = Period({0}, 12, 24, 12, 24).At(10, 0);
     dated.art = art::kDate;
     dated.zusatz = {0, 0, 1};
     m_felder range = Period({1}, 5, 1, 5, 3);

@@ -14,6 +14,7 @@
 #include "../resources/temp_folder.h"
 #include "models/clock_editor.h"
 #include "resources/cp1252.h"
+#include "support/entry_builder.h"
 #include "support/scripted_user.h"
 
 namespace vorlan::test {
@@ -143,37 +144,15 @@ inline ProjectState MakeState(int familie, int kanalAnzahl = 4, int maxPlaetze =
     return state;
 }
 
-// A weekly entry on the given channels and days (Monday = 0).
-inline m_felder Weekly(int modus, std::vector<int> channels, std::vector<int> days, int hour = 6,
-                       int minute = 0, bool on = true) {
-    m_felder entry;
-    entry.belegt = 1;
-    entry.modus = modus;
-    entry.schaltzustand = on ? 1 : 0;
-    entry.uhrzeit = DateTime::TimeOnDayZero(hour, minute, 0);
-    for (int k : channels)
-        entry.kanal[static_cast<std::size_t>(k)] = 1;
-    for (int d : days)
-        entry.tage[static_cast<std::size_t>(d)] = 1;
-    entry.alleTage = days.size() == 7 ? 1 : 0;
-    entry.impulsDauer = DateTime::TimeOnDayZero(0, 0, 5);
-    return entry;
+// A period on the given channels, in the year of the test projects.
+inline EntryBuilder Period(const std::vector<int>& channels, int fromMonth, int fromDay,
+                           int toMonth, int toDay, bool on = true) {
+    return EntryBuilder(art::kPeriod, modus::kSwitch)
+        .ChannelIndexes(channels)
+        .On(on)
+        .From({fromDay, fromMonth}, 2011)
+        .Until({toDay, toMonth}, 2011);
 }
-
-inline m_felder Period(std::vector<int> channels, int fromMonth, int fromDay, int toMonth,
-                       int toDay, bool on = true) {
-    m_felder entry;
-    entry.belegt = 1;
-    entry.art = art::kPeriod;
-    entry.schaltzustand = on ? 1 : 0;
-    entry.datumVon = DateTime::FromDate(2011, fromMonth, fromDay);
-    entry.datumBis = DateTime::FromDate(2011, toMonth, toDay);
-    for (int k : channels)
-        entry.kanal[static_cast<std::size_t>(k)] = 1;
-    return entry;
-}
-
-inline const std::vector<int> kAllDays = {0, 1, 2, 3, 4, 5, 6};
 
 // The editor of one family with its state, texts and port.
 struct EditorBench {

@@ -10,20 +10,11 @@ namespace {
 
 using namespace vorlan::test;
 
-m_felder Existing(int art, int modus, std::vector<int> channels, std::vector<int> days, bool on) {
-    m_felder entry = FreshEntry();
-    entry.art = art;
-    entry.modus = modus;
-    entry.schaltzustand = on ? 1 : 0;
-    for (int channel : channels)
-        entry.kanal[channel] = 1;
-    for (int day : days)
-        entry.tage[day] = 1;
-    entry.alleTage = days.size() == 7 ? 1 : 0;
-    return entry;
+// An entry already in the table; its times do not matter here.
+EntryBuilder Existing(int art, int modus, const std::vector<int>& channels,
+                      const std::vector<int>& days, bool on) {
+    return EntryBuilder(art, modus).ChannelIndexes(channels).DayIndexes(days).On(on);
 }
-
-const std::vector<int> kWeek = {0, 1, 2, 3, 4, 5, 6};
 
 TEST(WizardRules, KindPageIsSkippedWhileEveryChannelHasAPeriod) {
     WizardBench bench(familie::kTalaList, 2);
@@ -105,11 +96,11 @@ TEST(WizardRules, AstroEntryProposesTheOtherStateOfAnAllDaysEntry) {
         bool proposedOn;
     };
     const std::vector<Case> cases = {
-        {"all days on, shared channel", Existing(0, modus::kAstro, {1}, kWeek, true), false},
-        {"all days off, shared channel", Existing(0, modus::kAstro, {1}, kWeek, false), true},
+        {"all days on, shared channel", Existing(0, modus::kAstro, {1}, kAllDays, true), false},
+        {"all days off, shared channel", Existing(0, modus::kAstro, {1}, kAllDays, false), true},
         {"some days only", Existing(0, modus::kAstro, {1}, {0, 1}, true), true},
-        {"other channel", Existing(0, modus::kAstro, {2}, kWeek, true), true},
-        {"other mode", Existing(0, modus::kNight, {1}, kWeek, true), true},
+        {"other channel", Existing(0, modus::kAstro, {2}, kAllDays, true), true},
+        {"other mode", Existing(0, modus::kNight, {1}, kAllDays, true), true},
     };
     for (const Case& c : cases) {
         WizardBench bench(familie::kTalaAstro);

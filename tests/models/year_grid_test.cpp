@@ -17,13 +17,12 @@ class YearGridTest : public ::testing::Test {
         bench.editor->FillYearGrid(grid);
         return grid;
     }
+    // The dates of a period count by day and month in the reference year.
     static m_felder PeriodOn(int channel, int year, int fromMonth, int fromDay, int toMonth,
                              int toDay) {
-        m_felder entry = Period({channel}, fromMonth, fromDay, toMonth, toDay);
-        // The dates of a period count by day and month in the reference year.
-        entry.datumVon = DateTime::FromDate(year - 5, fromMonth, fromDay);
-        entry.datumBis = DateTime::FromDate(year - 5, toMonth, toDay);
-        return entry;
+        return Period({channel}, fromMonth, fromDay, toMonth, toDay)
+            .From({fromDay, fromMonth}, year - 5)
+            .Until({toDay, toMonth}, year - 5);
     }
     std::int32_t Colour(ColourKey key) const { return PackColour(bench.state.farben[key]); }
     // Week w (1..52) of channel k.

@@ -4,26 +4,22 @@
 
 #include <vector>
 
+#include "support/entry_builder.h"
+
 namespace vorlan {
 namespace {
 
+// An entry on channel 1, Monday to Friday.
 m_felder Entry(int art, int modus, int on, int hour, int minute) {
-    m_felder e;
-    e.belegt = 1;
-    e.art = art;
-    e.modus = modus;
-    e.schaltzustand = static_cast<std::uint8_t>(on);
-    e.uhrzeit = DateTime::TimeOnDayZero(hour, minute, 0);
-    e.tage = {1, 1, 1, 1, 1, 0, 0};
-    e.kanal = {1, 0, 0, 0};
-    return e;
+    return test::EntryBuilder(art, modus).On(on != 0).At(hour, minute).Days(test::kMondayToFriday);
 }
 
 m_felder Period(int on, int fromMonth, int fromDay, int toMonth, int toDay) {
-    m_felder e = Entry(art::kPeriod, 0, on, 0, 0);
-    e.datumVon = DateTime::FromDate(2011, fromMonth, fromDay);
-    e.datumBis = DateTime::FromDate(2011, toMonth, toDay);
-    return e;
+    return test::EntryBuilder(art::kPeriod, modus::kSwitch)
+        .On(on != 0)
+        .Days(test::kMondayToFriday)
+        .From({fromDay, fromMonth}, 2011)
+        .Until({toDay, toMonth}, 2011);
 }
 
 ProjectState StateOf(int family) {

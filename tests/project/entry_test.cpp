@@ -59,10 +59,9 @@ TEST(Entry, DecodeIsTheInverseOfEncode) {
     EXPECT_EQ(EncodeFelder(DecodeFelder(bytes)), bytes);
 }
 
-TEST(Entry, TakesPartAndChannelCount) {
+TEST(Entry, TakesPart) {
     m_felder e = SampleEntry();
     EXPECT_TRUE(e.TakesPart());
-    EXPECT_EQ(e.ChannelCount(), 2);
     e.geloescht = 1;
     EXPECT_FALSE(e.TakesPart());
     e.geloescht = 0;

@@ -37,13 +37,7 @@ CSCData ListOf(std::initializer_list<_SCData> records) {
 
 TEST(SCData, ContainerOperations) {
     CSCData list;
-    list.current.art = 7;
-    list.current.zyklusNr = 2;
-    list.ResetCurrent();
-    EXPECT_EQ(list.current.art, 0);
-    EXPECT_EQ(list.current.zyklusNr, -1);
-    list.current.modus = 3;
-    list.AddCurrent();
+    list.AddEntry(Record(0, 3, 0, 0));
     list.AddEntry(Record(0, 1, 0, 0));
     EXPECT_EQ(list.Count(), 2u);
     EXPECT_EQ(list.At(0)->modus, 3);

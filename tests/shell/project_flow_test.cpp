@@ -12,6 +12,7 @@
 #include "dialogs/key_transfer.h"
 #include "models/view_grid.h"
 #include "shell_fixture.h"
+#include "support/entry_builder.h"
 #include "views/day_strip.h"
 #include "views/year_strip.h"
 
@@ -218,19 +219,9 @@ void ProjectFlowTest::saveAsCancelledKeepsTheName() {
 void ProjectFlowTest::aTableEditRedrawsTheDayStripAtOnce() {
     Program program("Quin 4");
     QVERIFY(program.Start());
-    m_felder entry{};
-    entry.belegt = 1;
-    entry.schaltzustand = 1;
-    entry.uhrzeit = DateTime::TimeOnDayZero(6, 0, 0);
-    entry.tage = {1, 1, 0, 0, 0, 0, 0};  // an entry keeps at least one day
-    entry.kanal[0] = 1;
-    entry.impulsDauer = DateTime::TimeOnDayZero(0, 0, 5);
-    QVERIFY(program.Editor().AddEntryRow(entry));
-    m_felder off = entry;
-    off.schaltzustand = 0;
-    off.uhrzeit = DateTime::TimeOnDayZero(18, 0, 0);
-    off.tage.fill(1);
-    QVERIFY(program.Editor().AddEntryRow(off));
+    // An entry keeps at least one day: Tuesday stays ticked.
+    QVERIFY(program.Editor().AddEntryRow(Switch(true, 6, 0, "1100000")));
+    QVERIFY(program.Editor().AddEntryRow(Switch(false, 18, 0)));
     program.View().EditorRowsChanged();
     program.Frame().OnCommand(command::kRecalculate);
 

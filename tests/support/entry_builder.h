@@ -2,7 +2,9 @@
 
 // Short ways to write the entries of a test project.
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "project/entry.h"
 #include "timecalc/date_time.h"
@@ -11,6 +13,8 @@ namespace vorlan::test {
 
 inline constexpr std::string_view kEveryDay = "1111111";
 inline constexpr std::string_view kMondayToFriday = "1111100";
+// Every day by index, for DayIndexes.
+inline const std::vector<int> kAllDays = {0, 1, 2, 3, 4, 5, 6};
 
 struct DayMonthOf {
     int day;
@@ -48,6 +52,20 @@ class EntryBuilder {
     EntryBuilder& Channels(std::string_view flags) {
         for (int k = 0; k < 4; ++k)
             m_entry.kanal[k] = flags[k] == '1' ? 1 : 0;
+        return *this;
+    }
+    // Channels and days by index: channel 1 and Monday are 0.
+    EntryBuilder& ChannelIndexes(const std::vector<int>& indexes) {
+        m_entry.kanal = {};
+        for (int k : indexes)
+            m_entry.kanal[static_cast<std::size_t>(k)] = 1;
+        return *this;
+    }
+    EntryBuilder& DayIndexes(const std::vector<int>& indexes) {
+        m_entry.tage = {};
+        for (int d : indexes)
+            m_entry.tage[static_cast<std::size_t>(d)] = 1;
+        m_entry.alleTage = indexes.size() == 7 ? 1 : 0;
         return *this;
     }
     EntryBuilder& From(DayMonthOf date, int year = 2000) {
@@ -102,6 +120,16 @@ inline EntryBuilder Astro(bool on, int hour, int minute, std::string_view days =
 }
 inline EntryBuilder Fixed(bool on, int hour, int minute, std::string_view days = kEveryDay) {
     return EntryBuilder(art::kWeekly, modus::kNight).On(on).At(hour, minute).Days(days);
+}
+// A weekly entry on channels and days given by index.
+inline EntryBuilder Weekly(int modus, const std::vector<int>& channels,
+                           const std::vector<int>& days, int hour = 6, int minute = 0,
+                           bool on = true) {
+    return EntryBuilder(art::kWeekly, modus)
+        .ChannelIndexes(channels)
+        .DayIndexes(days)
+        .At(hour, minute)
+        .On(on);
 }
 inline EntryBuilder Period(bool on, DayMonthOf from, DayMonthOf until) {
     return EntryBuilder(art::kPeriod, modus::kSwitch).On(on).From(from).Until(until);

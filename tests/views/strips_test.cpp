@@ -20,6 +20,11 @@ namespace vorlan {
 
 namespace {
 
+// The trace grid a week, day or hour chart draws.
+const TraceGrid& Drawn(StripChart& chart) {
+    return *chart.Content().trace;
+}
+
 // A two-channel Mero clock in 2011 with distinct colours and the views' texts.
 struct StripBench {
     StripBench() {
@@ -294,7 +299,7 @@ void StripsTest::DayClickAsksForTheHourView() {
     HourDialog hour(bench.state, bench.texts, day.Day(), 14);
     QCOMPARE(hour.windowTitle(), QString("05.01.2011 - 14 Uhr"));
     QVERIFY(hour.Chart().Content().shown[1]);
-    QCOMPARE(hour.Grid()[1].zustand[30], std::uint8_t(1));
+    QCOMPARE(Drawn(hour.Chart())[1].zustand[30], std::uint8_t(1));
 }
 
 void StripsTest::TitlesFollowTheSelection() {
@@ -309,10 +314,10 @@ void StripsTest::TitlesFollowTheSelection() {
     // Monday of week 1 of 2009 is 29 December 2008: an empty day.
     QCOMPARE(day.Day().Format("%Y-%m-%d"), std::string("2008-12-29"));
     for (int minute : {0, 700, 1439})
-        QCOMPARE(day.Grid()[0].zustand[static_cast<std::size_t>(minute)], std::uint8_t{0});
+        QCOMPARE(Drawn(day.Chart())[0].zustand[static_cast<std::size_t>(minute)], std::uint8_t{0});
     bench.selection.day = 3;
     day.Rebuild();
-    QCOMPARE(day.Grid()[0].zustand[700], std::uint8_t{1});
+    QCOMPARE(Drawn(day.Chart())[0].zustand[700], std::uint8_t{1});
 }
 
 // 2026 has 53 weeks: the next-week button goes from 52 to 53 and stops there, the previous one
@@ -332,8 +337,9 @@ void StripsTest::WeekButtonsReachWeek53() {
     week.Rebuild();
     QVERIFY(!week.NextWeekButton().isEnabled());
     QVERIFY(week.PreviousWeekButton().isEnabled());
-    QCOMPARE(week.Grid()[0].zustand[3 * kWeekStepsPerDay], std::uint8_t{1});  // 31 December
-    QCOMPARE(week.Grid()[0].zustand[4 * kWeekStepsPerDay], std::uint8_t{0});  // 1 January 2027
+    QCOMPARE(Drawn(week.Chart())[0].zustand[3 * kWeekStepsPerDay], std::uint8_t{1});  // 31 December
+    QCOMPARE(Drawn(week.Chart())[0].zustand[4 * kWeekStepsPerDay],
+             std::uint8_t{0});  // 1 January 2027
 
     bench.selection.week = 1;
     week.Rebuild();
