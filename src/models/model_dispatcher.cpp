@@ -13,9 +13,16 @@ ModelDispatcher::ModelDispatcher(ProjectState& state, const CVermischtes& texts,
 CClockEditor* ModelDispatcher::CreateEditor(const DateTime& astroReferenceDate) {
     m_state.UpdateAktiveFamilie();
     m_editor = MakeEditor(m_state.aktiveFamilie, m_state, m_texts, m_port, astroReferenceDate);
-    if (m_editor)
-        m_editor->SetLocationCheck(m_settings.ensureLocation);
+    if (m_editor && m_settings.locationDialog)
+        m_editor->SetLocationCheck([this] { return LocationChosen(); });
     return m_editor.get();
+}
+
+bool ModelDispatcher::LocationChosen() {
+    return EnsureLocation(UserProfile(m_settings.userProfile), m_texts,
+                          [this](const std::string& reason) {
+                              return m_settings.locationDialog->EditLocation(m_state, reason);
+                          });
 }
 
 bool ModelDispatcher::EvaluateEntries(bool clearOnly) {

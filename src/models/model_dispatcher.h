@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +7,7 @@
 #include "datakey/datakey_image.h"
 #include "models/clock_editor.h"
 #include "models/editor_port.h"
+#include "models/location_prompt.h"
 #include "models/year_grid.h"
 #include "project/project_state.h"
 #include "resources/texts.h"
@@ -20,8 +20,10 @@ class ModelDispatcher {
   public:
     struct Settings {
         std::string recentProjectsFile;  // the last project per clock type
-        // Asked before the first astro time is computed (CClockEditor::SetLocationCheck).
-        std::function<bool()> ensureLocation;
+        // Before the first astro time is computed, the location dialog opens while the user
+        // profile holds no location (EnsureLocation). Without a dialog nobody is asked.
+        std::string userProfile;
+        LocationDialogPort* locationDialog = nullptr;
     };
 
     ModelDispatcher(ProjectState& state, const CVermischtes& texts, EditorPort& port,
@@ -65,6 +67,8 @@ class ModelDispatcher {
 
   private:
     bool EvaluateEntries(bool clearOnly);
+    // EnsureLocation with the settings' profile and dialog.
+    bool LocationChosen();
 
     ProjectState& m_state;
     const CVermischtes& m_texts;

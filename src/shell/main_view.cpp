@@ -10,7 +10,6 @@
 #include "controls/editor_panel.h"
 #include "controls/qt_bridge.h"
 #include "models/command_table.h"
-#include "models/location_prompt.h"
 #include "models/status_notes.h"
 #include "models/view_layout.h"
 #include "views/day_strip.h"
@@ -33,11 +32,8 @@ CVorlanView::CVorlanView(ProjectState& state, const CVermischtes& texts, ShellDi
     setObjectName(QStringLiteral("mainView"));
     ModelDispatcher::Settings settings;
     settings.recentProjectsFile = files.recentProjects;
-    settings.ensureLocation = [this, profile = files.userProfile] {
-        return EnsureLocation(UserProfile(profile), m_texts, [this](const std::string& reason) {
-            return m_dialogs.EditLocation(m_state, reason);
-        });
-    };
+    settings.userProfile = files.userProfile;
+    settings.locationDialog = &dialogs;
     m_dispatcher = std::make_unique<ModelDispatcher>(state, texts, dialogs.Editor(), settings);
     m_commands = std::make_unique<ViewCommands>(state, texts, *m_dispatcher, dialogs.Editor(),
                                                 *this, dialogs, std::move(files));

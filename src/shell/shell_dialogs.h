@@ -7,6 +7,7 @@
 #include "datakey/datakey_image.h"
 #include "models/editor_port.h"
 #include "models/key_transfer_commands.h"
+#include "models/location_prompt.h"
 #include "models/view_commands.h"
 #include "models/wizard_new_entries.h"
 #include "models/wizard_port.h"
@@ -24,7 +25,7 @@ class ComboListCtrl;
 // Everything the program asks the user through: the ports of the core, the dialogs of the
 // project commands and those the frame opens. The program answers with its Qt dialogs
 // (QtShellDialogs); the tests with scripted answers, so that every command runs headless.
-class ShellDialogs : public CommandDialogs {
+class ShellDialogs : public CommandDialogs, public LocationDialogPort {
   public:
     virtual UserPort& User() = 0;
     virtual EditorPort& Editor() = 0;
@@ -39,9 +40,7 @@ class ShellDialogs : public CommandDialogs {
     // The splash dialog of the second adapter kind.
     virtual void ShowSplash() = 0;
 
-    // The settings dialogs of the frame; true when they ended with OK. The location dialog
-    // opened by the program itself says why in `reason`.
-    virtual bool EditLocation(ProjectState& state, const std::string& reason) = 0;
+    // The settings dialogs of the frame (and the location dialog); true when they ended with OK.
     virtual bool EditChannelNames(ProjectState& state) = 0;
     virtual bool EditDescription(ProjectState& state) = 0;
     // The language dialog with `active` chosen: the language chosen after OK, else nothing.

@@ -28,6 +28,24 @@ using test::ScriptedEditorPort;
 using test::TempFolder;
 using test::Weekly;
 
+constexpr Location kBerlin{52, 31, 'N', 13, 24, 'E', 1};
+
+// The location dialog as the program opens it by itself: OK stores Berlin.
+struct BerlinDialog : LocationDialogPort {
+    std::string profilePath;
+    bool answer = false;
+    std::vector<std::string> reasons;
+
+    bool EditLocation(ProjectState& state, const std::string& reason) override {
+        reasons.push_back(reason);
+        if (!answer)
+            return false;
+        state.location = kBerlin;
+        UserProfile profile(profilePath);
+        return WriteStoredLocation(profile, kBerlin, 0, 0);
+    }
+};
+
 // The main view's commands over a real editor and dispatcher; the new-entry wizard adds the
 // entries of `wizardEntries` and returns `wizardResult`.
 class ViewCommandsTest : public ::testing::Test {
@@ -48,17 +66,9 @@ class ViewCommandsTest : public ::testing::Test {
                 editor.AddEntryRow(entry);
             return wizardResult;
         };
-        // The location dialog as the program opens it by itself: OK stores Berlin.
-        settings.ensureLocation = [this] {
-            return EnsureLocation(Profile(), texts, [this](const std::string& reason) {
-                locationReasons.push_back(reason);
-                if (!locationAnswer)
-                    return false;
-                state.location = kBerlin;
-                UserProfile profile = Profile();
-                return WriteStoredLocation(profile, kBerlin, 0, 0);
-            });
-        };
+        settings.userProfile = folder / "profile.conf";
+        locationDialog.profilePath = settings.userProfile;
+        settings.locationDialog = &locationDialog;
         dispatcher = std::make_unique<ModelDispatcher>(state, texts, port, settings);
         commands = std::make_unique<ViewCommands>(
             state, texts, *dispatcher, port, host, host,
@@ -70,8 +80,6 @@ class ViewCommandsTest : public ::testing::Test {
 
     CClockEditor& Editor() { return *dispatcher->Editor(); }
     UserProfile Profile() const { return UserProfile(folder / "profile.conf"); }
-
-    static constexpr Location kBerlin{52, 31, 'N', 13, 24, 'E', 1};
 
     void AddEntry(const m_felder& entry) {
         wizardEntries = {entry};
@@ -88,8 +96,7 @@ class ViewCommandsTest : public ::testing::Test {
     std::unique_ptr<ViewCommands> commands;
     std::vector<m_felder> wizardEntries;
     int wizardResult = 0;
-    bool locationAnswer = false;
-    std::vector<std::string> locationReasons;
+    BerlinDialog locationDialog;
 };
 
 TEST_F(ViewCommandsTest, TheSaveQuestionNamesTheFileOrAnUntitledProject) {
@@ -386,14 +393,14 @@ TEST_F(ViewCommandsTest, OpeningAstroEntriesAsksForTheFirstLocation) {
     host.calls.clear();
     commands->Execute(command::kOpenLast);
     ASSERT_EQ(Editor().RowCount(), 1);
-    EXPECT_EQ(locationReasons, std::vector<std::string>{"Erst den Standort waehlen"});
+    EXPECT_EQ(locationDialog.reasons, std::vector<std::string>{"Erst den Standort waehlen"});
     EXPECT_TRUE(host.Called("note Astrozeiten ohne Standort"));
     const DateTime unplaced = Editor().Entries()[0].astroZeit;
 
-    locationAnswer = true;
+    locationDialog.answer = true;
     host.calls.clear();
     commands->Execute(command::kOpenLast);
-    EXPECT_EQ(locationReasons.size(), 2u);
+    EXPECT_EQ(locationDialog.reasons.size(), 2u);
     EXPECT_FALSE(host.Called("note Astrozeiten ohne Standort"));
     const m_felder& berlin = Editor().Entries()[0];
     EXPECT_EQ(berlin.astroZeit,
@@ -404,7 +411,7 @@ TEST_F(ViewCommandsTest, OpeningAstroEntriesAsksForTheFirstLocation) {
     EXPECT_FALSE(state.geaendert);
 
     commands->Execute(command::kOpenLast);
-    EXPECT_EQ(locationReasons.size(), 2u);
+    EXPECT_EQ(locationDialog.reasons.size(), 2u);
 }
 
 // The choice of daily astro times belongs to the user: it is kept in the profile and read by
