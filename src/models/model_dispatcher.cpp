@@ -30,25 +30,29 @@ bool ModelDispatcher::EvaluateEntries(bool clearOnly) {
         .Evaluate(m_editor->Entries(), m_editor->WriteBoxes(), clearOnly);
 }
 
+CClockEditor* ModelDispatcher::EditorWithCycles() {
+    return m_editor && m_editor->Family().cycles ? m_editor.get() : nullptr;
+}
+
 bool ModelDispatcher::CyclesChanged() {
-    if (!m_editor || !m_editor->Family().cycles)
-        return false;
-    m_editor->CyclesChanged();
-    return true;
+    CClockEditor* editor = EditorWithCycles();
+    if (editor)
+        editor->CyclesChanged();
+    return editor != nullptr;
 }
 
 bool ModelDispatcher::CycleTimesChanged() {
-    if (!m_editor || !m_editor->Family().cycles)
-        return false;
-    m_editor->CycleTimesChanged();
-    return true;
+    CClockEditor* editor = EditorWithCycles();
+    if (editor)
+        editor->CycleTimesChanged();
+    return editor != nullptr;
 }
 
 bool ModelDispatcher::RebuildCycleItems() {
-    if (!m_editor || !m_editor->Family().cycles)
-        return false;
-    m_editor->RebuildCycleItems();
-    return true;
+    CClockEditor* editor = EditorWithCycles();
+    if (editor)
+        editor->RebuildCycleItems();
+    return editor != nullptr;
 }
 
 bool ModelDispatcher::SaveProject() {
@@ -62,10 +66,8 @@ std::optional<LoadedProject> ModelDispatcher::ReadProject(const std::string& pat
 }
 
 std::optional<LoadedProject> ModelDispatcher::ReadLastProject() {
-    if (!m_editor)
-        return std::nullopt;
-    return m_editor->ReadProject(FindLastProject(
-        m_settings.recentProjectsFile, m_texts.FilePath("CLOCKTYPEMAP.INI"), m_state.uhrTypName));
+    return ReadProject(FindLastProject(m_settings.recentProjectsFile,
+                                       m_texts.FilePath("CLOCKTYPEMAP.INI"), m_state.uhrTypName));
 }
 
 bool ModelDispatcher::TakeProject(const LoadedProject& loaded, YearGrid& yearGrid) {

@@ -67,6 +67,8 @@ class ModelDispatcher {
 
   private:
     bool EvaluateEntries(bool clearOnly);
+    // The current editor when its family has cycles.
+    CClockEditor* EditorWithCycles();
     // EnsureLocation with the settings' profile and dialog.
     bool LocationChosen();
 

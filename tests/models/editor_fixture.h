@@ -147,11 +147,7 @@ inline ProjectState MakeState(int familie, int kanalAnzahl = 4, int maxPlaetze =
 // A period on the given channels, in the year of the test projects.
 inline EntryBuilder Period(const std::vector<int>& channels, int fromMonth, int fromDay,
                            int toMonth, int toDay, bool on = true) {
-    return EntryBuilder(art::kPeriod, modus::kSwitch)
-        .ChannelIndexes(channels)
-        .On(on)
-        .From({fromDay, fromMonth}, 2011)
-        .Until({toDay, toMonth}, 2011);
+    return Period(on, {fromDay, fromMonth}, {toDay, toMonth}, 2011).ChannelIndexes(channels);
 }
 
 // The editor of one family with its state, texts and port.

@@ -20,9 +20,8 @@ class YearGridTest : public ::testing::Test {
     // The dates of a period count by day and month in the reference year.
     static m_felder PeriodOn(int channel, int year, int fromMonth, int fromDay, int toMonth,
                              int toDay) {
-        return Period({channel}, fromMonth, fromDay, toMonth, toDay)
-            .From({fromDay, fromMonth}, year - 5)
-            .Until({toDay, toMonth}, year - 5);
+        return Period(true, {fromDay, fromMonth}, {toDay, toMonth}, year - 5)
+            .ChannelIndexes({channel});
     }
     std::int32_t Colour(ColourKey key) const { return PackColour(bench.state.farben[key]); }
     // Week w (1..52) of channel k.

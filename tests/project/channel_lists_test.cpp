@@ -15,11 +15,8 @@ m_felder Entry(int art, int modus, int on, int hour, int minute) {
 }
 
 m_felder Period(int on, int fromMonth, int fromDay, int toMonth, int toDay) {
-    return test::EntryBuilder(art::kPeriod, modus::kSwitch)
-        .On(on != 0)
-        .Days(test::kMondayToFriday)
-        .From({fromDay, fromMonth}, 2011)
-        .Until({toDay, toMonth}, 2011);
+    return test::Period(on != 0, {fromDay, fromMonth}, {toDay, toMonth}, 2011)
+        .Days(test::kMondayToFriday);
 }
 
 ProjectState StateOf(int family) {

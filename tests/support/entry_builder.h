@@ -131,8 +131,8 @@ inline EntryBuilder Weekly(int modus, const std::vector<int>& channels,
         .At(hour, minute)
         .On(on);
 }
-inline EntryBuilder Period(bool on, DayMonthOf from, DayMonthOf until) {
-    return EntryBuilder(art::kPeriod, modus::kSwitch).On(on).From(from).Until(until);
+inline EntryBuilder Period(bool on, DayMonthOf from, DayMonthOf until, int year = 2000) {
+    return EntryBuilder(art::kPeriod, modus::kSwitch).On(on).From(from, year).Until(until, year);
 }
 inline EntryBuilder OnDate(DayMonthOf date, bool on, int hour, int minute) {
     return EntryBuilder(art::kDate, modus::kSwitch).On(on).From(date).At(hour, minute);
