@@ -68,7 +68,7 @@ struct ReportContents {
 
     // The strips of the evaluated program: the year with the chosen week marked, and that week.
     std::array<std::string, kChannels> channelLabels;  // beside the rows of both charts
-    int channelRows = kChannels;                        // the rows of the clock's channels
+    int channelRows = kChannels;                       // the rows of the clock's channels
     ReportStrip yearStrip;
     ReportStrip weekStrip;
     YearGrid yearGrid{};

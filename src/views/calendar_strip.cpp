@@ -47,7 +47,8 @@ CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, ViewSelection&
       m_texts(texts),
       m_chart(new StripChart(this)),
       m_toolTip(new ChartToolTip(this)) {
-    m_chart->Configure(mode, StripGeometry::ForMode(mode, kChartHeight).WithRows(ChannelRows(state)));
+    m_chart->Configure(mode,
+                       StripGeometry::ForMode(mode, kChartHeight).WithRows(ChannelRows(state)));
     m_toolTip->SetColours(state.farben);
     for (int k = 0; k < kChannels; ++k) {
         auto* button = new QPushButton(UiText(texts, "JAHR", std::to_string(k + 1)), this);

@@ -50,8 +50,9 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
 
     StripChart& chart = Chart();
     const int chartHeight = chart.height();
-    chart.Configure(ChartMode::Hour, StripGeometry::ForMode(ChartMode::Hour, chartHeight)
-                                         .WithRows(ChannelRows(state)));
+    chart.Configure(
+        ChartMode::Hour,
+        StripGeometry::ForMode(ChartMode::Hour, chartHeight).WithRows(ChannelRows(state)));
     chart.SetContent({ChartMode::Hour, &state.farben, nullptr, 0, &m_grid});
     connect(&chart, &StripChart::hovered, this, &HourDialog::ShowHover);
 

@@ -106,7 +106,8 @@ int StripPixelHeight(bool year, int rows) {
 
 int StripPixelWidth() {
     return kLabelWidth +
-           std::max(ChartGeometry(true, kChannels).Width(), ChartGeometry(false, kChannels).Width()) +
+           std::max(ChartGeometry(true, kChannels).Width(),
+                    ChartGeometry(false, kChannels).Width()) +
            kRightGap;
 }
 
