@@ -107,7 +107,8 @@ std::span<const CommandEntry> Commands();
 // The row of a command; nothing for a number the program does not know.
 const CommandEntry* FindCommand(int id);
 // Whether a command can be chosen in the current state; unknown commands cannot, nor undo and
-// redo without a history.
+// redo without a history, nor (while a transfer dialog is open) any command but the manual,
+// the About box and the tool bar and status bar switches.
 bool CommandEnabled(int id, const ProjectState& state, const UndoHistory* history = nullptr);
 
 // The menu bar: six menus.
