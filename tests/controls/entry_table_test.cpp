@@ -142,12 +142,12 @@ class EntryTableTest : public QObject {
     void escapeRestoresTheOldChoice() {
         QFETCH(int, familie);
         TableBench bench(familie);
-        QSignalSpy closed(&bench.Table(), &ComboListCtrl::comboClosed);
         const QString before = QString::fromStdString(bench.editor->Cell(1, 1).text);
         bench.Focus(1);
         bench.Click(1, 1);
         InPlaceCombo* combo = bench.Table().OpenComboBox();
         QVERIFY(combo);
+        QSignalSpy closed(combo, &InPlaceCombo::closed);
         combo->setCurrentIndex(1);
         QVERIFY(bench.editor->Entries()[1].art != art::kWeekly);
         QTest::keyClick(combo, Qt::Key_Escape);
@@ -533,11 +533,11 @@ class EntryTableTest : public QObject {
             bench.editor->AddEntryRow(Entry(art::kWeekly, modus::kSwitch, {0}, {0}, hour, 0, true));
         bench.panel.RefreshRows();
         QApplication::processEvents();
-        QSignalSpy closed(&bench.Table(), &ComboListCtrl::comboClosed);
         bench.Focus(1);
         bench.Click(1, 2);
         InPlaceCombo* combo = bench.Table().OpenComboBox();
         QVERIFY(combo);
+        QSignalSpy closed(combo, &InPlaceCombo::closed);
         combo->setCurrentIndex(1);
         bench.Table().verticalScrollBar()->setValue(2);
         QVERIFY(!bench.Table().OpenComboBox());
