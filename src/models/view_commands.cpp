@@ -92,6 +92,9 @@ bool ViewCommands::Run(int id) {
         case command::kDailyAstro:
             ToggleDailyAstro();
             return true;
+        case command::kTakeOverHolidays:
+            TakeOverHolidays();
+            return true;
         case command::kUndo:
             StepHistory(false);
             return true;
@@ -100,6 +103,17 @@ bool ViewCommands::Run(int id) {
             return true;
         default:
             return false;
+    }
+}
+
+void ViewCommands::TakeOverHolidays() {
+    CClockEditor* editor = m_dispatcher.Editor();
+    const auto dialog = [this](const HolidayTakeoverSetup& setup) {
+        return m_dialogs.ChooseHolidayTakeover(setup);
+    };
+    if (editor != nullptr && RunHolidayTakeover(*editor, dialog, m_files.userProfile)) {
+        m_host.EditorRowsChanged();
+        EntriesChanged();
     }
 }
 
