@@ -147,6 +147,16 @@ bool ApplyHolidayTakeover(CClockEditor& editor, const HolidayTakeoverPlan& plan)
     return true;
 }
 
+HolidayTableOffer HolidayOfferFor(int modellFamilie, const CVermischtes& texts,
+                                  std::function<void()> takeOver) {
+    const FamilyDescription* family = Family(modellFamilie);
+    if (family == nullptr)
+        return {};
+    if (TakeoverKindOf(*family) == HolidayTakeoverKind::None)
+        return {{}, HolidayText(texts, holiday_text::kTalaExplanation)};
+    return {std::move(takeOver), {}};
+}
+
 std::string TextLanguage(const CVermischtes& texts) {
     std::string folder = texts.LanguageFolder();
     while (!folder.empty() && folder.back() == '/')
@@ -184,6 +194,8 @@ bool RunHolidayTakeover(CClockEditor& editor, const HolidayTakeoverDialog& dialo
         return false;
     }
     setup.language = TextLanguage(texts);
+    setup.onText = editor.OnText();
+    setup.offText = editor.OffText();
     setup.channels = editor.Channels();
     setup.year = editor.State().bezugsJahr;
     setup.start.region = StoredHolidayRegion(profilePath, countries);

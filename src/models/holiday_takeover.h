@@ -72,6 +72,8 @@ struct HolidayTakeoverSetup {
     int channels = 0;             // of the clock
     int year = 0;                 // the reference year
     std::string language;
+    std::string onText;  // the state texts of the table (EIN, AUS)
+    std::string offText;
     std::function<HolidayTakeoverPlan(const HolidayTakeoverChoice&)> preview;
 };
 
@@ -84,6 +86,15 @@ using HolidayTakeoverDialog =
 // family without room for holidays gets the explanation instead. True when rows were added.
 bool RunHolidayTakeover(CClockEditor& editor, const HolidayTakeoverDialog& dialog,
                         const std::string& profilePath);
+
+// What the holiday table offers beside its list: the takeover command where the project's
+// family can hold holidays, else the reason why not (empty without a project).
+struct HolidayTableOffer {
+    std::function<void()> takeOver;
+    std::string explanation;
+};
+HolidayTableOffer HolidayOfferFor(int modellFamilie, const CVermischtes& texts,
+                                  std::function<void()> takeOver);
 
 // The language of the editor's texts: the name of their language folder; empty for the texts
 // of the INI folder itself.
