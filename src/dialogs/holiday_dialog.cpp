@@ -43,6 +43,10 @@ class HolidayTable {
         const int index = m_ui.regionBox->findData(ToQString(stored));
         m_ui.regionBox->setCurrentIndex(index < 0 ? 0 : index);
         m_ui.regionRows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        m_ui.regionRows->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        m_ui.regionRows->setShowGrid(false);
+        // As tall as the fourteen rows, so that switching does not make the dialog jump.
+        m_ui.regionRows->setMinimumHeight(m_ui.defaultRows->sizeHint().height());
     }
 
     void Show(const QDate& picked) {
