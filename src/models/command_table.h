@@ -42,6 +42,7 @@ inline constexpr int kTableOnly = 32824;
 inline constexpr int kDailyAstro = 32830;
 inline constexpr int kPrint = 32840;
 inline constexpr int kPdfExport = 32841;
+inline constexpr int kTakeOverHolidays = 32900;
 inline constexpr int kUndo = 57643;
 inline constexpr int kRedo = 57644;
 inline constexpr int kAbout = 57664;

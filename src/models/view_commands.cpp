@@ -78,6 +78,9 @@ bool ViewCommands::Execute(int id) {
         case command::kDailyAstro:
             ToggleDailyAstro();
             return true;
+        case command::kTakeOverHolidays:
+            TakeOverHolidays();
+            return true;
         case command::kUndo:
             StepHistory(false);
             return true;
@@ -91,6 +94,16 @@ bool ViewCommands::Execute(int id) {
 
 void ViewCommands::ProjectChangedBy(int command) {
     Notify(ChangeOrigin::Edit, StepNameOfCommand(command));
+}
+
+void ViewCommands::TakeOverHolidays() {
+    if (!m_editor)
+        return;
+    const auto dialog = [this](const HolidayTakeoverSetup& setup) {
+        return m_dialogs.ChooseHolidayTakeover(setup);
+    };
+    if (RunHolidayTakeover(*m_editor, dialog, m_files.userProfile))
+        ProjectChangedBy(command::kTakeOverHolidays);
 }
 
 void ViewCommands::Notify(ChangeOrigin origin, int stepName) {
