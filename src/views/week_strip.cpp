@@ -34,6 +34,8 @@ QPushButton* WeekStrip::WeekButton(const char* name, int tipKey, int step) {
     auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(UiText(m_texts, "WOCHE", std::to_string(tipKey)));
+    // An arrow only: its tip says where it goes.
+    button->setAccessibleName(button->toolTip());
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, [this, step] {
         const std::optional<int> week = NeighbourWeek(m_state.bezugsJahr, m_selection.week, step);
