@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "controls/qt_bridge.h"
+#include "models/strip_cell_texts.h"
 
 namespace vorlan {
 
@@ -63,6 +64,10 @@ void WeekStrip::ColumnReleased(int column) {
         return;
     m_selection.day = column;
     Q_EMIT daySelected(column);
+}
+
+std::string WeekStrip::ColumnName(int column) const {
+    return WeekColumnName(m_texts, m_state.bezugsJahr, m_selection.week, column);
 }
 
 }  // namespace vorlan
