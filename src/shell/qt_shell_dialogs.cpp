@@ -79,7 +79,7 @@ bool QtShellDialogs::EditDescription(ProjectState& state) {
 
 std::optional<std::string> QtShellDialogs::ChooseLanguage(const std::string& active) {
     return vorlan::ChooseLanguage(ReadLanguageNames(m_config.iniFolder), active, m_texts,
-                                  m_config.appName, m_parent);
+                                  m_parent);
 }
 
 void QtShellDialogs::ShowHolidays(int year, const HolidayTableOffer& offer) {
