@@ -60,6 +60,7 @@ class EntryTableTest : public QObject {
     void secondClickOpensTheCombo() {
         QFETCH(int, familie);
         TableBench bench(familie);
+        const std::vector<m_felder> before = bench.editor->Entries();
         bench.Click(0, 1);
         QCOMPARE(bench.Table().currentIndex().row(), 0);
         QVERIFY(!bench.Table().OpenComboBox());
@@ -72,7 +73,7 @@ class EntryTableTest : public QObject {
         QCOMPARE(combo->property("controlId").toInt(), 16000 + 1);
         combo->hidePopup();
         QTRY_VERIFY(!bench.Table().OpenComboBox());
-        QCOMPARE(bench.state.geaendert, false);
+        QVERIFY(bench.editor->Entries() == before);
     }
 
     // Shift and Ctrl clicks neither focus a row nor edit it; read-only text columns never open
@@ -124,7 +125,7 @@ class EntryTableTest : public QObject {
         combo->setCurrentIndex(item);
         QCOMPARE(bench.editor->Entries()[1].art, art);
         QCOMPARE(bench.editor->Entries()[1].modus, modus);
-        QVERIFY(bench.state.geaendert);
+        QCOMPARE(bench.told.size(), std::size_t{1});  // the change reaches the undo history
         QTest::keyClick(combo, Qt::Key_Return);
         QVERIFY(!bench.Table().OpenComboBox());
         for (int c = 0; c < bench.editor->ColumnCount(); ++c) {
@@ -390,7 +391,7 @@ class EntryTableTest : public QObject {
         QSignalSpy changed(bench.Table().model(), &QAbstractItemModel::dataChanged);
         QSignalSpy reset(bench.Table().model(), &QAbstractItemModel::modelReset);
         bench.Click(1, column);
-        QVERIFY(bench.state.geaendert);
+        QCOMPARE(bench.told.size(), std::size_t{1});
         QCOMPARE(reset.count(), 0);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);

@@ -52,34 +52,33 @@ class RecordingEditorPort : public vorlan::EditorPort {
 // `adapterChoice`.
 struct Project {
     Project(const vorlan::test::TransferInstallation& installation, std::string adapterChoice)
-        : installation(installation),
-          adapterChoice(std::move(adapterChoice)),
-          dispatcher(state, installation.texts, port, {}) {
+        : installation(installation), adapterChoice(std::move(adapterChoice)) {
         state.StartUp(2011);
         state.modellFamilie = vorlan::familie::kQuin;
         state.kanalAnzahl = 4;
         state.maxPlaetze = 50;
         state.uhrTypCode = 0x1910;
-        dispatcher.CreateEditor(DateTime::FromDate(2011, 6, 21));
+        editor = vorlan::MakeEditor(state.modellFamilie, state, installation.texts, port,
+                                    DateTime::FromDate(2011, 6, 21));
     }
 
-    vorlan::CClockEditor& Editor() { return *dispatcher.Editor(); }
+    vorlan::CClockEditor& Editor() { return *editor; }
     bool Read() {
         vorlan::QtTransferDialogPort transfer(state, installation.texts, installation.configuration,
                                               adapterChoice, nullptr);
-        return vorlan::ReadKeyCommand(dispatcher, transfer);
+        return vorlan::ReadKeyCommand(editor.get(), transfer);
     }
     void Write() {
         vorlan::QtTransferDialogPort transfer(state, installation.texts, installation.configuration,
                                               adapterChoice, nullptr);
-        vorlan::WriteKeyCommand(dispatcher, transfer);
+        vorlan::WriteKeyCommand(editor.get(), transfer);
     }
 
     const vorlan::test::TransferInstallation& installation;
     std::string adapterChoice;
     vorlan::ProjectState state;
     RecordingEditorPort port;
-    vorlan::ModelDispatcher dispatcher;
+    std::unique_ptr<vorlan::CClockEditor> editor;
 };
 
 }  // namespace

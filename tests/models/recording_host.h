@@ -30,6 +30,7 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
     void EditorCreated(CClockEditor&) override { calls.push_back("editor"); }
     void EditorDestroying() override { calls.push_back("editor gone"); }
     void EditorRowsChanged() override { calls.push_back("rows"); }
+    void CommandStatesChanged() override { calls.push_back("states"); }
     void ArrangeControls() override { calls.push_back("arrange"); }
     void RelabelMenu() override { calls.push_back("relabel"); }
     void CreateStrips() override { calls.push_back("strips"); }
