@@ -96,16 +96,6 @@ void ViewCommands::ProjectChangedBy(int command) {
     Notify(ChangeOrigin::Edit, StepNameOfCommand(command));
 }
 
-void ViewCommands::TakeOverHolidays() {
-    if (!m_editor)
-        return;
-    const auto dialog = [this](const HolidayTakeoverSetup& setup) {
-        return m_dialogs.ChooseHolidayTakeover(setup);
-    };
-    if (RunHolidayTakeover(*m_editor, dialog, m_files.userProfile))
-        ProjectChangedBy(command::kTakeOverHolidays);
-}
-
 void ViewCommands::Notify(ChangeOrigin origin, int stepName) {
     m_changes.Changed({origin, stepName});
 }
@@ -289,6 +279,16 @@ void ViewCommands::Cycles() {
         m_editor->RebuildCycleItems();
     }
     Notify(ChangeOrigin::Edit, undo_text::kCycles);
+}
+
+void ViewCommands::TakeOverHolidays() {
+    if (!m_editor)
+        return;
+    const auto dialog = [this](const HolidayTakeoverSetup& setup) {
+        return m_dialogs.ChooseHolidayTakeover(setup);
+    };
+    if (RunHolidayTakeover(*m_editor, dialog, m_files.userProfile))
+        Notify(ChangeOrigin::Edit, undo_text::kHolidays);
 }
 
 void ViewCommands::NewEntry() {
