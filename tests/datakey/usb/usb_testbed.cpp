@@ -108,7 +108,8 @@ FtdiUsbDevice& UsbTestbed::Plug(UsbAdapterSpec spec) {
         throw std::runtime_error(std::string("umockdev: ") + error->message);
     // An adapter that unplugs itself leaves sysfs at once, as the kernel removes it.
     plugged.device->onUnplug = [this, &plugged] {
-        umockdev_testbed_uevent(m_testbed, plugged.syspath.c_str(), "remove");
+        if (umockdev_in_mock_environment())
+            umockdev_testbed_uevent(m_testbed, plugged.syspath.c_str(), "remove");
         umockdev_testbed_remove_device(m_testbed, plugged.syspath.c_str());
         plugged.removed = true;
     };
