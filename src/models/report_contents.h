@@ -74,11 +74,12 @@ struct ReportContents {
     YearGrid yearGrid{};
     TraceGrid weekGrid{};
     std::array<bool, kChannels> shownChannels{};  // the channels the clock has
-    int week = 1;
+    int week = 1;                                 // a view week (year_weeks.h)
+    int bezugsJahr = 0;
 };
 
 // What the report needs besides the editor: the day it is printed, the name of the stored
-// city (empty when the location is not a stored city) and the week shown (1..52).
+// city (empty when the location is not a stored city) and the view week shown.
 struct ReportOccasion {
     DateTime printDate;
     std::string city;

@@ -78,6 +78,9 @@ bool ViewCommands::Execute(int id) {
         case command::kDailyAstro:
             ToggleDailyAstro();
             return true;
+        case command::kTakeOverHolidays:
+            TakeOverHolidays();
+            return true;
         case command::kUndo:
             StepHistory(false);
             return true;
@@ -276,6 +279,16 @@ void ViewCommands::Cycles() {
         m_editor->RebuildCycleItems();
     }
     Notify(ChangeOrigin::Edit, undo_text::kCycles);
+}
+
+void ViewCommands::TakeOverHolidays() {
+    if (!m_editor)
+        return;
+    const auto dialog = [this](const HolidayTakeoverSetup& setup) {
+        return m_dialogs.ChooseHolidayTakeover(setup);
+    };
+    if (RunHolidayTakeover(*m_editor, dialog, m_files.userProfile))
+        Notify(ChangeOrigin::Edit, undo_text::kHolidays);
 }
 
 void ViewCommands::NewEntry() {

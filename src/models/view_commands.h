@@ -7,6 +7,7 @@
 #include "datakey/datakey_image.h"
 #include "models/clock_editor.h"
 #include "models/editor_port.h"
+#include "models/holiday_takeover.h"
 #include "models/key_transfer_commands.h"
 #include "models/location_prompt.h"
 #include "models/project_changes.h"
@@ -36,6 +37,12 @@ class CommandDialogs {
     virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
     // A CSV file name chosen in the save dialog, which opens in `folder`.
     virtual std::optional<std::string> ChooseCsvFile(const std::string& folder) = 0;
+    // "Feiertage übernehmen": the choice after OK; nothing after Abbrechen (and where no
+    // dialog is offered).
+    virtual std::optional<HolidayTakeoverChoice> ChooseHolidayTakeover(
+        const HolidayTakeoverSetup&) {
+        return std::nullopt;
+    }
 };
 
 // What the project commands need of the window around the editor: its widgets (table,
@@ -161,6 +168,8 @@ class ViewCommands {
     void Repeat();
     void Cycles();
     void NewEntry();
+    // "Feiertage übernehmen" into the editor's project: one step of the history.
+    void TakeOverHolidays();
     // "Datei exportieren als CSV": the save dialog, then the editor's export.
     void ExportCsv();
     void CloseProject();

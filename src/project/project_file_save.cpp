@@ -14,7 +14,7 @@ bool MayWrite(const std::string& path, const ProjectState& state, const CVermisc
               UserPort& port) {
     if (path == state.projektPfad || !PathExists(path))
         return true;
-    return port.AskYesNo(
+    return port.AskYesNoDestructive(
         texts.GetString("SLD", "3") + " " + path + "\n" + texts.GetString("SLD", "4"),
         MessageIcon::Warning);
 }

@@ -92,6 +92,9 @@ struct ProjectState : ProjectData {
     std::int32_t belegtePlaetze = 0;
     std::uint8_t astroListeFlag = 0;
     bool loeschenAktiv = false;
+    // A transfer dialog is open: until it closes, no command runs that would open another
+    // dialog or change the project behind it.
+    bool transferDialogOffen = false;
     std::uint8_t hinweisAstro = 1;
 
     // Resources and settings

@@ -8,6 +8,7 @@
 
 #include "controls/qt_bridge.h"
 #include "models/command_table.h"
+#include "models/holiday_takeover.h"
 #include "models/location_commands.h"
 #include "models/undo_steps.h"
 #include "project/project_file_open.h"
@@ -38,7 +39,14 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
         {command::kPrint, [this] { PrintReport(*m_view, m_state, m_texts, m_dialogs); }},
         {command::kPdfExport, [this] { ExportReportPdf(*m_view, m_state, m_texts, m_dialogs); }},
         {command::kLanguage, [this] { ChangeLanguage(); }},
-        {command::kHolidays, [this] { m_dialogs.ShowHolidays(m_state.bezugsJahr); }},
+        {command::kHolidays,
+         [this] {
+             m_dialogs.ShowHolidays(
+                 m_state.bezugsJahr,
+                 HolidayOfferFor(m_state.modellFamilie, m_texts, [this] {
+                     m_view->Commands().Execute(command::kTakeOverHolidays);
+                 }));
+         }},
         {command::kDescription,
          [this] {
              if (!m_dialogs.EditDescription(m_state))

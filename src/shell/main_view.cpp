@@ -1,10 +1,10 @@
 #include "shell/main_view.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollBar>
 
 #include "controls/editor_panel.h"
@@ -45,10 +45,6 @@ void CVorlanView::BuildForm() {
     QPalette palette = m_form->palette();
     palette.setColor(QPalette::Window, ToQColor(m_state.farben[ColourKey::VIEWBG]));
     m_form->setPalette(palette);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const FormSize size = ScrollSize(screen ? screen->geometry().width() : kReferenceScreenWidth,
-                                     m_state.hScrollOffset);
-    m_form->resize(size.width, size.height);
 
     m_panel = new EditorPanel(m_form);
     m_panel->setObjectName(QStringLiteral("editorPanel"));
@@ -79,7 +75,26 @@ QAbstractButton* CVorlanView::ChannelBox(int strip, int channel) const {
     return calendar == nullptr ? nullptr : &calendar->ChannelSwitch(channel);
 }
 
+int CVorlanView::VisibleWidth() const {
+    // The room the view has, less the vertical scroll bar that the form's fixed height needs on
+    // screens lower than the reference.
+    const QSize room = maximumViewportSize();
+    const bool scrollsDown = m_form->height() > room.height();
+    return room.width() - (scrollsDown ? verticalScrollBar()->sizeHint().width() : 0);
+}
+
+void CVorlanView::FitFormWidth() {
+    int stripsWidth = 0;
+    for (int strip = 0; strip < kStripCount; ++strip) {
+        if (const CalendarStrip* calendar = Strip(strip))
+            stripsWidth = std::max(stripsWidth, calendar->width());
+    }
+    const FormSize size = ScrollSize(VisibleWidth(), stripsWidth, m_state.hScrollOffset);
+    m_form->resize(size.width, size.height);
+}
+
 void CVorlanView::PlaceBands() {
+    FitFormWidth();
     const int visibleBottom = verticalScrollBar()->value() + viewport()->height();
     const Band table = TableBand(m_state, m_commands->TableOnly(), visibleBottom);
     const int width = m_form->width();

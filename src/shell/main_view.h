@@ -92,6 +92,8 @@ class CVorlanView : public QScrollArea, public ViewHost {
 
   private:
     void BuildForm();
+    int VisibleWidth() const;
+    void FitFormWidth();
     void PlaceBands();
     void RememberSwitches();
 

@@ -15,6 +15,7 @@
 #include "dialogs/clock_type_dialog.h"
 #include "dialogs/cycle_dialog.h"
 #include "dialogs/holiday_dialog.h"
+#include "dialogs/holiday_takeover_dialog.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/location_dialog.h"
 #include "dialogs/project_description_dialog.h"
@@ -78,11 +79,17 @@ bool QtShellDialogs::EditDescription(ProjectState& state) {
 
 std::optional<std::string> QtShellDialogs::ChooseLanguage(const std::string& active) {
     return vorlan::ChooseLanguage(ReadLanguageNames(m_config.iniFolder), active, m_texts,
-                                  m_config.appName, m_parent);
+                                  m_parent);
 }
 
-void QtShellDialogs::ShowHolidays(int year) {
-    ShowHolidayTable(m_texts, DateTime::FromDate(year, 1, 1), m_parent);
+void QtShellDialogs::ShowHolidays(int year, const HolidayTableOffer& offer) {
+    ShowHolidayTable(m_texts, DateTime::FromDate(year, 1, 1), m_parent,
+                     {m_profile.Path(), m_config.folders.language, offer});
+}
+
+std::optional<HolidayTakeoverChoice> QtShellDialogs::ChooseHolidayTakeover(
+    const HolidayTakeoverSetup& setup) {
+    return vorlan::ChooseHolidayTakeover(setup, m_texts, m_parent);
 }
 
 void QtShellDialogs::TextsLoaded() {

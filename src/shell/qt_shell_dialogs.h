@@ -41,7 +41,9 @@ class QtShellDialogs : public ShellDialogs {
     bool EditChannelNames(ProjectState& state) override;
     bool EditDescription(ProjectState& state) override;
     std::optional<std::string> ChooseLanguage(const std::string& active) override;
-    void ShowHolidays(int year) override;
+    void ShowHolidays(int year, const HolidayTableOffer& offer) override;
+    std::optional<HolidayTakeoverChoice> ChooseHolidayTakeover(
+        const HolidayTakeoverSetup& setup) override;
     void TextsLoaded() override;
     bool ChooseProjectFolder(std::string& projektOrdner) override;
     std::optional<std::string> ChooseCsvFile(const std::string& folder) override;

@@ -9,6 +9,7 @@
 #include "editor_fixture.h"
 #include "models/command_table.h"
 #include "models/location_prompt.h"
+#include "models/undo_steps.h"
 #include "models/view_grid.h"
 #include "project/project_file_open.h"
 #include "recording_host.h"
@@ -313,6 +314,37 @@ TEST_F(ViewCommandsTest, NewEntryRefreshesTheYearStrip) {
     EXPECT_TRUE(state.geaendert);
     EXPECT_TRUE(host.Called("year"));
     EXPECT_NE(commands->Grid()[0].farbe[0], 0);
+}
+
+TEST_F(ViewCommandsTest, TakingOverHolidaysIsOneUndoStepAndReachesTheStrips) {
+    folder.Write("INI/FEIERTAGE_DE.TXT",
+                 "[LAND]\nCode=DE\nDeutsch=D\n"
+                 "[NEUJAHR]\nRegel=1.1.\nGilt=*\nDeutsch=Neujahr\n"
+                 "[OSTERMONTAG]\nRegel=Ostern+1\nGilt=*\nDeutsch=Ostermontag\n"
+                 "[STEFAN]\nRegel=26.12.\nGilt=*\nDeutsch=Stefan\n");
+    AddEntry(Weekly(0, {0}, test::kAllDays));
+    const std::vector<m_felder> before = Editor().Entries();
+    host.calls.clear();
+    commands->Execute(command::kTakeOverHolidays);  // Abbrechen
+    EXPECT_EQ(Editor().Entries(), before);
+    EXPECT_EQ(commands->History().UndoName(), undo_text::kNewEntries);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"holidays"}));
+
+    host.calls.clear();
+    host.holidayChoice = HolidayTakeoverChoice{"DE", art::kPeriod, false, {true, true, false, false}};
+    commands->Execute(command::kTakeOverHolidays);
+    ASSERT_EQ(Editor().Entries().size(), 4u);
+    EXPECT_TRUE(host.Called("rows"));
+    EXPECT_TRUE(host.Called("year"));
+    EXPECT_EQ(commands->History().UndoName(), undo_text::kHolidays);
+    EXPECT_TRUE(state.geaendert);
+
+    commands->Execute(command::kUndo);
+    EXPECT_EQ(Editor().Entries(), before);
+    EXPECT_EQ(commands->History().UndoName(), undo_text::kNewEntries);
+    commands->Execute(command::kRedo);
+    EXPECT_EQ(Editor().Entries().size(), 4u);
+    EXPECT_EQ(state.belegtePlaetze, 1 + 3 * 2);
 }
 
 TEST_F(ViewCommandsTest, EntriesAddedBeforeACancelledWizardRunReachTheYearStrip) {

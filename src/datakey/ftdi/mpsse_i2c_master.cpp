@@ -81,6 +81,8 @@ FtStatus MpsseI2cMaster::Setup() {
     // A chip that does not know a set-up command answers it as a bad command, which shows up
     // in front of the second probe's answer.
     std::vector<std::uint8_t> setup = mpsse::ClockSetup(m_link.Chip(), kDefaultDivisor);
+    const std::vector<std::uint8_t> openDrain = mpsse::OpenDrainSetup(m_link.Chip());
+    setup.insert(setup.end(), openDrain.begin(), openDrain.end());
     mpsse::I2cCommands idle(m_kept);
     idle.IdleFrom(m_kept);
     setup.insert(setup.end(), idle.Bytes().begin(), idle.Bytes().end());
