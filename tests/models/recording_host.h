@@ -85,8 +85,8 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
         return holidayChoice;
     }
     std::function<int(CClockEditor&)> wizard;
-    std::optional<std::string> csvFile;
-    std::optional<HolidayTakeoverChoice> holidayChoice;  // nothing: Abbrechen  // the file the save dialog chooses; nothing: Cancel
+    std::optional<std::string> csvFile;  // the file the save dialog chooses; nothing: Cancel
+    std::optional<HolidayTakeoverChoice> holidayChoice;  // nothing: Abbrechen
 
     bool Called(const std::string& what) const {
         return std::find(calls.begin(), calls.end(), what) != calls.end();
