@@ -60,11 +60,9 @@ std::string YearColumnName(const CVermischtes& texts, int week) {
     return texts.GetString("ALL", "16") + " " + std::to_string(week);
 }
 
+// The week's headings name each day with its date, a day outside the year with its whole date.
 std::string WeekColumnName(const CVermischtes& texts, int year, int week, int day) {
-    const DateTime date = DayOfViewWeek(year, week, day);
-    const std::string heading = WeekHeadings(texts, year, week)[static_cast<std::size_t>(day)];
-    // A day outside the year is already headed by its whole date.
-    return InReferenceYear(date, year) ? heading + " " + DayTitle(date) : heading;
+    return WeekHeadings(texts, year, week)[static_cast<std::size_t>(day)];
 }
 
 std::string HourSpanName(int hour) {

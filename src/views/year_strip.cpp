@@ -40,8 +40,10 @@ void YearStrip::ColumnReleased(int column) {
     Q_EMIT weekSelected(m_selection.week);
 }
 
+// Column c shows week FirstViewWeek + c: in a year whose first days lie before week 1 the first
+// column is that partial week.
 std::string YearStrip::ColumnName(int column) const {
-    return YearColumnName(m_texts, column + 1);
+    return YearColumnName(m_texts, column + FirstViewWeek(m_state.bezugsJahr));
 }
 
 std::string YearStrip::CellContent(int row, int column) const {
