@@ -5,9 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QLocale>
 #include <QUrl>
 
 #include "dialogs/about_dialog.h"
@@ -28,11 +28,12 @@
 namespace vorlan {
 
 QtShellDialogs::QtShellDialogs(ProjectState& state, const CVermischtes& texts,
-                               const Configuration& config, const std::string& adapterChoice)
+                               const Configuration& config,
+                               QtTransferDialogPort::AdapterSource adapter)
     : m_texts(texts),
       m_config(config),
       m_editor(texts),
-      m_transfer(state, texts, config, adapterChoice, nullptr) {
+      m_transfer(state, texts, config, std::move(adapter), nullptr) {
     QCoreApplication::instance()->installEventFilter(&m_placer);
 }
 
@@ -78,7 +79,7 @@ bool QtShellDialogs::EditDescription(ProjectState& state) {
 
 std::optional<std::string> QtShellDialogs::ChooseLanguage(const std::string& active) {
     return vorlan::ChooseLanguage(ReadLanguageNames(m_config.iniFolder), active, m_texts,
-                                  m_config.appName, m_parent);
+                                  m_parent);
 }
 
 void QtShellDialogs::ShowHolidays(int year, const HolidayTableOffer& offer) {

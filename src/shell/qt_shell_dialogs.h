@@ -21,10 +21,10 @@ namespace vorlan {
 // window.
 class QtShellDialogs : public ShellDialogs {
   public:
-    // The state, texts, configuration and adapter choice of the running program; the
-    // configuration is read before any dialog opens.
+    // The state, texts, configuration and adapter of the running program; the configuration
+    // is read before any dialog opens.
     QtShellDialogs(ProjectState& state, const CVermischtes& texts, const Configuration& config,
-                   const std::string& adapterChoice);
+                   QtTransferDialogPort::AdapterSource adapter);
     ~QtShellDialogs() override;
 
     UserPort& User() override { return m_user; }
