@@ -82,10 +82,10 @@ bool ModelDispatcher::DeleteEntry() {
     return m_editor && m_editor->DeleteEntry();
 }
 
-bool ModelDispatcher::RepeatEntry() {
+bool ModelDispatcher::RepeatEntry(const std::function<void()>& copied) {
     if (!m_editor)
         return false;
-    m_editor->RepeatEntry();
+    m_editor->RepeatEntry(copied);
     return true;
 }
 

@@ -53,7 +53,7 @@ class ModelDispatcher {
     // evaluated without entries.
     bool TakeProject(const LoadedProject& loaded, YearGrid& yearGrid);
     bool DeleteEntry();
-    bool RepeatEntry();
+    bool RepeatEntry(const std::function<void()>& copied);
     // The minute grids anew; the astro family explains once per run that its times hold for
     // the reference date only.
     bool Recalculate();

@@ -78,11 +78,19 @@ bool ViewCommands::Run(int id) {
         case command::kCsvExport:
             ExportCsv();
             return true;
+        case command::kCopyChannel:
+            CopyChannel();
+            return true;
         case command::kRecalculate:
             Recalculate();
             return true;
         case command::kRepeat:
-            m_dispatcher.RepeatEntry();
+            // Each copy shows in the table, the free places and the strips before the next
+            // question.
+            m_dispatcher.RepeatEntry([this] {
+                m_host.EditorRowsChanged();
+                EntriesChanged();
+            });
             m_host.EditorRowsChanged();
             EntriesChanged();
             return true;
@@ -268,6 +276,17 @@ void ViewCommands::ExportCsv() {
     const std::optional<std::string> path = m_dialogs.ChooseCsvFile(m_state.projektOrdner);
     if (path && editor->ExportCsv(*path))
         m_host.ShowPassingNote(WrittenNote(m_texts, WrittenFile::Csv, *path));
+}
+
+void ViewCommands::CopyChannel() {
+    CClockEditor* editor = m_dispatcher.Editor();
+    if (editor == nullptr || editor->Channels() < 2)
+        return;
+    const std::optional<ChannelCopy> copy = m_dialogs.ChooseChannelCopy(ChannelChoices(*editor));
+    if (!copy || !vorlan::CopyChannel(*editor, *copy))
+        return;
+    m_host.EditorRowsChanged();
+    EntriesChanged();
 }
 
 void ViewCommands::RefreshYearGrid() {

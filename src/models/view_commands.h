@@ -4,6 +4,7 @@
 #include <string>
 
 #include "datakey/datakey_image.h"
+#include "models/channel_copy.h"
 #include "models/key_transfer_commands.h"
 #include "models/model_dispatcher.h"
 #include "models/undo_history.h"
@@ -32,6 +33,9 @@ class CommandDialogs {
     virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
     // A CSV file name chosen in the save dialog, which opens in `folder`.
     virtual std::optional<std::string> ChooseCsvFile(const std::string& folder) = 0;
+    // "Kanal kopieren…" over the clock's `channels` (ChannelChoices): the choice after OK.
+    virtual std::optional<ChannelCopy> ChooseChannelCopy(
+        const std::vector<std::string>& channels) = 0;
 };
 
 // What the project commands need of the window around the editor: its widgets (table,
@@ -142,6 +146,8 @@ class ViewCommands {
     void NewEntry();
     // "Datei exportieren als CSV": the save dialog, then the editor's export.
     void ExportCsv();
+    // "Kanal kopieren…": the dialog, then the copy as one step.
+    void CopyChannel();
     void CloseProject();
     // The project given up without a question: the editor, strips and project data gone.
     void DropProject();

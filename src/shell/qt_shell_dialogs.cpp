@@ -5,12 +5,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QLocale>
 #include <QUrl>
 
 #include "dialogs/about_dialog.h"
+#include "dialogs/channel_copy_dialog.h"
 #include "dialogs/channel_names_dialog.h"
 #include "dialogs/clock_type_dialog.h"
 #include "dialogs/cycle_dialog.h"
@@ -61,6 +62,13 @@ std::optional<bool> QtShellDialogs::EditCycles(CZyklus& zyklen) {
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Changed();
+}
+
+std::optional<ChannelCopy> QtShellDialogs::ChooseChannelCopy(
+    const std::vector<std::string>& channels) {
+    ChannelCopyDialog dialog(m_texts, channels, m_parent);
+    dialog.exec();
+    return dialog.Choice();
 }
 
 bool QtShellDialogs::EditLocation(ProjectState& state, const std::string& reason) {

@@ -24,7 +24,7 @@ struct DispatcherBench : EditorBench {
 
 TEST(ModelDispatcherTest, NothingWithoutAnEditorOfAFamily) {
     DispatcherBench bench(familie::kMero);
-    EXPECT_FALSE(bench.dispatcher.RepeatEntry());
+    EXPECT_FALSE(bench.dispatcher.RepeatEntry({}));
     EXPECT_FALSE(bench.dispatcher.ReadLastProject());
     bench.state.modellFamilie = 7;
     EXPECT_EQ(bench.dispatcher.CreateEditor(DateTime::FromDate(2011, 1, 1)), nullptr);
