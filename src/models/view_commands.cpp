@@ -66,6 +66,9 @@ bool ViewCommands::Execute(int id) {
         case command::kCsvExport:
             ExportCsv();
             return true;
+        case command::kCopyChannel:
+            CopyChannel();
+            return true;
         case command::kRecalculate:
             Recalculate();
             return true;
@@ -260,7 +263,12 @@ void ViewCommands::DeleteEntry() {
 void ViewCommands::Repeat() {
     if (!m_editor)
         return;
-    m_editor->RepeatEntry();
+    // While the offset dialog asks for the next copy, the table, the free places and the
+    // strips already show the copies so far; the whole run is one step of the history.
+    m_editor->RepeatEntry([this] {
+        Evaluate();
+        RedrawAfter({});
+    });
     Notify(ChangeOrigin::Edit, undo_text::kRepeat);
 }
 
@@ -309,6 +317,14 @@ void ViewCommands::ExportCsv() {
     const std::optional<std::string> path = m_dialogs.ChooseCsvFile(m_state.projektOrdner);
     if (path && m_editor->ExportCsv(*path))
         m_host.ShowPassingNote(WrittenNote(m_texts, WrittenFile::Csv, *path));
+}
+
+void ViewCommands::CopyChannel() {
+    if (!m_editor || m_editor->Channels() < 2)
+        return;
+    const std::optional<ChannelCopy> copy = m_dialogs.ChooseChannelCopy(ChannelChoices(*m_editor));
+    if (copy && vorlan::CopyChannel(*m_editor, *copy))
+        Notify(ChangeOrigin::Edit, undo_text::kCopyChannel);
 }
 
 void ViewCommands::RefreshYearGrid() {

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "dialogs/about_dialog.h"
+#include "dialogs/channel_copy_dialog.h"
 #include "dialogs/channel_names_dialog.h"
 #include "dialogs/clock_type_dialog.h"
 #include "dialogs/cycle_dialog.h"
@@ -63,6 +64,13 @@ std::optional<bool> QtShellDialogs::EditCycles(CZyklus& zyklen) {
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Changed();
+}
+
+std::optional<ChannelCopy> QtShellDialogs::ChooseChannelCopy(
+    const std::vector<std::string>& channels) {
+    ChannelCopyDialog dialog(m_texts, channels, m_parent);
+    dialog.exec();
+    return dialog.Choice();
 }
 
 bool QtShellDialogs::EditLocation(ProjectState& state, const std::string& reason) {
