@@ -90,6 +90,8 @@ TEST_F(AdapterCheckTest, NamesTheCauseOfEachFault) {
     for (const Case& c : cases) {
         for (const UsbAdapterSpec& spec : c.adapters)
             UsbTestbed::Instance().Plug(spec);
+        // A library of its own for each case, as each operation of the program has.
+        FtdiAdapterLibrary library(std::make_unique<LibftdiBus>());
         emulator::WithoutFileOverride asUser;
         const AdapterDiagnosis diagnosis =
             DiagnoseAdapter(library, port, texts, kName, c.secondAdapter);

@@ -48,15 +48,18 @@ class LibftdiUsbTest : public ::testing::Test {
     void TearDown() override { UsbTestbed::Instance().Clear(); }
 
     FtdiUsbDevice& Plug(UsbAdapterSpec spec) { return UsbTestbed::Instance().Plug(std::move(spec)); }
+    // A library of its own for each case, as each operation of the program has: libusb sees
+    // the adapters plugged in since the last one at once.
+    void Renew() { library = std::make_unique<FtdiAdapterLibrary>(std::make_unique<LibftdiBus>()); }
     CI2c MakeI2c() {
-        CI2c i2c(library, port);
+        CI2c i2c(*library, port);
         i2c.SetAckTimeout(kTransferAckTimeoutMs);
         return i2c;
     }
     // A write of the image through the transfer sequence, as the dialog and the command line
     // run it.
     TransferOutcome WriteThroughTheSequence(test::FakeTransferView& view) {
-        TransferSequence sequence(library, view, texts, {TransferMode::Write, kName, false});
+        TransferSequence sequence(*library, view, texts, {TransferMode::Write, kName, false});
         if (!sequence.Initialise())
             return {TransferOutcome::Kind::WriteFailed, sequence.InitialisationStatus(), {}};
         EXPECT_TRUE(sequence.StartWrite(test::RealImage()));
@@ -64,7 +67,8 @@ class LibftdiUsbTest : public ::testing::Test {
         return sequence.Outcome();
     }
 
-    FtdiAdapterLibrary library{std::make_unique<LibftdiBus>()};
+    std::unique_ptr<FtdiAdapterLibrary> library =
+        std::make_unique<FtdiAdapterLibrary>(std::make_unique<LibftdiBus>());
     test::ScriptedUser port;
     CVermischtes texts;
 };
@@ -93,13 +97,14 @@ TEST_F(LibftdiUsbTest, FindsTheAdapterByItsName) {
     for (const Case& c : cases) {
         for (const UsbAdapterSpec& spec : c.adapters)
             Plug(spec);
+        Renew();
         emulator::WithoutFileOverride asUser;
-        CI2c i2c(library, port);
+        CI2c i2c(*library, port);
         EXPECT_EQ(i2c.FindDevice(kName), c.expected) << c.what;
         UsbTestbed::Instance().Clear();
     }
     std::string text;
-    library.GetErrorText("EN", FT_DEVICE_NOT_OPENED, text);
+    library->GetErrorText("EN", FT_DEVICE_NOT_OPENED, text);
     EXPECT_THAT(text, ::testing::HasSubstr("udev rule")) << text;
 }
 
@@ -118,6 +123,7 @@ TEST_F(LibftdiUsbTest, WritesAndReadsBackAnImageOnEveryChip) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "chip " << static_cast<int>(c.chip));
         FtdiUsbDevice& device = Plug(Adapter(c.chip));
+        Renew();
         CI2c i2c = MakeI2c();
         ASSERT_EQ(i2c.FindDevice(kName), 0);
         std::string name;
@@ -148,6 +154,7 @@ TEST_F(LibftdiUsbTest, OpensWithAndWithoutABoundKernelDriver) {
         UsbAdapterSpec spec = Adapter();
         spec.kernelDriverBound = bound;
         FtdiUsbDevice& device = Plug(spec);
+        Renew();
         CI2c i2c = MakeI2c();
         std::string name;
         EXPECT_EQ(i2c.Open(0, name), FT_OK) << bound;
@@ -186,6 +193,7 @@ TEST_F(LibftdiUsbTest, EveryHardwareFaultIsReportedAsAFailure) {
     };
     for (const Case& c : cases) {
         Plug(c.spec);
+        Renew();
         emulator::WithoutFileOverride asUser;
         test::FakeTransferView view;
         const TransferOutcome outcome = WriteThroughTheSequence(view);
@@ -208,26 +216,30 @@ TEST_F(LibftdiUsbTest, AnAdapterUnpluggedMidwayIsGone) {
     EXPECT_EQ(i2c.PageWrite(test::Transferred(test::RealImage()), kTransferPageSize), FT_IO_ERROR);
     EXPECT_TRUE(device.Unplugged());
     i2c.Close();
-    EXPECT_EQ(i2c.FindDevice(kName), kNoAdapter);
+    // The next operation does not find it any more.
+    Renew();
+    EXPECT_EQ(MakeI2c().FindDevice(kName), kNoAdapter);
 }
 
 // The pin-state sequences reach the adapter's own lines through the same stack: the idle lines
 // of the standard adapter, the end lines of the second one.
 TEST_F(LibftdiUsbTest, TheAdapterResetSetsTheLinesOfItsKind) {
     FtdiUsbDevice& device = Plug(Adapter(FtdiChip::FT2232H));
-    ResetAdapter(library, port, texts, kName, false);
+    Renew();
+    ResetAdapter(*library, port, texts, kName, false);
     emulator::OwnLines lines;
     device.Inspect([&](MpsseChip& chip) { lines = chip.CurrentOwnLines(); });
     EXPECT_EQ(lines.highValue, 0x0C);
     EXPECT_EQ(lines.highDirection, 0x0F);
-    ResetAdapter(library, port, texts, kName, true);
+    ResetAdapter(*library, port, texts, kName, true);
     device.Inspect([&](MpsseChip& chip) { lines = chip.CurrentOwnLines(); });
     EXPECT_EQ(lines.highValue, 0x02);
     EXPECT_EQ(lines.lowValue, 0x08);
     EXPECT_THAT(port.Messages(), ::testing::IsEmpty());
     // Without the adapter the reset says so.
     UsbTestbed::Instance().Clear();
-    ResetAdapter(library, port, texts, kName, false);
+    Renew();
+    ResetAdapter(*library, port, texts, kName, false);
     EXPECT_EQ(port.Messages().size(), 1u);
 }
 

@@ -119,8 +119,11 @@ FtdiUsbDevice& UsbTestbed::Plug(UsbAdapterSpec spec) {
 void UsbTestbed::Remove(Plugged& plugged) {
     umockdev_testbed_detach_ioctl(m_testbed, plugged.node.c_str(), nullptr);
     g_clear_object(&plugged.handler);
-    if (!plugged.removed)
-        umockdev_testbed_remove_device(m_testbed, plugged.syspath.c_str());
+    if (plugged.removed)
+        return;
+    if (umockdev_in_mock_environment())
+        umockdev_testbed_uevent(m_testbed, plugged.syspath.c_str(), "remove");
+    umockdev_testbed_remove_device(m_testbed, plugged.syspath.c_str());
 }
 
 void UsbTestbed::Clear() {
