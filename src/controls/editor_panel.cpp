@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "controls/accessible_names.h"
 #include "controls/combo_list_ctrl.h"
 #include "controls/entry_table_model.h"
 #include "controls/qt_bridge.h"
@@ -152,7 +153,11 @@ void EditorPanel::BuildLabels() {
         label->setProperty("controlId", text.controlId);
         label->show();
         m_labels[text.controlId] = label;
+        // The date picker stands below its label.
+        if (text.controlId == kAstroLabelId)
+            label->setBuddy(m_referenceDate);
     }
+    NameFromBuddies(*this);
     for (int k = 0; k < static_cast<int>(m_writeBoxes.size()); ++k) {
         QCheckBox* box = m_writeBoxes[static_cast<std::size_t>(k)];
         const QSignalBlocker blocker(box);
@@ -160,6 +165,7 @@ void EditorPanel::BuildLabels() {
         box->setVisible(k < m_editor->Channels());
         box->raise();
     }
+    NameWriteBoxes();
     if (m_editor->Family().astro) {
         const DateTime& date = m_editor->AstroReferenceDate();
         const QSignalBlocker blocker(m_referenceDate);
@@ -168,11 +174,22 @@ void EditorPanel::BuildLabels() {
     }
 }
 
+void EditorPanel::NameWriteBoxes() {
+    // The caption above the boxes says what they do, the column below each one whose channel.
+    const int firstChannel = m_editor->ColumnCount() - m_editor->Channels();
+    const QString caption = AccessibleText(m_writeCaption->text());
+    for (int k = 0; k < m_editor->Channels(); ++k) {
+        const QString channel =
+            AccessibleText(QString::fromStdString(m_editor->HeaderText(firstChannel + k)));
+        m_writeBoxes[static_cast<std::size_t>(k)]->setAccessibleName(
+            QualifiedName(caption, channel));
+    }
+}
+
 void EditorPanel::SetupColumns() {
     const QRect area(0, kLabelSpace, width(), std::max(0, height() - kLabelSpace));
-    const FittedColumns columns =
-        MeasureColumns(*m_editor, QFontMetrics(QApplication::font()),
-                       QFontMetrics(m_table->font()), area.width());
+    const FittedColumns columns = MeasureColumns(*m_editor, QFontMetrics(QApplication::font()),
+                                                 QFontMetrics(m_table->font()), area.width());
     // Columns wider than the table together leave it its full width (it scrolls sideways).
     m_tableNarrowing = std::max(0, columns.tableNarrowing);
     m_table->setGeometry(area.adjusted(0, 0, -m_tableNarrowing, 0));
@@ -210,7 +227,8 @@ void EditorPanel::ArrangeControls() {
             PlaceCaption(span, labels);
             continue;
         }
-        if (QLabel* label = m_labels.count(text.controlId) ? m_labels.at(text.controlId) : nullptr) {
+        if (QLabel* label =
+                m_labels.count(text.controlId) ? m_labels.at(text.controlId) : nullptr) {
             // A text that wraps makes the label taller, upwards, as far as the panel goes.
             const int room = kLabelSpace - text.raise;
             ShrinkToFit(*label, span.width(), room);
@@ -266,7 +284,6 @@ void EditorPanel::UpdatePlacesLabel() {
 void EditorPanel::RowEdited(int row) {
     m_model->RowChanged(row);
     UpdatePlacesLabel();
-    Q_EMIT entryChanged();
 }
 
 void EditorPanel::OnCellClicked(int row, int column) {
@@ -307,7 +324,6 @@ void EditorPanel::OnWriteBoxToggled(int channel, bool checked) {
         box->setChecked(m_editor->WriteBox(channel));
     }
     UpdatePlacesLabel();
-    Q_EMIT entryChanged();
 }
 
 void EditorPanel::OnReferenceDate() {
@@ -316,7 +332,6 @@ void EditorPanel::OnReferenceDate() {
     const QDate date = m_referenceDate->date();
     m_editor->OnReferenceDateChosen(DateTime::FromDate(date.year(), date.month(), date.day()));
     m_model->AllRowsChanged();
-    Q_EMIT entryChanged();
 }
 
 }  // namespace vorlan

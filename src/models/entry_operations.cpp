@@ -46,7 +46,6 @@ bool CClockEditor::DeleteEntry() {
     m_entries.erase(m_entries.begin() + row);
     m_aktivWhileCycleOff.erase(m_aktivWhileCycleOff.begin() + row);
     RebuildRows();
-    m_state.geaendert = true;
     return true;
 }
 
@@ -94,7 +93,6 @@ void CClockEditor::RepeatEntry() {
         copy.uhrzeit = MoveTime(copy.uhrzeit, offset->hours, offset->minutes);
         if (!AddEntryRow(copy))
             return;
-        m_state.geaendert = true;
         m_selection = RowCount() - 1;
         m_port.RowsAdded();
     }

@@ -1,11 +1,13 @@
 #include "views/day_strip.h"
 
+#include "models/strip_cell_texts.h"
+
 namespace vorlan {
 
 DayStrip::DayStrip(ProjectState& state, ViewSelection& selection, const CVermischtes& texts,
                    QWidget* parent)
     : TraceStrip(ChartMode::Day, state, selection, texts, parent) {
-    SetHeadings(ColumnHeadings(ViewKind::Day, texts), kSmallPoints);
+    SetHeadings(ColumnHeadings(ViewKind::Day, texts, state.bezugsJahr), kSmallPoints);
     Rebuild();
 }
 
@@ -23,6 +25,10 @@ void DayStrip::ColumnReleased(int column) {
     if (!MinuteGridsExist(m_state))
         return;
     Q_EMIT hourSelected(column);
+}
+
+std::string DayStrip::ColumnName(int column) const {
+    return HourSpanName(column);
 }
 
 }  // namespace vorlan

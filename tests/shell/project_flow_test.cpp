@@ -141,8 +141,9 @@ void ProjectFlowTest::entriesSurviveTheDataKey() {
 void ProjectFlowTest::keyCommandsTransferOverTheAdapterTheProgramStartedWith() {
     qunsetenv("VORLAN_ADAPTER");
     Program program("Quin 4");
-    QtTransferDialogPort transfer(program.State(), program.app->Texts(), program.app->Config(),
-                                  program.app->AdapterChoice(), nullptr);
+    QtTransferDialogPort transfer(
+        program.State(), program.app->Texts(), program.app->Config(),
+        [&program] { return program.app->Adapter(); }, nullptr);
     program.dialogs.transferPort = &transfer;
     QVERIFY(program.Start());
     CMainFrame& frame = program.Frame();
@@ -169,8 +170,9 @@ void ProjectFlowTest::keyCommandsTransferOverTheAdapterTheProgramStartedWith() {
 void ProjectFlowTest::noCommandOpensADialogBehindTheTransferDialog() {
     qunsetenv("VORLAN_ADAPTER");
     Program program("Quin 4");
-    QtTransferDialogPort transfer(program.State(), program.app->Texts(), program.app->Config(),
-                                  program.app->AdapterChoice(), nullptr);
+    QtTransferDialogPort transfer(
+        program.State(), program.app->Texts(), program.app->Config(),
+        [&program] { return program.app->Adapter(); }, nullptr);
     program.dialogs.transferPort = &transfer;
     QVERIFY(program.Start());
     CMainFrame& frame = program.Frame();
