@@ -41,11 +41,11 @@ void YearStrip::ColumnReleased(int column) {
 }
 
 std::string YearStrip::ColumnName(int column) const {
-    return YearColumnName(m_texts, column + 1);
+    return YearColumnName(m_texts, m_state.bezugsJahr, column);
 }
 
 std::string YearStrip::CellContent(int row, int column) const {
-    return YearCellContent(m_texts, m_grid[static_cast<std::size_t>(row)], column + 1);
+    return YearCellContent(m_texts, m_grid[static_cast<std::size_t>(row)], column);
 }
 
 }  // namespace vorlan
