@@ -20,7 +20,7 @@ namespace vorlan {
 namespace {
 
 using emulator::FtdiUsbDevice;
-using emulator::UsbAdapterSpec;
+using emulator::UsbAdapterConfig;
 using emulator::UsbTestbed;
 
 const std::string kName = "Vorlan Bench Adapter";
@@ -38,10 +38,10 @@ void BM_WriteAndVerifyOverUsb(benchmark::State& bench) {
         bench.SkipWithError("run with LD_PRELOAD=libumockdev-preload.so.0");
         return;
     }
-    UsbAdapterSpec spec;
-    spec.adapter.description = kName;
-    spec.adapter.chip = static_cast<FtdiChip>(bench.range(0));
-    FtdiUsbDevice& device = UsbTestbed::Instance().Plug(spec);
+    UsbAdapterConfig config;
+    config.adapter.description = kName;
+    config.adapter.chip = static_cast<FtdiChip>(bench.range(0));
+    FtdiUsbDevice& device = UsbTestbed::Instance().Plug(config);
     const DataKeyImage image = test::RealImage();
     QuietPort port;
     emulator::UsbCounts written{}, verified{};
