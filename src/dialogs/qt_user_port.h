@@ -18,6 +18,10 @@ bool AskYesNoBox(QWidget* parent, const std::string& text, MessageIcon icon);
 // Yes, No and a Cancel button with `cancelText`, as a warning; Escape and the close box cancel.
 SaveAnswer AskSaveChangesBox(QWidget* parent, const std::string& text,
                              const std::string& cancelText);
+// A question whose Yes replaces a file, as a warning with No as the default and Escape's answer:
+// Yes and No, or, with `yesText` given, a button with that text and Cancel with `cancelText`.
+bool AskOverwriteBox(QWidget* parent, const std::string& text, const std::string& yesText,
+                     const std::string& cancelText);
 void BeepSound();
 
 // The user port on the user-interface thread. Dialog ports of the other folders derive from it

@@ -211,7 +211,7 @@ class CClockEditor {
     std::string CsvText() const;
     // Saves the project file with the name dialog and the overwrite question as needed. The
     // window title afterwards is DocumentTitle(state) (project/project_file_open.h).
-    bool SaveProject();
+    bool SaveProject(SaveTarget target = SaveTarget::Own);
     // Reads and checks a project file with this editor's family and clock type (an empty path
     // brings up the load dialog with the files the clock type may open); nothing changes yet.
     // Nothing when the user cancelled or the file was refused (the reason shown).

@@ -55,8 +55,8 @@ bool ModelDispatcher::RebuildCycleItems() {
     return editor != nullptr;
 }
 
-bool ModelDispatcher::SaveProject() {
-    return m_editor && m_editor->SaveProject();
+bool ModelDispatcher::SaveProject(SaveTarget target) {
+    return m_editor && m_editor->SaveProject(target);
 }
 
 std::optional<LoadedProject> ModelDispatcher::ReadProject(const std::string& path) {

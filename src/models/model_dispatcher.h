@@ -42,7 +42,7 @@ class ModelDispatcher {
     bool CyclesChanged();
     bool CycleTimesChanged();
     bool RebuildCycleItems();
-    bool SaveProject();
+    bool SaveProject(SaveTarget target = SaveTarget::Own);
     // The project file at `path` (empty: chosen in the load dialog), read and checked by the
     // current editor; the open project stays as it is. Nothing when the user cancelled or the
     // file was refused (the reason shown).

@@ -22,8 +22,8 @@ std::string ToCp1252Lossy(const std::string& utf8) {
 
 }  // namespace
 
-bool CClockEditor::SaveProject() {
-    return SaveProjectFile(m_state, m_entries, m_texts, m_port);
+bool CClockEditor::SaveProject(SaveTarget target) {
+    return SaveProjectFile(m_state, m_entries, m_texts, m_port, target);
 }
 
 std::optional<LoadedProject> CClockEditor::ReadProject(const std::string& path) {

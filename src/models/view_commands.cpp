@@ -45,7 +45,7 @@ bool ViewCommands::Run(int id) {
             Save();
             return true;
         case command::kSaveAs:
-            SaveAs();
+            Save(SaveTarget::Choose);
             return true;
         case command::kDeleteEntry:
             if (m_dispatcher.DeleteEntry()) {
@@ -149,9 +149,8 @@ void ViewCommands::StepHistory(bool redo) {
 
 std::string ViewCommands::SaveQuestionText() const {
     // A project that was never saved has no file to name.
-    const std::string name = m_state.projektName.empty()
-                                 ? m_texts.GetString("SLD", "11")
-                                 : ProjectFilePath(m_state, m_state.projektName);
+    const std::string target = SaveTargetPath(m_state);
+    const std::string name = target.empty() ? m_texts.GetString("SLD", "11") : target;
     return name + " " + m_texts.GetString("SLD", "8") + "\n" + m_texts.GetString("SLD", "9");
 }
 
@@ -196,8 +195,8 @@ void ViewCommands::Open(const std::optional<LoadedProject>& loaded) {
     ResetHistory();
 }
 
-bool ViewCommands::Save() {
-    if (!m_dispatcher.SaveProject())
+bool ViewCommands::Save(SaveTarget target) {
+    if (!m_dispatcher.SaveProject(target))
         return false;
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
     m_state.geaendert = false;
@@ -207,13 +206,6 @@ bool ViewCommands::Save() {
     return true;
 }
 
-// The name dialog comes up even for a named project, offering its name.
-void ViewCommands::SaveAs() {
-    std::string oldName = m_state.projektName;
-    m_state.projektName.clear();
-    if (!Save())
-        m_state.projektName = std::move(oldName);
-}
 
 void ViewCommands::ReadKey() {
     if (!ReadKeyCommand(m_dispatcher, m_dialogs.Transfer()))

@@ -134,8 +134,7 @@ class ViewCommands {
     void StepHistory(bool redo);
     // The project just read (a chosen file or the last one) in place of the current one.
     void Open(const std::optional<LoadedProject>& loaded);
-    bool Save();
-    void SaveAs();
+    bool Save(SaveTarget target = SaveTarget::Own);
     void ReadKey();
     void WriteKey();
     void Cycles();

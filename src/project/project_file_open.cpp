@@ -94,6 +94,7 @@ std::optional<LoadedProject> OpenProjectFile(const std::string& path, const Open
         Warn(port, texts.GetString("SLD", "6") + "\n" + path);
         return std::nullopt;
     }
+    const std::optional<FileStamp> stamp = StampOfFile(path);
     std::string bytes;
     std::string error;
     if (ReadFileBytes(path, bytes, &error, kProjectFileMaxBytes) != ReadStatus::Ok) {
@@ -117,7 +118,8 @@ std::optional<LoadedProject> OpenProjectFile(const std::string& path, const Open
         return std::nullopt;
     }
     ApplyFamilyRules(content->entries, settings);
-    return LoadedProject{path, NameFromPath(path), settings.modellFamilie, std::move(*content)};
+    return LoadedProject{path, NameFromPath(path), settings.modellFamilie, std::move(*content),
+                         stamp};
 }
 
 std::array<bool, kChannels> AllWriteBoxes(int kanalAnzahl) {
@@ -142,6 +144,7 @@ void ApplyLoadedProject(const LoadedProject& loaded, ProjectState& state,
                         UserPort& port) {
     const ProjectFileContent& content = loaded.content;
     state.projektPfad = loaded.projektPfad;
+    state.dateiStand = loaded.dateiStand;
     if (loaded.projektName)
         state.projektName = *loaded.projektName;
     state.projektBeschreibung = content.projektBeschreibung;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "project/entry.h"
+#include "project/file_stamp.h"
 #include "project/project_file.h"
 #include "project/project_state.h"
 #include "resources/texts.h"
@@ -32,6 +33,7 @@ struct LoadedProject {
     std::optional<std::string> projektName;
     int layoutFamily = 0;  // the family whose layout was read
     ProjectFileContent content;
+    std::optional<FileStamp> dateiStand;  // the file as it was read
 };
 
 // Reads a project file as the program opens one: the file must exist and be readable, the

@@ -42,6 +42,7 @@ void ProjectState::CloseProject() {
         std::vector<std::uint16_t>().swap(sources);
     projektName.clear();
     projektPfad.clear();
+    dateiStand.reset();
     for (int k = 0; k < kChannels; ++k) {
         kanalName[k].clear();
         kanalNameGesetzt[k] = 0;

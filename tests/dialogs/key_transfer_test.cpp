@@ -27,6 +27,9 @@ class RecordingEditorPort : public vorlan::EditorPort {
     }
     void Beep() override {}
     std::optional<std::string> AskProjectName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> AskSaveFile(const vorlan::SaveFileRequest&) override {
+        return std::nullopt;
+    }
     vorlan::SaveAnswer AskSaveChanges(const std::string&) override {
         return vorlan::SaveAnswer::Cancel;
     }

@@ -52,6 +52,33 @@ class QtUserPortTest : public QObject {
         vorlan::QtUserPort port;
         QCOMPARE(port.AskYesNo("Speichern?", MessageIcon::None), expected);
     }
+
+    // Return on a question that replaces a file keeps the file; the buttons say what they do.
+    void overwriteDefaultsToKeepingTheFile_data() {
+        QTest::addColumn<QString>("yesText");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("yes/no") << QString() << QStringList{"&Yes", "&No"};
+        QTest::newRow("overwrite/cancel")
+            << QString("\u00DCberschreiben") << QStringList{"\u00DCberschreiben", "Abbrechen"};
+    }
+    void overwriteDefaultsToKeepingTheFile() {
+        QFETCH(QString, yesText);
+        QFETCH(QStringList, buttons);
+        QStringList shown;
+        AnswerNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                shown << button->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QVERIFY(!vorlan::AskOverwriteBox(nullptr, "Die Datei x.cld existiert.",
+                                         yesText.toStdString(), "Abbrechen"));
+        shown.sort();
+        QStringList expected = buttons;
+        expected.sort();
+        QCOMPARE(shown, expected);
+    }
 };
 
 QTEST_MAIN(QtUserPortTest)

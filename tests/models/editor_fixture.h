@@ -27,6 +27,8 @@ class ScriptedEditorPort : public EditorPort, public ScriptedUser {
     std::deque<std::optional<int>> offsets;
     std::deque<std::optional<RepeatOffset>> repeats;
     std::deque<std::optional<std::string>> names;
+    std::deque<std::optional<std::string>> savePaths;  // answers of the save file dialog
+    std::vector<SaveFileRequest> saveRequests;
     std::deque<std::optional<std::string>> fileChoices;  // by item name
     std::deque<SaveAnswer> saveAnswers;
 
@@ -60,6 +62,10 @@ class ScriptedEditorPort : public EditorPort, public ScriptedUser {
     std::optional<std::string> AskProjectName(const std::string&) override {
         ++nameDialogs;
         return Next(names, "project name").value_or(std::nullopt);
+    }
+    std::optional<std::string> AskSaveFile(const SaveFileRequest& request) override {
+        saveRequests.push_back(request);
+        return Next(savePaths, "save file").value_or(std::nullopt);
     }
     std::optional<ProjectFileItem> ChooseProjectFile(const ProjectFileChoice& choice) override {
         fileLists.push_back(choice.files);

@@ -101,7 +101,7 @@ class ViewCommandsTest : public ::testing::Test {
 
 TEST_F(ViewCommandsTest, TheSaveQuestionNamesTheFileOrAnUntitledProject) {
     state.geaendert = true;
-    port.saveAnswers = {SaveAnswer::Cancel, SaveAnswer::Cancel};
+    port.saveAnswers = {SaveAnswer::Cancel, SaveAnswer::Cancel, SaveAnswer::Cancel};
     EXPECT_FALSE(commands->MayCloseProject());
     EXPECT_EQ(port.shown.back().text, "Unbenannt wurde geaendert.\nSpeichern?");
     state.projektName = "halle";
@@ -109,6 +109,10 @@ TEST_F(ViewCommandsTest, TheSaveQuestionNamesTheFileOrAnUntitledProject) {
     EXPECT_EQ(port.shown.back().text,
               state.projektOrdner + "halle.cld wurde geaendert.\nSpeichern?");
     EXPECT_TRUE(port.shown.back().question);
+    // A project opened from elsewhere names the file it came from, which Ja writes.
+    state.projektPfad = folder / "stick/halle.cld";
+    EXPECT_FALSE(commands->MayCloseProject());
+    EXPECT_EQ(port.shown.back().text, state.projektPfad + " wurde geaendert.\nSpeichern?");
 
     const std::size_t shown = port.shown.size();
     state.geaendert = false;
@@ -340,12 +344,15 @@ TEST_F(ViewCommandsTest, EntriesAddedBeforeACancelledWizardRunReachTheYearStrip)
 
 TEST_F(ViewCommandsTest, SaveAsCancelledKeepsTheOldName) {
     state.projektName = "alt";
-    port.names = {std::nullopt};
+    port.savePaths = {std::nullopt};
     commands->Execute(command::kSaveAs);
     EXPECT_EQ(state.projektName, "alt");
-    EXPECT_EQ(port.nameDialogs, 1);
+    ASSERT_EQ(port.saveRequests.size(), 1u);
+    // The dialog offers the project folder and the project's name.
+    EXPECT_EQ(port.saveRequests[0].folder, state.projektOrdner);
+    EXPECT_EQ(port.saveRequests[0].name, "alt.cld");
 
-    port.names = {std::string("neu")};
+    port.savePaths = {state.projektOrdner + "neu"};
     state.geaendert = true;
     commands->Execute(command::kSaveAs);
     EXPECT_EQ(state.projektName, "neu");

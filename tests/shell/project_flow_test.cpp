@@ -204,14 +204,22 @@ void ProjectFlowTest::saveAsCancelledKeepsTheName() {
     program.NewEntry();
     program.dialogs.editor.names = {std::string("erster")};
     frame.OnCommand(command::kSave);
-    program.dialogs.editor.names = {std::nullopt};
+    program.dialogs.editor.savePaths = {std::nullopt};
     frame.OnCommand(command::kSaveAs);
     QCOMPARE(program.State().projektName, std::string("erster"));
-    program.dialogs.editor.names = {std::string("zweiter")};
+    // Any folder will do; the project then belongs to that file and Speichern writes it.
+    const std::string customer = program.sandbox.projects + "../Kunde/";
+    std::filesystem::create_directories(customer);
+    program.dialogs.editor.savePaths = {customer + "zweiter.cld"};
     frame.OnCommand(command::kSaveAs);
     QCOMPARE(program.State().projektName, std::string("zweiter"));
+    QCOMPARE(program.State().projektPfad, customer + "zweiter.cld");
     QVERIFY(std::filesystem::exists(program.sandbox.projects + "erster.cld"));
-    QVERIFY(std::filesystem::exists(program.sandbox.projects + "zweiter.cld"));
+    program.NewEntry();
+    frame.OnCommand(command::kSave);
+    QVERIFY(!program.State().geaendert);
+    QVERIFY(!std::filesystem::exists(program.sandbox.projects + "zweiter.cld"));
+    QCOMPARE(program.dialogs.editor.unscripted, std::vector<std::string>{});
 }
 
 // Unticking Monday in the table takes channel 1's ON time (06:00 to 18:00) out of the day strip

@@ -36,6 +36,8 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
 
     std::deque<std::optional<std::string>> names;
     std::deque<std::optional<std::string>> fileChoices;
+    std::deque<std::optional<std::string>> savePaths;  // answers of the save file dialog
+    std::vector<SaveFileRequest> saveRequests;
     // Answers of the save question; beyond them `decide` (Yes saves, No discards), else the
     // question counts as unscripted and is cancelled.
     std::deque<SaveAnswer> saveAnswers;
@@ -60,6 +62,10 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
     std::optional<std::string> AskProjectName(const std::string& offer) override {
         offeredNames.push_back(offer);
         return Take(names);
+    }
+    std::optional<std::string> AskSaveFile(const SaveFileRequest& request) override {
+        saveRequests.push_back(request);
+        return Take(savePaths);
     }
     SaveAnswer AskSaveChanges(const std::string& text) override {
         shown.push_back({text, MessageIcon::Warning, true});
