@@ -216,6 +216,9 @@ class CClockEditor {
     // brings up the load dialog with the files the clock type may open); nothing changes yet.
     // Nothing when the user cancelled or the file was refused (the reason shown).
     std::optional<LoadedProject> ReadProject(const std::string& path);
+    // The same for the project bytes of a recovery copy, whose project came from `path`.
+    std::optional<LoadedProject> ReadRecoveredProject(const std::string& bytes,
+                                                      const std::string& path);
     // Makes a read project this editor's: the project state takes the file's texts, names,
     // code, family and cycles, the entries become rows counted against the place limit, the
     // cycle items are rebuilt and `yearGrid` is filled. The project then counts as unchanged.
@@ -245,6 +248,8 @@ class CClockEditor {
     bool HasPeriodChannel(const m_felder& entry) const;
     void Changed(int row);
     void UserEdited(int nameKey) const;
+    // What opening a project file needs of this editor: its clock type, family and astro date.
+    OpenSettings OpenSettingsOfEditor() const;
     // Gives a kind that needs dates the dates it lacks and tells the user which.
     void HintGivenDates(m_felder& entry);
 

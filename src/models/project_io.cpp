@@ -46,9 +46,18 @@ std::optional<LoadedProject> CClockEditor::ReadProject(const std::string& path) 
             return std::nullopt;
         file = chosen->path;
     }
-    const OpenSettings settings{m_state.uhrTypName, m_family.familie, m_state.kanalAnzahl,
-                                clockTypeMap,       m_state.location, m_astroReferenceDate};
-    return OpenProjectFile(file, settings, m_texts, m_port);
+    return OpenProjectFile(file, OpenSettingsOfEditor(), m_texts, m_port);
+}
+
+std::optional<LoadedProject> CClockEditor::ReadRecoveredProject(const std::string& bytes,
+                                                                const std::string& path) {
+    return DecodeLoadedProject(bytes, path, OpenSettingsOfEditor(), m_texts, m_port);
+}
+
+OpenSettings CClockEditor::OpenSettingsOfEditor() const {
+    return OpenSettings{m_state.uhrTypName, m_family.familie,  m_state.kanalAnzahl,
+                        m_texts.FilePath("CLOCKTYPEMAP.INI"), m_state.location,
+                        m_astroReferenceDate};
 }
 
 void CClockEditor::TakeProject(const LoadedProject& loaded, YearGrid& yearGrid) {

@@ -22,7 +22,8 @@ ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts,
       m_port(port),
       m_host(host),
       m_dialogs(dialogs),
-      m_files(std::move(files)) {
+      m_files(std::move(files)),
+      m_guard(m_files.guard, texts, port) {
     const UserProfile profile(m_files.userProfile);
     m_state.taeglicheAstrozeiten = profile.ReadInt(profile_key::DailyAstro).value_or(0) != 0;
 }
@@ -30,6 +31,7 @@ ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts,
 bool ViewCommands::Execute(int id) {
     const bool handled = Run(id);
     RecordCommand(id);
+    GuardProject();
     return handled;
 }
 
@@ -176,15 +178,48 @@ bool ViewCommands::NewProject() {
     return true;
 }
 
+void ViewCommands::GuardProject() {
+    static const std::vector<m_felder> kNoEntries;
+    const CClockEditor* editor = m_dispatcher.Editor();
+    m_guard.Follow(m_state, editor != nullptr ? editor->Entries() : kNoEntries);
+}
+
 void ViewCommands::Open(const std::optional<LoadedProject>& loaded) {
     // The file is chosen and checked before anything of the open project is given up.
-    if (!loaded || !MayCloseProject())
+    if (!loaded || !m_guard.MayOpen(loaded->projektPfad) || !MayCloseProject())
         return;
+    Take(*loaded);
+}
+
+void ViewCommands::OpenFile(const std::string& path) {
+    Open(m_dispatcher.ReadProject(path));
+    GuardProject();
+}
+
+bool ViewCommands::Restore(const RecoveryCopy& copy) {
+    CClockEditor* editor = m_dispatcher.Editor();
+    if (editor == nullptr)
+        return false;
+    const std::optional<LoadedProject> loaded =
+        editor->ReadRecoveredProject(copy.projectBytes, copy.projektPfad);
+    if (!loaded || !Take(*loaded))
+        return false;
+    m_state.projektName = copy.projektName;
+    m_state.projektPfad = copy.projektPfad;
+    m_state.dateiStand = copy.dateiStand;
+    m_history.MarkUnsaved();
+    m_state.geaendert = m_history.Modified();
+    m_host.SetDocumentTitle(DocumentTitle(m_state));
+    GuardProject();
+    return true;
+}
+
+bool ViewCommands::Take(const LoadedProject& loaded) {
     const int familie = m_state.modellFamilie;
     Restart();
     m_state.modellFamilie = familie;
-    if (!m_dispatcher.TakeProject(*loaded, m_yearGrid))
-        return;
+    if (!m_dispatcher.TakeProject(loaded, m_yearGrid))
+        return false;
     if (!m_dispatcher.Editor()->LocationForOpenedAstroEntries())
         m_host.ShowStatusNote(m_texts.GetString("PROMPTS", "14"));
     m_host.EditorRowsChanged();
@@ -193,6 +228,7 @@ void ViewCommands::Open(const std::optional<LoadedProject>& loaded) {
     EntriesChanged();
     m_state.geaendert = false;
     ResetHistory();
+    return true;
 }
 
 bool ViewCommands::Save(SaveTarget target) {

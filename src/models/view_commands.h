@@ -6,6 +6,7 @@
 #include "datakey/datakey_image.h"
 #include "models/key_transfer_commands.h"
 #include "models/model_dispatcher.h"
+#include "models/project_guard.h"
 #include "models/undo_history.h"
 #include "models/year_grid.h"
 #include "project/project_state.h"
@@ -80,6 +81,7 @@ class ViewCommands {
     struct Files {
         std::string recentProjects;  // the last project per clock type
         std::string userProfile;     // the stored location and the choice of daily astro times
+        ProjectGuard::Folders guard;  // the locks of open projects and the recovery copies
     };
 
     ViewCommands(ProjectState& state, const CVermischtes& texts, ModelDispatcher& dispatcher,
@@ -119,6 +121,17 @@ class ViewCommands {
     // the minute grids are computed anew, without a message, and every strip shows them.
     void EntriesChanged();
 
+    // The lock of the project's file and the recovery copy of its unsaved changes brought up to
+    // date; every command does it, the window's timer too for the edits between commands.
+    void GuardProject();
+    // The program ends in order: the recovery copy and the lock go.
+    void EndSession() { m_guard.End(); }
+    // Opens the project file at `path` as "Öffnen" does with a chosen file.
+    void OpenFile(const std::string& path);
+    // The project of a recovery copy, as it was when the copy was made: changed, with the file
+    // it came from as the file it saves into. False when the copy holds no readable project.
+    bool Restore(const RecoveryCopy& copy);
+
     // The day astro times are shown for when an editor is built; today unless set.
     void SetAstroReferenceDate(const DateTime& date) { m_referenceDate = date; }
 
@@ -134,6 +147,8 @@ class ViewCommands {
     void StepHistory(bool redo);
     // The project just read (a chosen file or the last one) in place of the current one.
     void Open(const std::optional<LoadedProject>& loaded);
+    // The project read becomes the current one, without a question.
+    bool Take(const LoadedProject& loaded);
     bool Save(SaveTarget target = SaveTarget::Own);
     void ReadKey();
     void WriteKey();
@@ -165,6 +180,7 @@ class ViewCommands {
     bool m_tableOnly = false;
     std::optional<DateTime> m_referenceDate;
     UndoHistory m_history;
+    ProjectGuard m_guard;
 };
 
 }  // namespace vorlan

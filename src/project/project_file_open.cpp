@@ -101,6 +101,15 @@ std::optional<LoadedProject> OpenProjectFile(const std::string& path, const Open
         Warn(port, Utf8Prefix(error, kSystemErrorMaxChars));
         return std::nullopt;
     }
+    std::optional<LoadedProject> loaded = DecodeLoadedProject(bytes, path, settings, texts, port);
+    if (loaded)
+        loaded->dateiStand = stamp;
+    return loaded;
+}
+
+std::optional<LoadedProject> DecodeLoadedProject(const std::string& bytes, const std::string& path,
+                                                 const OpenSettings& settings,
+                                                 const CVermischtes& texts, UserPort& port) {
     const std::string damaged = texts.GetString("SLD", "7") + "\n" + path;
     const auto clockType = DecodeProjectClockType(bytes);
     if (!clockType) {
@@ -118,8 +127,7 @@ std::optional<LoadedProject> OpenProjectFile(const std::string& path, const Open
         return std::nullopt;
     }
     ApplyFamilyRules(content->entries, settings);
-    return LoadedProject{path, NameFromPath(path), settings.modellFamilie, std::move(*content),
-                         stamp};
+    return LoadedProject{path, NameFromPath(path), settings.modellFamilie, std::move(*content), {}};
 }
 
 std::array<bool, kChannels> AllWriteBoxes(int kanalAnzahl) {

@@ -45,6 +45,12 @@ struct LoadedProject {
 std::optional<LoadedProject> OpenProjectFile(const std::string& path, const OpenSettings& settings,
                                              const CVermischtes& texts, UserPort& port);
 
+// The checks and the reading of OpenProjectFile on the bytes of a project file, which `path`
+// names in the messages.
+std::optional<LoadedProject> DecodeLoadedProject(const std::string& bytes, const std::string& path,
+                                                 const OpenSettings& settings,
+                                                 const CVermischtes& texts, UserPort& port);
+
 // In both Tala families a channel carries at most one period entry: a period entry loses the
 // channels that already have one, and once every channel of the clock has one, further period
 // entries are dropped. In the Tala astro family every astro entry gets its sun time and

@@ -19,6 +19,7 @@
 #include "dialogs/location_dialog.h"
 #include "dialogs/project_description_dialog.h"
 #include "dialogs/project_folder_choice.h"
+#include "dialogs/recovery_box.h"
 #include "dialogs/splash_dialog.h"
 #include "resources/language_switch.h"
 #include "shell/active_language.h"
@@ -149,6 +150,10 @@ void QtShellDialogs::PrintDocument(const std::string& title,
 
 void QtShellDialogs::ShowAbout() {
     vorlan::ShowAbout(m_config, m_texts, m_parent);
+}
+
+RecoveryAnswer QtShellDialogs::AskRecovery(const std::string& text) {
+    return AskRecoveryBox(m_parent, text, m_texts);
 }
 
 bool QtShellDialogs::OpenDocument(const std::string& path) {

@@ -51,6 +51,7 @@ class QtShellDialogs : public ShellDialogs {
                        const std::function<void(QPagedPaintDevice&)>& paint) override;
     void ShowAbout() override;
     bool OpenDocument(const std::string& path) override;
+    RecoveryAnswer AskRecovery(const std::string& text) override;
 
   private:
     const CVermischtes& m_texts;

@@ -124,6 +124,8 @@ inline void WriteTextFolder(const TempFolder& folder) {
           "[SLD]\n1=Projektname\n2=Name:\n3=Die Datei\n4=existiert. Ersetzen?\n5=Laden\n"
           "6=Nicht gefunden:\n7=Datei defekt\n8=wurde geaendert.\n9=Speichern?\n"
           "10=Falscher Uhrentyp\n11=Unbenannt\n12=Nichts gespeichert:\n13=Kein Dateiname\n"
+          "[DATEI]\n3=%1 ist schon offen (%2). Trotzdem?\n4=Kopie von %1 am %2\n"
+          "8=%1 hat den Uhrentyp %2\n9=Keine Kopie in %1: %2\n"
           "[PROMPTS]\n7=Astrozeiten neu berechnet\n12=Astrozeiten gelten am Bezugsdatum\n"
           "13=Erst den Standort waehlen\n14=Astrozeiten ohne Standort\n");
     write("CONFIG.INI", "[MAIN]\nCAP=Vorlan\n");

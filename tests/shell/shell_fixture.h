@@ -267,6 +267,17 @@ class ScriptedDialogs : public ShellDialogs {
         printed = buffer.data();
     }
     void ShowAbout() override { ++abouts; }
+    // Answers of the recovery question; beyond them Später. The questions asked are kept.
+    std::deque<RecoveryAnswer> recoveryAnswers;
+    std::vector<std::string> recoveryQuestions;
+    RecoveryAnswer AskRecovery(const std::string& text) override {
+        recoveryQuestions.push_back(text);
+        if (recoveryAnswers.empty())
+            return RecoveryAnswer::Later;
+        const RecoveryAnswer answer = recoveryAnswers.front();
+        recoveryAnswers.pop_front();
+        return answer;
+    }
     bool OpenDocument(const std::string& path) override {
         openedDocuments.push_back(path);
         return documentsOpen;
