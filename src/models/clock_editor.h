@@ -216,6 +216,13 @@ class CClockEditor {
     // brings up the load dialog with the files the clock type may open); nothing changes yet.
     // Nothing when the user cancelled or the file was refused (the reason shown).
     std::optional<LoadedProject> ReadProject(const std::string& path);
+    // The file the last ReadProject refused for its clock type, with that type; nothing when it
+    // refused none. The refusal itself is not shown: the main view offers to switch.
+    struct RefusedFile {
+        std::string path;
+        std::string clockType;
+    };
+    const std::optional<RefusedFile>& LastRefusal() const { return m_refused; }
     // The same for the project bytes of a recovery copy, whose project came from `path`.
     std::optional<LoadedProject> ReadRecoveredProject(const std::string& bytes,
                                                       const std::string& path);
@@ -279,6 +286,7 @@ class CClockEditor {
     DateTime m_astroReferenceDate;
     std::function<bool()> m_locationCheck;
     std::function<void(int)> m_editListener;
+    std::optional<RefusedFile> m_refused;
 };
 
 // The editor of `familie`, or nullptr when the family is not 1..4.

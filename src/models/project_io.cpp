@@ -46,7 +46,14 @@ std::optional<LoadedProject> CClockEditor::ReadProject(const std::string& path) 
             return std::nullopt;
         file = chosen->path;
     }
-    return OpenProjectFile(file, OpenSettingsOfEditor(), m_texts, m_port);
+    m_refused.reset();
+    std::string refusedClockType;
+    OpenSettings settings = OpenSettingsOfEditor();
+    settings.refusedClockType = &refusedClockType;
+    std::optional<LoadedProject> loaded = OpenProjectFile(file, settings, m_texts, m_port);
+    if (!refusedClockType.empty())
+        m_refused = RefusedFile{file, refusedClockType};
+    return loaded;
 }
 
 std::optional<LoadedProject> CClockEditor::ReadRecoveredProject(const std::string& bytes,
@@ -71,6 +78,11 @@ void CClockEditor::TakeProject(const LoadedProject& loaded, YearGrid& yearGrid) 
 
 bool CClockEditor::OpenProject(YearGrid& yearGrid, const std::string& path) {
     const std::optional<LoadedProject> loaded = ReadProject(path);
+    if (!loaded && m_refused) {
+        m_port.ShowMessage(ClockTypeRefusal(m_texts, m_refused->path, m_refused->clockType,
+                                            m_state.uhrTypName),
+                           MessageIcon::Warning);
+    }
     if (!loaded)
         return false;
     TakeProject(*loaded, yearGrid);

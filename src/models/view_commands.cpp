@@ -7,6 +7,7 @@
 #include "project/project_file_open.h"
 #include "project/project_file_save.h"
 #include "resources/recent_projects.h"
+#include "resources/text_rules.h"
 #include "resources/user_profile.h"
 #include "timecalc/astro_location.h"
 #include "timecalc/today.h"
@@ -38,10 +39,10 @@ bool ViewCommands::Execute(int id) {
 bool ViewCommands::Run(int id) {
     switch (id) {
         case command::kOpen:
-            Open(m_dispatcher.ReadProject({}));
+            OpenRead(m_dispatcher.ReadProject({}));
             return true;
         case command::kOpenLast:
-            Open(m_dispatcher.ReadLastProject());
+            OpenRead(m_dispatcher.ReadLastProject());
             return true;
         case command::kSave:
             Save();
@@ -192,8 +193,41 @@ void ViewCommands::Open(const std::optional<LoadedProject>& loaded) {
 }
 
 void ViewCommands::OpenFile(const std::string& path) {
-    Open(m_dispatcher.ReadProject(path));
+    OpenRead(m_dispatcher.ReadProject(path));
     GuardProject();
+}
+
+void ViewCommands::OpenRead(const std::optional<LoadedProject>& loaded) {
+    const CClockEditor* editor = m_dispatcher.Editor();
+    if (loaded || editor == nullptr || !editor->LastRefusal()) {
+        Open(loaded);
+        return;
+    }
+    const CClockEditor::RefusedFile refused = *editor->LastRefusal();
+    if (!SwitchClockTypeFor(refused))
+        return;
+    Open(m_dispatcher.ReadProject(refused.path));
+}
+
+bool ViewCommands::SwitchClockTypeFor(const CClockEditor::RefusedFile& refused) {
+    const std::string clock = m_dialogs.ClockTypeForFile(refused.clockType);
+    if (clock.empty()) {
+        m_port.ShowMessage(
+            ClockTypeRefusal(m_texts, refused.path, refused.clockType, m_state.uhrTypName),
+            MessageIcon::Warning);
+        return false;
+    }
+    const std::string question = WithArguments(
+        m_texts.GetString("DATEI", "11"), {refused.path, clock, m_state.uhrTypName});
+    if (!m_port.AskYesNo(question, MessageIcon::Information) || !MayCloseProject())
+        return false;
+    if (!m_dialogs.SetClockType(m_state, clock))
+        return false;
+    DropProject();
+    BuildEditor();
+    if (m_dispatcher.Editor() != nullptr)
+        m_host.ArrangeControls();
+    return true;
 }
 
 bool ViewCommands::Restore(const RecoveryCopy& copy) {

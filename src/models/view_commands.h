@@ -31,6 +31,11 @@ class CommandDialogs {
     virtual bool ChooseClockType(ProjectState& state) = 0;
     // The cycle dialog on `zyklen`: nothing on Cancel, else whether a time was changed.
     virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
+    // The clock type a project file made for `fileType` opens with in this installation: that
+    // type, or one the clock type map lets open it; empty when there is none.
+    virtual std::string ClockTypeForFile(const std::string& fileType) = 0;
+    // Makes the clock type `name` the project's as its choice does; false when there is none.
+    virtual bool SetClockType(ProjectState& state, const std::string& name) = 0;
     // A CSV file name chosen in the save dialog, which opens in `folder`.
     virtual std::optional<std::string> ChooseCsvFile(const std::string& folder) = 0;
 };
@@ -147,6 +152,11 @@ class ViewCommands {
     void StepHistory(bool redo);
     // The project just read (a chosen file or the last one) in place of the current one.
     void Open(const std::optional<LoadedProject>& loaded);
+    // The file at `path` (empty: chosen in the load dialog) opened; one of another clock type
+    // offers to switch to that type, after the save question, and is opened with it.
+    void OpenRead(const std::optional<LoadedProject>& loaded);
+    // False when the user stayed with the clock type, or the file's type has no clock here.
+    bool SwitchClockTypeFor(const CClockEditor::RefusedFile& refused);
     // The project read becomes the current one, without a question.
     bool Take(const LoadedProject& loaded);
     bool Save(SaveTarget target = SaveTarget::Own);

@@ -117,8 +117,11 @@ std::optional<LoadedProject> DecodeLoadedProject(const std::string& bytes, const
         return std::nullopt;
     }
     if (!AcceptsClockType(settings.clockTypeMapPath, settings.uhrTypName, *clockType)) {
-        const std::string refused = texts.GetString("SLD", "10");
-        Warn(port, refused.empty() ? damaged : refused);
+        if (settings.refusedClockType != nullptr) {
+            *settings.refusedClockType = *clockType;
+            return std::nullopt;
+        }
+        Warn(port, ClockTypeRefusal(texts, path, *clockType, settings.uhrTypName));
         return std::nullopt;
     }
     auto content = DecodeProjectFile(bytes, settings.modellFamilie);
@@ -128,6 +131,16 @@ std::optional<LoadedProject> DecodeLoadedProject(const std::string& bytes, const
     }
     ApplyFamilyRules(content->entries, settings);
     return LoadedProject{path, NameFromPath(path), settings.modellFamilie, std::move(*content), {}};
+}
+
+std::string ClockTypeRefusal(const CVermischtes& texts, const std::string& path,
+                             const std::string& fileClockType, const std::string& uhrTypName) {
+    const std::string refused = texts.GetString("SLD", "10");
+    if (refused.empty())
+        return texts.GetString("SLD", "7") + "\n" + path;
+    const std::string types =
+        WithArguments(texts.GetString("DATEI", "10"), {fileClockType, uhrTypName});
+    return refused + "\n" + path + (types.empty() ? std::string() : "\n" + types);
 }
 
 std::array<bool, kChannels> AllWriteBoxes(int kanalAnzahl) {

@@ -24,6 +24,9 @@ struct OpenSettings {
     std::string clockTypeMapPath;
     Location location;       // for the astro times of the Tala astro family
     DateTime referenceDate;  // the editor's astro reference date
+    // When given, the clock type of a file the running one may not open is put here instead
+    // of being shown, so that the caller can offer to switch to it.
+    std::string* refusedClockType = nullptr;
 };
 
 struct LoadedProject {
@@ -50,6 +53,11 @@ std::optional<LoadedProject> OpenProjectFile(const std::string& path, const Open
 std::optional<LoadedProject> DecodeLoadedProject(const std::string& bytes, const std::string& path,
                                                  const OpenSettings& settings,
                                                  const CVermischtes& texts, UserPort& port);
+
+// The warning for a file of a clock type the running one may not open: key 10 of SLD, the path,
+// and key 10 of DATEI naming both types (key 7 of SLD with the path when key 10 is empty).
+std::string ClockTypeRefusal(const CVermischtes& texts, const std::string& path,
+                             const std::string& fileClockType, const std::string& uhrTypName);
 
 // In both Tala families a channel carries at most one period entry: a period entry loses the
 // channels that already have one, and once every channel of the clock has one, further period

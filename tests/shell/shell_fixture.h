@@ -20,6 +20,7 @@
 #include "datakey/transfer_sequence.h"
 #include "models/command_table.h"
 #include "project/clock_catalogue.h"
+#include "project/clock_choice.h"
 #include "resources/ini_file.h"
 #include "resources/project_folder.h"
 #include "shell/shell_dialogs.h"
@@ -82,6 +83,9 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
     std::optional<ProjectFileItem> ChooseProjectFile(const ProjectFileChoice& choice) override {
         leftOutNotes.push_back(choice.leftOutNote);
         const std::optional<std::string> name = Take(fileChoices);
+        // A full path is a file taken through "Andere Datei…".
+        if (name && name->starts_with('/'))
+            return ProjectFileItem{*name, *name};
         for (const ProjectFileItem& item : choice.files) {
             if (name && item.name == *name)
                 return item;
@@ -212,6 +216,19 @@ class ScriptedDialogs : public ShellDialogs {
         return true;
     }
     void ShowSplash() override { ++splashes; }
+    // The installation's own clock choice, as the program makes it.
+    ClockChoice Clocks() const {
+        const std::string config = programmOrdner + "INI/CONFIG.INI";
+        return ClockChoice(ReadClockCatalogue(programmOrdner + "CKG"), 2,
+                           {ReadIniValue(config, "MAIN", "MAN1"),
+                            ReadIniValue(config, "MAIN", "MAN2")});
+    }
+    std::string ClockTypeForFile(const std::string& fileType) override {
+        return Clocks().ClockTypeFor(fileType, programmOrdner + "INI/CLOCKTYPEMAP.INI");
+    }
+    bool SetClockType(ProjectState& state, const std::string& name) override {
+        return Clocks().ApplyNamed(name, state);
+    }
 
     TransferDialogPort& Transfer() override { return *transferPort; }
     std::optional<bool> EditCycles(CZyklus& zyklen) override {
