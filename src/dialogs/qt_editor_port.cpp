@@ -35,8 +35,17 @@ void QtEditorPort::RowsAdded() {
 }
 
 bool QtEditorPort::AskYesNo(const std::string& text, MessageIcon icon) {
+    return AskRepainted(text, icon, AskYesNoBox);
+}
+
+bool QtEditorPort::AskYesNoDestructive(const std::string& text, MessageIcon icon) {
+    return AskRepainted(text, icon, AskYesNoDestructiveBox);
+}
+
+bool QtEditorPort::AskRepainted(const std::string& text, MessageIcon icon,
+                                bool (*ask)(QWidget*, const std::string&, MessageIcon)) {
     RepaintTable();
-    const bool yes = AskYesNoBox(DialogParent(), text, icon);
+    const bool yes = ask(DialogParent(), text, icon);
     RepaintTable();
     return yes;
 }
@@ -49,8 +58,8 @@ std::optional<std::string> QtEditorPort::AskSaveFile(const SaveFileRequest& requ
     return AskSaveFileDialog(DialogParent(), request);
 }
 
-bool QtEditorPort::AskOverwrite(const std::string& text, const std::string& yesText) {
-    return AskOverwriteBox(DialogParent(), text, yesText, m_texts.GetString("ALL", "2"));
+bool QtEditorPort::AskOverwrite(const std::string& text, const std::string& overwriteText) {
+    return AskOverwriteBox(DialogParent(), text, overwriteText, m_texts.GetString("ALL", "2"));
 }
 
 std::optional<std::string> QtEditorPort::AskProjectName(const std::string& offered) {

@@ -46,6 +46,11 @@ bool AskYesNoBox(QWidget* parent, const std::string& text, MessageIcon icon) {
            QMessageBox::Yes;
 }
 
+bool AskYesNoDestructiveBox(QWidget* parent, const std::string& text, MessageIcon icon) {
+    return RunBox(parent, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 SaveAnswer AskSaveChangesBox(QWidget* parent, const std::string& text,
                              const std::string& cancelText) {
     switch (RunBox(parent, text, MessageIcon::Warning,
@@ -60,14 +65,10 @@ SaveAnswer AskSaveChangesBox(QWidget* parent, const std::string& text,
     }
 }
 
-bool AskOverwriteBox(QWidget* parent, const std::string& text, const std::string& yesText,
+bool AskOverwriteBox(QWidget* parent, const std::string& text, const std::string& overwriteText,
                      const std::string& cancelText) {
-    if (yesText.empty()) {
-        return RunBox(parent, text, MessageIcon::Warning, QMessageBox::Yes | QMessageBox::No,
-                      QMessageBox::No) == QMessageBox::Yes;
-    }
     return RunBox(parent, text, MessageIcon::Warning, QMessageBox::Yes | QMessageBox::Cancel,
-                  QMessageBox::Cancel, cancelText, yesText) == QMessageBox::Yes;
+                  QMessageBox::Cancel, cancelText, overwriteText) == QMessageBox::Yes;
 }
 
 void BeepSound() {
@@ -80,6 +81,10 @@ void QtUserPort::ShowMessage(const std::string& text, MessageIcon icon) {
 
 bool QtUserPort::AskYesNo(const std::string& text, MessageIcon icon) {
     return AskYesNoBox(parent_, text, icon);
+}
+
+bool QtUserPort::AskYesNoDestructive(const std::string& text, MessageIcon icon) {
+    return AskYesNoDestructiveBox(parent_, text, icon);
 }
 
 void QtUserPort::Beep() {

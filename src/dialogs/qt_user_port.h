@@ -15,12 +15,14 @@ namespace vorlan {
 void ShowMessageBox(QWidget* parent, const std::string& text, MessageIcon icon);
 // Yes and No buttons; true for Yes.
 bool AskYesNoBox(QWidget* parent, const std::string& text, MessageIcon icon);
+// The same with No as the default button, for a question whose Yes destroys data.
+bool AskYesNoDestructiveBox(QWidget* parent, const std::string& text, MessageIcon icon);
 // Yes, No and a Cancel button with `cancelText`, as a warning; Escape and the close box cancel.
 SaveAnswer AskSaveChangesBox(QWidget* parent, const std::string& text,
                              const std::string& cancelText);
-// A question whose Yes replaces a file, as a warning with No as the default and Escape's answer:
-// Yes and No, or, with `yesText` given, a button with that text and Cancel with `cancelText`.
-bool AskOverwriteBox(QWidget* parent, const std::string& text, const std::string& yesText,
+// A warning whose first button (`overwriteText`) replaces a file, the other one Cancel with
+// `cancelText`; Cancel is the default and Escape's answer.
+bool AskOverwriteBox(QWidget* parent, const std::string& text, const std::string& overwriteText,
                      const std::string& cancelText);
 void BeepSound();
 
@@ -32,6 +34,7 @@ class QtUserPort : public virtual UserPort {
 
     void ShowMessage(const std::string& text, MessageIcon icon) override;
     bool AskYesNo(const std::string& text, MessageIcon icon) override;
+    bool AskYesNoDestructive(const std::string& text, MessageIcon icon) override;
     void Beep() override;
 
     QWidget* parentWidget() const { return parent_; }

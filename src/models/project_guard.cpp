@@ -16,8 +16,9 @@ bool ProjectGuard::MayOpen(const std::string& path) {
     const std::optional<ProcessIdentity> holder = m_lock.OtherHolder(path);
     if (!holder)
         return true;
-    return m_port.AskOverwrite(
-        WithArguments(m_texts.GetString("DATEI", "3"), {path, std::to_string(holder->pid)}), {});
+    return m_port.AskYesNoDestructive(
+        WithArguments(m_texts.GetString("DATEI", "3"), {path, std::to_string(holder->pid)}),
+        MessageIcon::Warning);
 }
 
 void ProjectGuard::Follow(const ProjectState& state, const std::vector<m_felder>& entries) {

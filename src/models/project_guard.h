@@ -25,7 +25,8 @@ class ProjectGuard {
     ProjectGuard(Folders folders, const CVermischtes& texts, ProjectFilePort& port);
 
     // True when the file at `path` may be opened here: no other running instance has it open,
-    // or the user wants it open twice all the same (key 3 of DATEI; No is the default).
+    // or the user wants it open twice all the same (key 3 of DATEI; No is the default, as both
+    // windows saving would lose the work of one).
     bool MayOpen(const std::string& path);
     // The project changed or a command ran: the lock follows the project's file and the recovery
     // copy its unsaved changes (written, or removed once there are none). A copy that cannot be

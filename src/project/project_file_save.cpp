@@ -14,8 +14,9 @@ namespace {
 bool MayReplaceOther(const std::string& path, const CVermischtes& texts, ProjectFilePort& port) {
     if (!PathExists(path))
         return true;
-    return port.AskOverwrite(
-        texts.GetString("SLD", "3") + " " + path + "\n" + texts.GetString("SLD", "4"), {});
+    return port.AskYesNoDestructive(
+        texts.GetString("SLD", "3") + " " + path + "\n" + texts.GetString("SLD", "4"),
+        MessageIcon::Warning);
 }
 
 // The project's own file may have been saved by another program or instance since this one
@@ -39,8 +40,8 @@ bool MayWrite(const std::string& path, const ProjectState& state, const CVermisc
 
 // A name the file system can hold as one file name in the project folder.
 bool UsableName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 // The project name a project file stands for: its name without the extension.
@@ -115,15 +116,10 @@ std::optional<std::string> ChoosePath(const ProjectState& state, SaveTarget targ
 
 ProjectFileContent ContentOfProject(const ProjectState& state, const std::vector<m_felder>& entries) {
     ProjectFileContent content;
+    content.Data() = state.Data();
     content.uhrTypName = state.uhrTypName;
-    content.projektBeschreibung = state.projektBeschreibung;
-    content.kundenName = state.kundenName;
-    content.autor = state.autor;
-    content.kanalName = state.kanalName;
-    content.kanalNameGesetzt = state.kanalNameGesetzt;
     content.uhrTypCode = state.uhrTypCode;
     content.modellFamilie = state.modellFamilie;
-    content.zyklen = state.zyklen;
     content.entries = entries;
     return content;
 }

@@ -36,12 +36,12 @@ class ProjectFilePort : public virtual UserPort {
     // A warning box with Yes (Save), No (Discard) and Cancel; Escape and closing the box are
     // Cancel.
     virtual SaveAnswer AskSaveChanges(const std::string& text) = 0;
-    // A question whose Yes replaces a file: a warning with Yes and No, or with `yesText` and
-    // Cancel when it is given; No (Cancel) is the default and Escape's answer. A port without
-    // a box of its own asks it as a Yes/No question.
-    virtual bool AskOverwrite(const std::string& text, const std::string& yesText) {
-        (void)yesText;
-        return AskYesNo(text, MessageIcon::Warning);
+    // A question whose first button (`overwriteText`) replaces a file, the other one Cancel;
+    // Cancel is the default and Escape's answer. A port without a box of its own asks it as a
+    // destructive Yes/No question.
+    virtual bool AskOverwrite(const std::string& text, const std::string& overwriteText) {
+        (void)overwriteText;
+        return AskYesNoDestructive(text, MessageIcon::Warning);
     }
 };
 

@@ -7,7 +7,6 @@
 #include "datakey/adapter_factory/adapter_factory.h"
 #include "datakey/adapter_reset.h"
 #include "datakey/i2c_memory.h"
-#include "models/command_table.h"
 #include "models/recovery_offer.h"
 #include "project/clock_choice.h"
 #include "project/project_file.h"
@@ -76,12 +75,12 @@ bool CVorlanApp::Start() {
                               {ProjectLockFolder(), RecoveryFolder()}};
     m_frame = std::make_unique<CMainFrame>(m_state, m_texts, m_config, *m_dialogs,
                                            std::move(files), std::move(services));
-    m_frame->View()->OnCommand(command::kBuildEditor);
+    m_frame->View()->Commands().BuildEditor();
     ShowMainWindow();
     OpenStartProject(recovered);
 
     if (m_config.slPath.empty() && OfferProjectFolderChoice(m_texts, m_dialogs->User()))
-        m_frame->OnCommand(command::kProjectFolder);
+        m_dialogs->ChooseProjectFolder(m_state.projektOrdner);
     m_state.astroListeFlag = 0;
     return true;
 }
@@ -113,7 +112,7 @@ void CVorlanApp::OpenStartProject(const std::optional<FoundCopy>& recovered) {
     } else if (!m_options.projectFile.empty()) {
         commands.OpenFile(m_options.projectFile);
     }
-    m_frame->View()->OnCommand(command::kArrange);
+    m_frame->View()->Commands().Arrange();
 }
 
 void CVorlanApp::ShowMainWindow() {
@@ -122,7 +121,7 @@ void CVorlanApp::ShowMainWindow() {
     m_frame->repaint();
     if (!LoadWindowPlacement(WindowPlacementPath())) {
         m_frame->SaveWindowPlacement();
-        m_frame->View()->OnCommand(command::kArrange);
+        m_frame->View()->Commands().Arrange();
     }
 }
 

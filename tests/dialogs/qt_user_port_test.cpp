@@ -36,6 +36,18 @@ class QtUserPortTest : public QObject {
         QCOMPARE(icon, QMessageBox::Warning);
     }
 
+    // Return takes the default button: Yes for a plain question, No for one whose Yes
+    // destroys data.
+    void returnTakesTheDefaultAnswer() {
+        for (const bool destructive : {false, true}) {
+            AnswerNextModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+            vorlan::QtUserPort port;
+            const bool yes = destructive ? port.AskYesNoDestructive("Löschen?", MessageIcon::None)
+                                         : port.AskYesNo("Übernehmen?", MessageIcon::None);
+            QCOMPARE(yes, !destructive);
+        }
+    }
+
     void yesNoReportsTheButtonPressed_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("expected");
@@ -53,17 +65,9 @@ class QtUserPortTest : public QObject {
         QCOMPARE(port.AskYesNo("Speichern?", MessageIcon::None), expected);
     }
 
-    // Return on a question that replaces a file keeps the file; the buttons say what they do.
-    void overwriteDefaultsToKeepingTheFile_data() {
-        QTest::addColumn<QString>("yesText");
-        QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("yes/no") << QString() << QStringList{"&Yes", "&No"};
-        QTest::newRow("overwrite/cancel")
-            << QString("\u00DCberschreiben") << QStringList{"\u00DCberschreiben", "Abbrechen"};
-    }
+    // Return on the question whether to replace a changed file keeps the file; the buttons say
+    // what they do.
     void overwriteDefaultsToKeepingTheFile() {
-        QFETCH(QString, yesText);
-        QFETCH(QStringList, buttons);
         QStringList shown;
         AnswerNextModal([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
@@ -72,12 +76,10 @@ class QtUserPortTest : public QObject {
                 shown << button->text();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        QVERIFY(!vorlan::AskOverwriteBox(nullptr, "Die Datei x.cld existiert.",
-                                         yesText.toStdString(), "Abbrechen"));
+        QVERIFY(!vorlan::AskOverwriteBox(nullptr, "Die Datei x.cld wurde geändert.",
+                                         "\u00DCberschreiben", "Abbrechen"));
         shown.sort();
-        QStringList expected = buttons;
-        expected.sort();
-        QCOMPARE(shown, expected);
+        QCOMPARE(shown, (QStringList{"Abbrechen", "\u00DCberschreiben"}));
     }
 };
 

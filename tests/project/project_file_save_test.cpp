@@ -40,11 +40,11 @@ class FakeProjectFilePort : public test::ScriptedUser, public ProjectFilePort {
         savePaths.pop_front();
         return path;
     }
-    // The buttons of the overwrite questions: empty for Yes/No.
+    // The first buttons of the overwrite questions.
     std::vector<std::string> overwriteButtons;
-    bool AskOverwrite(const std::string& text, const std::string& yesText) override {
-        overwriteButtons.push_back(yesText);
-        return AskYesNo(text, MessageIcon::Warning);
+    bool AskOverwrite(const std::string& text, const std::string& overwriteText) override {
+        overwriteButtons.push_back(overwriteText);
+        return AskYesNoDestructive(text, MessageIcon::Warning);
     }
     SaveAnswer AskSaveChanges(const std::string&) override {
         throw std::logic_error("unexpected save question");
@@ -95,6 +95,7 @@ TEST_F(SaveTest, NewProjectAsksForANameUntilOneMayBeWritten) {
     }
     EXPECT_EQ(port.shown[4].text, Question(taken));
     EXPECT_TRUE(port.shown[4].question);
+    EXPECT_TRUE(port.shown[4].destructive);
     EXPECT_EQ(test::TempFolder::Read(taken), "keep");
     EXPECT_EQ(state.projektName, "Halle 2");
     EXPECT_EQ(state.projektPfad, folder / "p/Halle 2.cld");
@@ -143,7 +144,7 @@ TEST_F(SaveTest, AnotherFileIsOverwrittenOnlyWhenAllowedTheProjectsOwnWithoutAsk
     port.answers = {false};
     EXPECT_FALSE(SaveProjectFile(state, entries, texts, port, SaveTarget::Choose));
     EXPECT_EQ(port.shown.back().text, Question(folder / "p/Lager.cld"));
-    EXPECT_EQ(port.overwriteButtons.back(), "");
+    EXPECT_TRUE(port.shown.back().destructive);
     EXPECT_EQ(test::TempFolder::Read(folder / "p/Lager.cld"), "other");
     ASSERT_EQ(port.saveRequests.size(), 2u);
     EXPECT_EQ(port.saveRequests[1].folder, folder / "p/");

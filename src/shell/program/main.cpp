@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         options.projectFile = QFileInfo(arguments.at(1)).absoluteFilePath().toStdString();
     vorlan::CVorlanApp program(options);
     vorlan::QtShellDialogs dialogs(program.State(), program.Texts(), program.Config(),
-                                   program.AdapterChoice());
+                                   [&program] { return program.Adapter(); });
     program.SetDialogs(dialogs);
     if (!program.Start())
         return 0;
