@@ -216,11 +216,21 @@ class CClockEditor {
     std::string CsvText() const;
     // Saves the project file with the name dialog and the overwrite question as needed. The
     // window title afterwards is DocumentTitle(state) (project/project_file_open.h).
-    bool SaveProject();
+    bool SaveProject(SaveTarget target = SaveTarget::Own);
     // Reads and checks a project file with this editor's family and clock type (an empty path
     // brings up the load dialog with the files the clock type may open); nothing changes yet.
     // Nothing when the user cancelled or the file was refused (the reason shown).
     std::optional<LoadedProject> ReadProject(const std::string& path);
+    // The file the last ReadProject refused for its clock type, with that type; nothing when it
+    // refused none. The refusal itself is not shown: the main view offers to switch.
+    struct RefusedFile {
+        std::string path;
+        std::string clockType;
+    };
+    const std::optional<RefusedFile>& LastRefusal() const { return m_refused; }
+    // The same for the project bytes of a recovery copy, whose project came from `path`.
+    std::optional<LoadedProject> ReadRecoveredProject(const std::string& bytes,
+                                                      const std::string& path);
     // Makes a read project this editor's: the project state takes the file's texts, names,
     // code, family and cycles, the entries become rows counted against the place limit, the
     // cycle items are rebuilt and `yearGrid` is filled.
@@ -250,6 +260,8 @@ class CClockEditor {
     bool HasPeriodChannel(const m_felder& entry) const;
     void Changed(int row);
     void UserEdited(int nameKey) const;
+    // What opening a project file needs of this editor: its clock type, family and astro date.
+    OpenSettings OpenSettingsOfEditor() const;
     // Gives a kind that needs dates the dates it lacks and tells the user which.
     void HintGivenDates(m_felder& entry);
 
@@ -279,6 +291,7 @@ class CClockEditor {
     DateTime m_astroReferenceDate;
     std::function<bool()> m_locationCheck;
     const ProjectChanges* m_changes = nullptr;
+    std::optional<RefusedFile> m_refused;
 };
 
 // The editor of `familie`, or nullptr when the family is not 1..4.

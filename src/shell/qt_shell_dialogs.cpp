@@ -21,7 +21,9 @@
 #include "dialogs/location_dialog.h"
 #include "dialogs/project_description_dialog.h"
 #include "dialogs/project_folder_choice.h"
+#include "dialogs/recovery_box.h"
 #include "dialogs/splash_dialog.h"
+#include "project/clock_choice.h"
 #include "resources/language_switch.h"
 #include "shell/active_language.h"
 #include "views/report_painter.h"
@@ -49,6 +51,15 @@ void QtShellDialogs::SetParentWindow(QWidget* parent) {
     m_editor.setParentWidget(parent);
     m_wizard.setParentWidget(parent);
     m_transfer.setParentWidget(parent);
+}
+
+std::string QtShellDialogs::ClockTypeForFile(const std::string& fileType) {
+    return ConfiguredClockChoice(m_config, m_texts)
+        .ClockTypeFor(fileType, m_texts.FilePath("CLOCKTYPEMAP.INI"));
+}
+
+bool QtShellDialogs::SetClockType(ProjectState& state, const std::string& name) {
+    return ConfiguredClockChoice(m_config, m_texts).ApplyNamed(name, state);
 }
 
 bool QtShellDialogs::ChooseClockType(ProjectState& state) {
@@ -165,6 +176,10 @@ void QtShellDialogs::PrintDocument(const std::string& title,
 
 void QtShellDialogs::ShowAbout() {
     vorlan::ShowAbout(m_config, m_texts, m_parent);
+}
+
+RecoveryAnswer QtShellDialogs::AskRecovery(const std::string& text) {
+    return AskRecoveryBox(m_parent, text, m_texts);
 }
 
 bool QtShellDialogs::OpenDocument(const std::string& path) {

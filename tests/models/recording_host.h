@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,19 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
         if (clockChoice.empty())
             return false;
         state.uhrTypName = clockChoice;
+        return true;
+    }
+    // The clock types the installation has, with their family.
+    std::map<std::string, int> clockFamilies;
+    std::string ClockTypeForFile(const std::string& fileType) override {
+        return clockFamilies.count(fileType) != 0 ? fileType : std::string();
+    }
+    bool SetClockType(ProjectState& state, const std::string& name) override {
+        calls.push_back("switch " + name);
+        if (clockFamilies.count(name) == 0)
+            return false;
+        state.uhrTypName = name;
+        state.modellFamilie = clockFamilies.at(name);
         return true;
     }
     std::optional<std::string> ChooseCsvFile(const std::string& folder) override {
