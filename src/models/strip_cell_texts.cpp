@@ -56,12 +56,13 @@ std::string StripRowName(const CVermischtes& texts, int channel) {
     return texts.GetString("JAHR", std::to_string(channel + 1));
 }
 
-std::string YearColumnName(const CVermischtes& texts, int week) {
+std::string YearColumnName(const CVermischtes& texts, int year, int column) {
+    const int week = CalendarWeekOfViewWeek(year, column + FirstViewWeek(year));
     return texts.GetString("ALL", "16") + " " + std::to_string(week);
 }
 
-// The week's headings name each day with its date, a day outside the year with its whole date.
 std::string WeekColumnName(const CVermischtes& texts, int year, int week, int day) {
+    // Every day is headed by its date, a day outside the year by its whole date.
     return WeekHeadings(texts, year, week)[static_cast<std::size_t>(day)];
 }
 
@@ -73,8 +74,8 @@ std::string MinuteName(int hour, int minute) {
     return Clock(hour * 60 + minute);
 }
 
-std::string YearCellContent(const CVermischtes& texts, const YearChannel& channel, int week) {
-    const std::string& text = channel.tipText[static_cast<std::size_t>(week - 1)];
+std::string YearCellContent(const CVermischtes& texts, const YearChannel& channel, int column) {
+    const std::string& text = channel.tipText[static_cast<std::size_t>(column)];
     return text.empty() ? texts.GetString("ZUGANG", "403") : text;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "project/entry.h"
+#include "project/file_stamp.h"
 #include "project/project_file.h"
 #include "project/project_state.h"
 #include "resources/texts.h"
@@ -23,6 +24,9 @@ struct OpenSettings {
     std::string clockTypeMapPath;
     Location location;       // for the astro times of the Tala astro family
     DateTime referenceDate;  // the editor's astro reference date
+    // When given, the clock type of a file the running one may not open is put here instead
+    // of being shown, so that the caller can offer to switch to it.
+    std::string* refusedClockType = nullptr;
 };
 
 struct LoadedProject {
@@ -32,6 +36,7 @@ struct LoadedProject {
     std::optional<std::string> projektName;
     int layoutFamily = 0;  // the family whose layout was read
     ProjectFileContent content;
+    std::optional<FileStamp> dateiStand;  // the file as it was read
 };
 
 // Reads a project file as the program opens one: the file must exist and be readable, the
@@ -42,6 +47,17 @@ struct LoadedProject {
 // back after the family rules (ApplyFamilyRules).
 std::optional<LoadedProject> OpenProjectFile(const std::string& path, const OpenSettings& settings,
                                              const CVermischtes& texts, UserPort& port);
+
+// The checks and the reading of OpenProjectFile on the bytes of a project file, which `path`
+// names in the messages.
+std::optional<LoadedProject> DecodeLoadedProject(const std::string& bytes, const std::string& path,
+                                                 const OpenSettings& settings,
+                                                 const CVermischtes& texts, UserPort& port);
+
+// The warning for a file of a clock type the running one may not open: key 10 of SLD, the path,
+// and key 10 of DATEI naming both types (key 7 of SLD with the path when key 10 is empty).
+std::string ClockTypeRefusal(const CVermischtes& texts, const std::string& path,
+                             const std::string& fileClockType, const std::string& uhrTypName);
 
 // In both Tala families a channel carries at most one period entry: a period entry loses the
 // channels that already have one, and once every channel of the clock has one, further period

@@ -250,10 +250,12 @@ bool CMainFrame::ApplyWindowPlacement() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     SaveWindowPlacement();
-    if (m_view->Commands().MayCloseProject())
+    if (m_view->Commands().MayCloseProject()) {
+        m_view->Commands().EndSession();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void CMainFrame::NewProject() {

@@ -40,14 +40,12 @@ void YearStrip::ColumnReleased(int column) {
     Q_EMIT weekSelected(m_selection.week);
 }
 
-// Column c shows week FirstViewWeek + c: in a year whose first days lie before week 1 the first
-// column is that partial week.
 std::string YearStrip::ColumnName(int column) const {
-    return YearColumnName(m_texts, column + FirstViewWeek(m_state.bezugsJahr));
+    return YearColumnName(m_texts, m_state.bezugsJahr, column);
 }
 
 std::string YearStrip::CellContent(int row, int column) const {
-    return YearCellContent(m_texts, m_grid[static_cast<std::size_t>(row)], column + 1);
+    return YearCellContent(m_texts, m_grid[static_cast<std::size_t>(row)], column);
 }
 
 }  // namespace vorlan

@@ -27,7 +27,7 @@ class UsbTestbed {
     static bool Mocked();
 
     // Plugs an adapter in at the next address of bus 1.
-    FtdiUsbDevice& Plug(UsbAdapterSpec spec);
+    FtdiUsbDevice& Plug(UsbAdapterConfig config);
     // Unplugs every adapter.
     void Clear();
 
