@@ -30,6 +30,8 @@ struct TransferSettings {
     std::string deviceName;
     // The project's clock uses the second adapter kind.
     bool adapterVariante = false;
+    // Read mode: the key is read to be compared with the project, not taken into it.
+    bool forComparison = false;
 };
 
 // How a transfer ended, with the first failing status or the fault of the image read.
@@ -126,7 +128,8 @@ class TransferSequence {
     // Worker: the bytes transferred so far, of a write and its read-back or of two reads.
     void ReportProgress(std::size_t bytes);
     void Finish();
-    // Cancel or Escape after a successful read: true when the user takes the program read.
+    // Cancel or Escape after a successful read: true when the user takes the program read (or,
+    // read for a comparison, compares it).
     bool TakesReadProgram();
     std::string Text(const char* key) const;
 

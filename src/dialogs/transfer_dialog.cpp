@@ -28,7 +28,8 @@ CDubser::CDubser(const TransferRequest& request, ProjectState& state, const CVer
       m_state(state),
       m_texts(texts),
       m_sequence(library, *this, texts,
-                 {request.mode, configuration.deviceName, state.adapterVariante != 0}) {
+                 {request.mode, configuration.deviceName, state.adapterVariante != 0,
+                  request.forComparison}) {
     m_sequence.CheckReadsAgainst({static_cast<std::uint16_t>(state.uhrTypCode), state.uhrTypName,
                                   ReadClockCatalogue(configuration.folders.DataFile("CKG"))});
     m_ui->setupUi(this);

@@ -59,6 +59,12 @@ bool ViewCommands::Run(int id) {
         case command::kWriteKey:
             WriteKey();
             return true;
+        case command::kCompareKey:
+            CompareKey();
+            return true;
+        case command::kTakeKeyProgram:
+            TakeKeyProgram();
+            return true;
         case command::kCycles:
             Cycles();
             return true;
@@ -144,6 +150,7 @@ void ViewCommands::StepHistory(bool redo) {
     m_host.EditorRowsChanged();
     RefreshYearGrid();
     m_host.RebuildWeekAndDayStrips();
+    RefreshKeyComparison();
     m_host.RepaintStrips();
 }
 
@@ -227,6 +234,36 @@ void ViewCommands::WriteKey() {
     WriteKeyCommand(m_dispatcher, m_dialogs.Transfer());
 }
 
+void ViewCommands::CompareKey() {
+    const CClockEditor* editor = m_dispatcher.Editor();
+    if (editor == nullptr || !m_keyComparison.Start(*editor, m_dialogs.Transfer()))
+        return;
+    m_host.ShowKeyComparison(m_keyComparison.Current());
+}
+
+// The key's program arrives as an import does, and the comparison, still open, then finds
+// the key and the project alike.
+void ViewCommands::TakeKeyProgram() {
+    CClockEditor* editor = m_dispatcher.Editor();
+    bool cyclesChanged = false;
+    if (editor == nullptr || !m_keyComparison.TakeOver(*editor, cyclesChanged))
+        return;
+    if (cyclesChanged) {
+        m_dispatcher.CyclesChanged();
+        m_dispatcher.CycleTimesChanged();
+        m_dispatcher.RebuildCycleItems();
+    }
+    m_host.EditorRowsChanged();
+    EntriesChanged();
+}
+
+void ViewCommands::CloseKeyComparison() {
+    if (!m_keyComparison.Open())
+        return;
+    m_keyComparison.Close();
+    m_host.ShowKeyComparison(nullptr);
+}
+
 void ViewCommands::Cycles() {
     CZyklus zyklen;
     zyklen.CopyFrom(m_state.zyklen);
@@ -281,6 +318,7 @@ void ViewCommands::CloseProject() {
 }
 
 void ViewCommands::DropProject() {
+    CloseKeyComparison();
     if (m_dispatcher.Editor() != nullptr)
         m_host.EditorDestroying();
     m_dispatcher.DestroyEditor();
@@ -321,7 +359,16 @@ void ViewCommands::EntriesChanged() {
 void ViewCommands::ShowEvaluation() {
     RefreshYearGrid();
     m_host.RebuildWeekAndDayStrips();
+    RefreshKeyComparison();
     m_host.RepaintStrips();
+}
+
+void ViewCommands::RefreshKeyComparison() {
+    const CClockEditor* editor = m_dispatcher.Editor();
+    if (editor == nullptr || !m_keyComparison.Open())
+        return;
+    m_keyComparison.Refresh(*editor, m_port);
+    m_host.ShowKeyComparison(m_keyComparison.Current());
 }
 
 // The choice is the user's, not the project's: it is kept in the profile. The views follow at

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "datakey/datakey_image.h"
+#include "models/key_compare_command.h"
 #include "models/key_transfer_commands.h"
 #include "models/model_dispatcher.h"
 #include "models/undo_history.h"
@@ -71,6 +72,9 @@ class ViewHost {
     virtual void ShowStatusNote(const std::string& text) = 0;
     // What a command wrote, in the status bar for a few seconds.
     virtual void ShowPassingNote(const std::string& text) = 0;
+    // The comparison of a data key with the project: its window and the strips' layer of the
+    // minutes that differ, brought up to date; nullptr closes both.
+    virtual void ShowKeyComparison(const KeyComparison* comparison) = 0;
 };
 
 // The project commands of the main view: the rules of each command in one place, so that the
@@ -119,6 +123,10 @@ class ViewCommands {
     // the minute grids are computed anew, without a message, and every strip shows them.
     void EntriesChanged();
 
+    // The comparison window was closed: the strips stop marking what differs.
+    void CloseKeyComparison();
+    const KeyComparisonSession& Comparison() const { return m_keyComparison; }
+
     // The day astro times are shown for when an editor is built; today unless set.
     void SetAstroReferenceDate(const DateTime& date) { m_referenceDate = date; }
 
@@ -138,6 +146,12 @@ class ViewCommands {
     void SaveAs();
     void ReadKey();
     void WriteKey();
+    // "Mit Projekt vergleichen" and the comparison window's "Programm vom Datenschlüssel
+    // übernehmen".
+    void CompareKey();
+    void TakeKeyProgram();
+    // The open comparison made anew for the project as it is now, and shown.
+    void RefreshKeyComparison();
     void Cycles();
     void NewEntry();
     // "Datei exportieren als CSV": the save dialog, then the editor's export.
@@ -166,6 +180,7 @@ class ViewCommands {
     bool m_tableOnly = false;
     std::optional<DateTime> m_referenceDate;
     UndoHistory m_history;
+    KeyComparisonSession m_keyComparison;
 };
 
 }  // namespace vorlan

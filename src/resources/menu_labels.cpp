@@ -6,7 +6,7 @@ namespace {
 
 using T = MenuLabel::Target;
 
-constexpr std::array<MenuLabel, 45> kMenuLabels = {{
+constexpr std::array<MenuLabel, 47> kMenuLabels = {{
     {1, T::Menu, 0},       // Datei
     {2, T::Item, 32771},   // Neu
     {3, T::Item, 32772},   // Öffnen
@@ -52,6 +52,8 @@ constexpr std::array<MenuLabel, 45> kMenuLabels = {{
     {43, T::Item, 32830},  // Astrozeiten täglich berechnen
     {44, T::Item, 32840},  // Drucken
     {45, T::Item, 32841},  // Als PDF exportieren
+    {46, T::Item, 32850},  // no such item
+    {47, T::Item, 32860},  // Mit Projekt vergleichen
 }};
 
 }  // namespace
