@@ -12,6 +12,7 @@ TraceStrip::TraceStrip(ChartMode mode, ProjectState& state, ViewSelection& selec
 
 void TraceStrip::Rebuild() {
     BuildGrid();
+    UpdateComparisonLayer();
     Chart().update();
     update();
 }

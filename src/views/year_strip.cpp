@@ -22,7 +22,7 @@ void YearStrip::Refresh() {
     Chart().SetCurrentColumn(m_selection.week - 1);
     Chart().SetContent(
         {ChartMode::Year, &m_state.farben, &m_grid, m_selection.week, nullptr, ShownChannels()});
-    update();
+    UpdateComparisonLayer();
 }
 
 QString YearStrip::TipText(int row, int index) const {
