@@ -240,6 +240,8 @@ void TransferSequence::Finish() {
         m_view.ShowMessage(OutcomeText(), MessageIcon::Error);
     }
     m_busy.store(false);
+    if (m_finished)
+        m_finished();
 }
 
 bool TransferSequence::LeaveOk() {

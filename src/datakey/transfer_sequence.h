@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -102,6 +103,10 @@ class TransferSequence {
 
     // Waits until the worker has ended.
     void Wait();
+    // Called on the dialog's thread each time a transfer has ended and its outcome has been
+    // shown: the write log and the count of a run of writes follow it. It must not start a
+    // transfer itself, since the worker that announced the end is still ending.
+    void SetFinishedListener(std::function<void()> listener) { m_finished = std::move(listener); }
 
     // From the start of a transfer until its outcome has been shown.
     bool Busy() const { return m_busy.load(); }
@@ -147,6 +152,7 @@ class TransferSequence {
     DataKeyImage m_image;
     TransferOutcome m_outcome;
     int m_reportedPercent = 0;  // worker only
+    std::function<void()> m_finished;
 
     std::atomic<bool> m_busy = false;
     std::atomic<bool> m_succeeded = false;
