@@ -43,6 +43,7 @@ class CliTransferView : public TransferView {
     void SetStatusLine(const std::string&) override {}
     void SetLamps(int) override {}
     void SetProgress(int) override {}
+    void EnableStartAndCancel(bool) override {}
     void EnableOk() override {}
     void RunOnViewThread(const std::function<void()>& call) override { call(); }
     void PostToViewThread(std::function<void()> call) override { call(); }

@@ -112,6 +112,7 @@ bool TransferSequence::Start(const char* statusKey) {
     m_reportedPercent = 0;
     m_busy.store(true);
     m_succeeded.store(false);
+    m_view.EnableStartAndCancel(false);
     m_view.SetLamps(kLampRunning);
     m_view.SetStatusLine(Text(statusKey));
     m_running.store(true);
@@ -152,7 +153,7 @@ TransferOutcome TransferSequence::WriteKey() {
         status != FT_OK)
         outcome = Failed(Kind::WriteFailed, status);
     else if (const FtStatus read = m_i2c.BlockRead(readBack); read != FT_OK)
-        outcome = Failed(Kind::ReadFailed, read);
+        outcome = Failed(Kind::ReadBackFailed, read);
     else if (!std::equal(written.begin(), written.end(), readBack.begin()))
         outcome = Failed(Kind::VerifyFailed, FT_OK);
     else
@@ -211,6 +212,8 @@ std::string TransferSequence::OutcomeMessage() const {
             return Text("18");
         case Kind::VerifyFailed:
             return Text("19");
+        case Kind::ReadBackFailed:
+            return Text("100");
         case Kind::ReadFailed:
             return Text("20");
         case Kind::ImageRefused: {
@@ -239,6 +242,7 @@ void TransferSequence::Finish() {
         m_view.SetProgress(0);
         m_view.ShowMessage(OutcomeText(), MessageIcon::Error);
     }
+    m_view.EnableStartAndCancel(true);
     m_busy.store(false);
     if (m_finished)
         m_finished();

@@ -3,7 +3,10 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace vorlan {
 
@@ -25,6 +28,23 @@ void PlaceOverOwner(QDialog& dialog) {
 }
 
 }  // namespace
+
+void FitToLayout(QWidget& dialog) {
+    QLayout* layout = dialog.layout();
+    if (layout == nullptr)
+        return;
+    layout->activate();
+    // A top-level window's minimum height ignores labels that wrap: with a long text the
+    // layout would squeeze every other row below its height.
+    const int width = std::max(dialog.width(), layout->minimumSize().width());
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                   : layout->totalMinimumSize().height();
+    const int height = std::max(dialog.height(), needed);
+    if (layout->hasHeightForWidth())
+        dialog.setMinimumHeight(std::max(dialog.minimumHeight(), needed));
+    if (width != dialog.width() || height != dialog.height())
+        dialog.resize(width, height);
+}
 
 Desktop CurrentDesktop() {
     Desktop desktop;
@@ -52,12 +72,14 @@ bool DialogPlacer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show || event->spontaneous())
         return QObject::eventFilter(watched, event);
     auto* dialog = qobject_cast<QDialog*>(watched);
-    if (dialog == nullptr || !dialog->isWindow() || dialog->testAttribute(Qt::WA_Moved))
+    if (dialog == nullptr || !dialog->isWindow())
         return QObject::eventFilter(watched, event);
     // The dialog handles its show event first: a message box takes its final size there, and
     // QDialog centres it on its own estimate of the frame. It is placed before it is mapped.
     watched->event(event);
-    PlaceOverOwner(*dialog);
+    FitToLayout(*dialog);
+    if (!dialog->testAttribute(Qt::WA_Moved))
+        PlaceOverOwner(*dialog);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QRect>
 
+class QWidget;
+
 #include "resources/window_placement.h"
 
 namespace vorlan {
@@ -12,7 +14,11 @@ Desktop CurrentDesktop();
 WindowRect ToWindowRect(const QRect& rect);
 QRect ToQRect(const WindowRect& rect);
 
-// Opens every dialog that has an owner window centred over it and wholly on the screen, unless
+// Makes a window at least as large as its layout needs at its width, wrapped labels included.
+void FitToLayout(QWidget& dialog);
+
+// Gives every dialog the size its layout needs (FitToLayout) and opens every dialog that has an
+// owner window centred over it and wholly on the screen, unless
 // the dialog was placed by its own code (the time picker at its cell, the offset dialog where it
 // was left). Installed once on the application.
 class DialogPlacer : public QObject {

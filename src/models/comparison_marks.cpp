@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "models/year_weeks.h"
 #include "timecalc/date_tools.h"
 
 namespace vorlan {
@@ -10,7 +11,6 @@ namespace vorlan {
 namespace {
 
 constexpr int kMinutesPerDay = 1440;
-constexpr int kYearColumns = 52;
 
 // Minute of the reference year at which `day` begins; negative or past the year's end for
 // days outside it.
@@ -44,14 +44,16 @@ ComparisonMarks MarksForView(ViewKind view, const KeyComparison& comparison,
     const int year = comparison.year;
     switch (view) {
         case ViewKind::Year: {
+            const int first = FirstViewWeek(year);
+            const int columns = YearColumnCount(year);
             for (std::size_t k = 0; k < kChannels; ++k)
-                marks[k].assign(kYearColumns, 0);
-            for (int week = 1; week <= kYearColumns; ++week) {
+                marks[k].assign(static_cast<std::size_t>(columns), 0);
+            for (int column = 0; column < columns; ++column) {
                 ComparisonMarks one;
-                MarkSteps(comparison, MinuteOfDay(DayOfViewWeek(year, week, 0), year), 1,
+                MarkSteps(comparison, MinuteOfDay(DayOfViewWeek(year, first + column, 0), year), 1,
                           kWeekDays * kMinutesPerDay, one);
                 for (std::size_t k = 0; k < kChannels; ++k)
-                    marks[k][static_cast<std::size_t>(week - 1)] = one[k][0];
+                    marks[k][static_cast<std::size_t>(column)] = one[k][0];
             }
             break;
         }

@@ -15,7 +15,8 @@ namespace vorlan {
 // and the project.
 using ComparisonMarks = std::array<std::vector<std::uint8_t>, kChannels>;
 
-// Year: the 52 week columns, Monday to Sunday. Week: week `selection.week` in its 10-minute
+// Year: the columns of the year strip, one view week each, Monday to Sunday (year_weeks.h).
+// Week: view week `selection.week` in its 10-minute
 // steps. Day: the minutes of day `selection.day` of that week. Steps outside the reference
 // year are never marked.
 ComparisonMarks MarksForView(ViewKind view, const KeyComparison& comparison,

@@ -4,9 +4,8 @@
 
 namespace vorlan {
 
-FormSize ScrollSize(int primaryScreenWidth, int hScrollOffset) {
-    return {std::max(kReferenceScreenWidth, primaryScreenWidth) + hScrollOffset,
-            kReferenceScreenHeight - 120};
+FormSize ScrollSize(int viewWidth, int stripsWidth, int hScrollOffset) {
+    return {std::max(viewWidth, stripsWidth) + hScrollOffset, kReferenceScreenHeight - 120};
 }
 
 Band TableBand(const ProjectState& state, bool tableOnly, int visibleBottom) {

@@ -16,9 +16,11 @@ struct FormSize {
     int height = 0;
 };
 
-// The scroll size: the wider of the reference and the primary screen plus `hScrollOffset`;
-// always 1024 - 120 high, whatever the screen.
-FormSize ScrollSize(int primaryScreenWidth, int hScrollOffset);
+// The scroll size: as wide as the view's visible area (`viewWidth`), so that a window of any
+// width shows the whole table without scrolling sideways, but never narrower than the strips
+// (`stripsWidth`, which keep their reference layout), plus `hScrollOffset`; always 1024 - 120
+// high, whatever the screen.
+FormSize ScrollSize(int viewWidth, int stripsWidth, int hScrollOffset);
 
 struct Band {
     int top = 0;

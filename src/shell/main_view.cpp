@@ -1,10 +1,10 @@
 #include "shell/main_view.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollBar>
 
 #include "controls/editor_panel.h"
@@ -31,13 +31,8 @@ CVorlanView::CVorlanView(ProjectState& state, const CVermischtes& texts, ShellDi
                          ViewCommands::Files files, QWidget* parent)
     : QScrollArea(parent), m_state(state), m_texts(texts), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("mainView"));
-    ModelDispatcher::Settings settings;
-    settings.recentProjectsFile = files.recentProjects;
-    settings.userProfile = files.userProfile;
-    settings.locationDialog = &dialogs;
-    m_dispatcher = std::make_unique<ModelDispatcher>(state, texts, dialogs.Editor(), settings);
-    m_commands = std::make_unique<ViewCommands>(state, texts, *m_dispatcher, dialogs.Editor(),
-                                                *this, dialogs, std::move(files));
+    m_commands = std::make_unique<ViewCommands>(state, texts, dialogs.Editor(), *this, dialogs,
+                                                std::move(files), &dialogs);
     BuildForm();
 }
 
@@ -51,18 +46,11 @@ void CVorlanView::BuildForm() {
     QPalette palette = m_form->palette();
     palette.setColor(QPalette::Window, ToQColor(m_state.farben[ColourKey::VIEWBG]));
     m_form->setPalette(palette);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const FormSize size = ScrollSize(screen ? screen->geometry().width() : kReferenceScreenWidth,
-                                     m_state.hScrollOffset);
-    m_form->resize(size.width, size.height);
 
     m_panel = new EditorPanel(m_form);
     m_panel->setObjectName(QStringLiteral("editorPanel"));
     connect(m_panel, &EditorPanel::newEntryRequested, this,
             [this] { OnCommand(command::kNewEntry); });
-    // An edit in the table is a step of the undo history, and the strips follow it.
-    connect(m_panel, &EditorPanel::entryChanged, this, [this] { m_commands->EntriesChanged(); });
-    connect(m_panel, &EditorPanel::entryChanged, this, &CVorlanView::commandStatesChanged);
     m_dialogs.SetEditorTable(m_panel->Table());
     for (auto& shown : m_shown)
         shown.fill(true);
@@ -88,7 +76,26 @@ QAbstractButton* CVorlanView::ChannelBox(int strip, int channel) const {
     return calendar == nullptr ? nullptr : &calendar->ChannelSwitch(channel);
 }
 
+int CVorlanView::VisibleWidth() const {
+    // The room the view has, less the vertical scroll bar that the form's fixed height needs on
+    // screens lower than the reference.
+    const QSize room = maximumViewportSize();
+    const bool scrollsDown = m_form->height() > room.height();
+    return room.width() - (scrollsDown ? verticalScrollBar()->sizeHint().width() : 0);
+}
+
+void CVorlanView::FitFormWidth() {
+    int stripsWidth = 0;
+    for (int strip = 0; strip < kStripCount; ++strip) {
+        if (const CalendarStrip* calendar = Strip(strip))
+            stripsWidth = std::max(stripsWidth, calendar->width());
+    }
+    const FormSize size = ScrollSize(VisibleWidth(), stripsWidth, m_state.hScrollOffset);
+    m_form->resize(size.width, size.height);
+}
+
 void CVorlanView::PlaceBands() {
+    FitFormWidth();
     const int visibleBottom = verticalScrollBar()->value() + viewport()->height();
     const Band table = TableBand(m_state, m_commands->TableOnly(), visibleBottom);
     const int width = m_form->width();
@@ -145,6 +152,10 @@ void CVorlanView::EditorDestroying() {
 void CVorlanView::EditorRowsChanged() {
     m_panel->RefreshRows();
     m_panel->UpdatePlacesLabel();
+}
+
+void CVorlanView::CommandStatesChanged() {
+    Q_EMIT commandStatesChanged();
 }
 
 void CVorlanView::ArrangeControls() {
@@ -278,7 +289,7 @@ void CVorlanView::ShowPassingNote(const std::string& text) {
 
 void CVorlanView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
-    m_commands->Execute(command::kArrange);
+    m_commands->Arrange();
 }
 
 void CVorlanView::scrollContentsBy(int dx, int dy) {

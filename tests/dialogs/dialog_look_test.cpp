@@ -1,10 +1,13 @@
 // Every dialog of this folder as a user sees it, with the installed texts in German and in
-// English: no label or button may be narrower than its text needs. With VORLAN_GRAB_DIR set,
+// English: no label or button may be narrower than its text needs, no field lower than its own
+// minimum. With VORLAN_GRAB_DIR set,
 // each dialog is also saved there as a PNG to look at.
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 #include <filesystem>
 
@@ -13,6 +16,7 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/channel_names_dialog.h"
 #include "dialogs/clock_type_dialog.h"
+#include "dialogs/dialog_placement.h"
 #include "dialogs/holiday_dialog.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/location_dialog.h"
@@ -45,6 +49,15 @@ QStringList CutTexts(QWidget* dialog) {
         if (button->isVisible() && !button->text().isEmpty() &&
             button->width() < button->sizeHint().width())
             cut << button->objectName() + ": " + button->text();
+    }
+    for (QWidget* field : dialog->findChildren<QWidget*>()) {
+        const bool isField = qobject_cast<QComboBox*>(field) || qobject_cast<QLineEdit*>(field) ||
+                             qobject_cast<QAbstractSpinBox*>(field);
+        // Qt's own parts of a field (the edit inside a spin box) are sized by the field.
+        const bool part = field->objectName().startsWith(QLatin1String("qt_"));
+        if (isField && !part && field->isVisible() &&
+            field->height() < field->minimumSizeHint().height())
+            cut << field->objectName() + QStringLiteral(": %1 px high").arg(field->height());
     }
     return cut;
 }
@@ -99,7 +112,11 @@ class DialogLookTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void initTestCase() { QuietOffscreenPlatform(); }
+    // The program sizes and places its dialogs with the placer.
+    void initTestCase() {
+        QuietOffscreenPlatform();
+        qApp->installEventFilter(&m_placer);
+    }
 
     void noTextIsCut_data() {
         QTest::addColumn<QString>("language");
@@ -143,6 +160,12 @@ class DialogLookTest : public QObject {
                      UserProfile profile(i.folder / "profile.conf");
                      EditLocation(i.state, i.texts, profile);
                  },
+                 // As the first astro time opens it, with the reason above.
+                 [&] {
+                     UserProfile profile(i.folder / "profile.conf");
+                     EditLocation(i.state, i.texts, profile, nullptr,
+                                  i.texts.GetString("PROMPTS", "13"));
+                 },
                  [&] { ShowHolidayTable(i.texts, DateTime::FromDate(2011, 5, 1)); },
                  [&] { ShowAbout(i.config, i.texts); },
                  [&] { ShowSplash(i.config.folders); },
@@ -170,7 +193,7 @@ class DialogLookTest : public QObject {
              Pickers(DateTime::FromDate(2011, 5, 1), DateTime::FromDate(2011, 5, 9)), Option(0)});
         runWizard(familie::kTalaAstro,
                   {Channels({1}), Pick(0), Pick(0), Switch(true), Days({-1}), Offset(10)});
-        QCOMPARE(shown, 8 + 5 + 6);
+        QCOMPARE(shown, 9 + 5 + 6);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         // In German the walk sees German-only texts, so in English their absence means something.
         if (language == "English")
@@ -178,6 +201,9 @@ class DialogLookTest : public QObject {
         else
             QVERIFY(!german.isEmpty());
     }
+
+  private:
+    DialogPlacer m_placer;
 };
 
 QTEST_MAIN(DialogLookTest)

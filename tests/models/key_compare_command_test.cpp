@@ -24,22 +24,21 @@ class KeyCompareCommandTest : public ::testing::Test {
         for (std::size_t i = 0; i < 26; ++i)
             state.zeichenTabelle[i] = {static_cast<std::int32_t>('A' + i), static_cast<char32_t>(U'A' + i)};
         state.projektOrdner = folder / "projects/";
-        ModelDispatcher::Settings settings;
-        settings.recentProjectsFile = folder / "recent.ini";
-        settings.userProfile = folder / "profile.conf";
-        dispatcher = std::make_unique<ModelDispatcher>(state, texts, port, settings);
+        host.wizard = [](CClockEditor& editor) {
+            for (const m_felder& entry : Program(6))
+                editor.AddEntryRow(entry);
+            return 1;
+        };
         commands = std::make_unique<ViewCommands>(
-            state, texts, *dispatcher, port, host, host,
+            state, texts, port, host, host,
             ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
         commands->SetAstroReferenceDate(DateTime::FromDate(2011, 6, 21));
         commands->BuildEditor();
-        for (const m_felder& entry : Program(6))
-            dispatcher->Editor()->AddEntryRow(entry);
         state.kanalName[0] = "HOF";
         state.kanalNameGesetzt[0] = 1;
         // The program becomes the history's first step.
-        commands->Execute(command::kRecalculate);
-        ASSERT_EQ(commands->History().UndoName(), undo_text::kEditEntry);
+        commands->Execute(command::kNewEntry);
+        ASSERT_EQ(commands->History().UndoName(), undo_text::kNewEntries);
         host.calls.clear();
     }
 
@@ -71,21 +70,20 @@ class KeyCompareCommandTest : public ::testing::Test {
     ProjectState state;
     test::ScriptedEditorPort port;
     test::RecordingHost host;
-    std::unique_ptr<ModelDispatcher> dispatcher;
     std::unique_ptr<ViewCommands> commands;
 };
 
 TEST_F(KeyCompareCommandTest, ComparingLeavesTheProjectAsItIs) {
     host.keyImage = Key(Program(7), "TOR");
-    const std::vector<m_felder> before = dispatcher->Editor()->Entries();
+    const std::vector<m_felder> before = commands->Editor()->Entries();
     commands->Execute(command::kCompareKey);
     EXPECT_TRUE(host.Called("read key"));
     EXPECT_EQ(LastShown(), "comparison differs");
     ASSERT_TRUE(commands->Comparison().Open());
     EXPECT_EQ(commands->Comparison().Current()->names.size(), 1u);
-    EXPECT_EQ(dispatcher->Editor()->Entries(), before);
+    EXPECT_EQ(commands->Editor()->Entries(), before);
     EXPECT_EQ(state.kanalName[0], "HOF");
-    EXPECT_EQ(commands->History().UndoName(), undo_text::kEditEntry);
+    EXPECT_EQ(commands->History().UndoName(), undo_text::kNewEntries);
     EXPECT_FALSE(commands->History().CanRedo());
 }
 
@@ -96,15 +94,15 @@ TEST_F(KeyCompareCommandTest, TakingTheKeysProgramOverIsOneUndoStep) {
     commands->Execute(command::kTakeKeyProgram);
     EXPECT_EQ(LastShown(), "comparison identical");
     EXPECT_EQ(state.kanalName[0], "TOR");
-    ASSERT_EQ(dispatcher->Editor()->Entries().size(), 2u);
-    EXPECT_EQ(dispatcher->Editor()->Entries()[0].uhrzeit.Format("%H:%M"), "07:00");
+    ASSERT_EQ(commands->Editor()->Entries().size(), 2u);
+    EXPECT_EQ(commands->Editor()->Entries()[0].uhrzeit.Format("%H:%M"), "07:00");
     EXPECT_EQ(commands->History().UndoName(), undo_text::kTakeKeyProgram);
 
     commands->Execute(command::kUndo);
     EXPECT_EQ(LastShown(), "comparison differs");
     EXPECT_EQ(state.kanalName[0], "HOF");
-    EXPECT_EQ(dispatcher->Editor()->Entries()[0].uhrzeit.Format("%H:%M"), "06:00");
-    EXPECT_EQ(commands->History().UndoName(), undo_text::kEditEntry);
+    EXPECT_EQ(commands->Editor()->Entries()[0].uhrzeit.Format("%H:%M"), "06:00");
+    EXPECT_EQ(commands->History().UndoName(), undo_text::kNewEntries);
 }
 
 TEST_F(KeyCompareCommandTest, AClosedComparisonIsGoneFromTheViews) {
@@ -118,7 +116,7 @@ TEST_F(KeyCompareCommandTest, AClosedComparisonIsGoneFromTheViews) {
     commands->Execute(command::kTakeKeyProgram);
     EXPECT_FALSE(host.Called("comparison differs"));
     EXPECT_EQ(state.kanalName[0], "HOF");
-    EXPECT_EQ(commands->History().UndoName(), undo_text::kEditEntry);
+    EXPECT_EQ(commands->History().UndoName(), undo_text::kNewEntries);
 }
 
 TEST_F(KeyCompareCommandTest, NoComparisonWithoutAKeyThatCanBeCompared) {

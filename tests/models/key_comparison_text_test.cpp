@@ -9,7 +9,9 @@
 namespace vorlan {
 namespace {
 
-constexpr int kYear = 2011;  // 1 January is a Saturday; week 1 begins on Monday 3 January
+// 1 January is the Saturday of view week 0, the year strip's first column; week 1 begins on
+// Monday 3 January.
+constexpr int kYear = 2011;
 constexpr int kJanuary3 = 2 * 1440;
 
 // Records on channel 1, a name on channel 3 and a cycle differ; the light on channel 1 goes
@@ -113,25 +115,30 @@ std::vector<int> WeekdayMornings() {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, ComparisonMarksTest,
-    ::testing::Values(MarksCase{"Year", ViewKind::Year, {1, 0}, {0, 1}},
+    ::testing::Values(MarksCase{"Year", ViewKind::Year, {1, 0}, {1, 2}},
                       MarksCase{"Week", ViewKind::Week, {2, 0}, WeekdayMornings()},
                       MarksCase{"WeekWithout", ViewKind::Week, {3, 0}, {}},
                       MarksCase{"Day", ViewKind::Day, {1, 4}, Range(6 * 60, 6 * 60 + 59)},
                       MarksCase{"Weekend", ViewKind::Day, {1, 5}, {}}),
     [](const ::testing::TestParamInfo<MarksCase>& info) { return info.param.name; });
 
-// Week 52 of 2011 ends on Sunday 1 January 2012, a day the minute grids of 2011 do not hold:
-// the first day of 2011 must not show there.
+// 1 January 2011 shows in the year strip's first column and on its own day; week 52 of 2011
+// ends on Sunday 1 January 2012, a day the minute grids of 2011 do not hold, where it must not
+// show again.
 TEST(ComparisonMarks, DaysOutsideTheYearStayUnmarked) {
     KeyComparison comparison;
     comparison.year = kYear;
     comparison.minutes.push_back({0, 1440, {{0, 1439, true, false}}});  // 1 January 2011
+    const ComparisonMarks year = MarksForView(ViewKind::Year, comparison, {1, 0});
+    ASSERT_EQ(year[0].size(), 53u);
+    EXPECT_EQ(year[0][0], 1);
+    EXPECT_EQ(std::count(year[0].begin(), year[0].end(), 1), 1);
+    const ComparisonMarks saturday = MarksForView(ViewKind::Day, comparison, {0, 5});
+    EXPECT_EQ(std::count(saturday[0].begin(), saturday[0].end(), 1), 1440);
     const ComparisonMarks week = MarksForView(ViewKind::Week, comparison, {52, 0});
     EXPECT_EQ(std::count(week[0].begin(), week[0].end(), 1), 0);
     const ComparisonMarks sunday = MarksForView(ViewKind::Day, comparison, {52, 6});
     EXPECT_EQ(std::count(sunday[0].begin(), sunday[0].end(), 1), 0);
-    const ComparisonMarks year = MarksForView(ViewKind::Year, comparison, {1, 0});
-    EXPECT_EQ(std::count(year[0].begin(), year[0].end(), 1), 0);
 }
 
 }  // namespace

@@ -7,16 +7,17 @@
 namespace vorlan {
 namespace {
 
-TEST(ViewLayout, ScrollSizeTakesTheWiderScreenAndAFixedHeight) {
+TEST(ViewLayout, ScrollSizeFollowsTheViewDownToTheStripsAndHasAFixedHeight) {
     struct Case {
-        int screenWidth;
+        int viewWidth;
+        int stripsWidth;
         int offset;
         int width;
     };
-    for (const Case c :
-         {Case{1024, 0, 1280}, Case{1280, 40, 1320}, Case{1920, 0, 1920}, Case{2560, 25, 2585}}) {
-        const FormSize size = ScrollSize(c.screenWidth, c.offset);
-        EXPECT_EQ(size.width, c.width) << c.screenWidth;
+    for (const Case c : {Case{1351, 1180, 0, 1351}, Case{1265, 1180, 40, 1305},
+                         Case{1009, 1180, 0, 1180}, Case{1905, 0, 25, 1930}}) {
+        const FormSize size = ScrollSize(c.viewWidth, c.stripsWidth, c.offset);
+        EXPECT_EQ(size.width, c.width) << c.viewWidth;
         EXPECT_EQ(size.height, 904);
     }
 }

@@ -36,7 +36,7 @@ std::vector<m_felder> Light(int onHour) {
 // The project's entries replaced as an edit would, through the one road of a change.
 void SetEntries(Program& program, const std::vector<m_felder>& entries) {
     program.Editor().RestoreEntries(entries);
-    program.View().Commands().EntriesChanged();
+    program.View().Commands().ProjectChangedBy(command::kNewEntry);
 }
 
 // The first step of channel 1 the layer marks in the week strip.
