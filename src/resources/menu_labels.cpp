@@ -53,7 +53,7 @@ constexpr std::array<MenuLabel, 48> kMenuLabels = {{
     {44, T::Item, 32840},  // Drucken
     {45, T::Item, 32841},  // Als PDF exportieren
     {46, T::Item, 32850},  // no such item (the line is kept for another item)
-    {47, T::Item, 32860},  // no such item (the line is kept for another item)
+    {47, T::Item, 32860},  // Mit Projekt vergleichen
     {48, T::Item, 32890},  // Kanal kopieren
 }};
 

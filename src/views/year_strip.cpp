@@ -24,7 +24,7 @@ void YearStrip::Refresh() {
     Chart().SetCurrentColumn(m_selection.week - FirstViewWeek(year));
     Chart().SetContent({ChartMode::Year, &m_state.farben, &m_grid, m_selection.week, nullptr,
                         ShownChannels(), year});
-    update();
+    UpdateComparisonLayer();
 }
 
 QString YearStrip::TipText(int row, int index) const {
