@@ -5,6 +5,7 @@
 
 #include "controls/qt_bridge.h"
 #include "dialogs/picker_values.h"
+#include "models/holiday_texts.h"
 #include "timecalc/holidays.h"
 #include "ui_holiday_dialog.h"
 
@@ -28,10 +29,10 @@ class HolidayTable {
         const auto rows = feiertage.Rows(picked.year());
         for (int row = 0; row < CFeiertage::kRows; ++row) {
             m_names[row]->setText(UiText(m_texts, "PUB", std::to_string(rows[row].nameKey)));
-            m_dates[row]->setText(ToQString(rows[row].DateText()));
+            m_dates[row]->setText(ToQString(HolidayDateText(m_texts, rows[row].datum)));
         }
-        m_ui.weekLabel->setText(ToQString(
-            feiertage.WeekLabel(DateTime::FromDate(picked.year(), picked.month(), picked.day()))));
+        m_ui.weekLabel->setText(ToQString(HolidayWeekText(
+            m_texts, DateTime::FromDate(picked.year(), picked.month(), picked.day()))));
     }
 
   private:

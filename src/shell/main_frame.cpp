@@ -193,7 +193,7 @@ void CMainFrame::RelabelMenu() {
         const QString text = QString::fromStdString(m_texts.ReadLine("MENUES.TXT", label.line));
         if (label.target == MenuLabel::Target::Menu) {
             m_menus.at(static_cast<std::size_t>(label.id))->setTitle(text);
-        } else if (QAction* action = Action(label.id); action && label.id != kToolbarItem) {
+        } else if (QAction* action = Action(label.id)) {
             action->setText(text);
         }
     }

@@ -86,7 +86,8 @@ void MainFrameTest::menusCarryTheTextsOfTheMenuFile() {
             QCOMPARE(action->text(), line(label.line));
         }
     }
-    QCOMPARE(frame.Action(command::kToolbar)->text(), QStringLiteral("Tool&bar"));
+    // The tool-bar toggle too speaks the language of the menus.
+    QCOMPARE(frame.Action(command::kToolbar)->text(), QStringLiteral("Sym&bolleiste"));
     for (int removed : kRemovedMenuItems)
         QVERIFY(frame.Action(removed) == nullptr);
     QCOMPARE(frame.menuBar()->actions().size(), kMenuCount);
