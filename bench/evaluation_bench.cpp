@@ -1,6 +1,7 @@
 // Evaluation of a full project, as an installer would fill a Quin clock of 4 channels and 300
-// places in a leap year, beside the plain evaluation and beside the floor: taking the four
-// grids and writing them once with a constant. The recalculation runs once more with the astro
+// places in a leap year, beside the plain evaluation and beside the floor: taking what the
+// engine must write (the four minute grids and the four source grids) and writing it once with
+// a constant. The recalculation runs once more with the astro
 // entries at each day's own sun time, which may take at most twice as long.
 //
 //   build/bin/bench_evaluation --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -61,14 +62,19 @@ void BM_EngineFreshGrids(benchmark::State& bench) {
     }
 }
 
-// The floor: taking the four grids and writing each cell once.
+// The floor: taking the four minute grids and the four source grids and writing each cell
+// once, as every evaluation must.
 void BM_FloorFreshGrids(benchmark::State& bench) {
     const auto cells = static_cast<std::size_t>(QuinState().minutenImJahr);
     for (auto _ : bench) {
         std::array<std::vector<std::uint32_t>, kChannels> grids;
-        for (auto& grid : grids)
-            grid.assign(cells, 0x21);
+        std::array<std::vector<std::uint16_t>, kChannels> sources;
+        for (std::size_t k = 0; k < kChannels; ++k) {
+            grids[k].assign(cells, 0x21);
+            sources[k].assign(cells, 1);
+        }
         benchmark::DoNotOptimize(grids[3].data());
+        benchmark::DoNotOptimize(sources[3].data());
     }
 }
 

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
 
     vorlan::CVorlanApp program({});
     vorlan::QtShellDialogs dialogs(program.State(), program.Texts(), program.Config(),
-                                   program.AdapterChoice());
+                                   [&program] { return program.Adapter(); });
     program.SetDialogs(dialogs);
     const bool started = program.Start();
     // The window is painted once the X server has mapped it.

@@ -37,8 +37,7 @@ void BM_UndoHistory(benchmark::State& bench) {
     ProjectState state = test::QuinState();
     const CVermischtes texts;
     QuietPort port;
-    CClockEditor editor(familie::kQuin, state, texts, port,
-                        DateTime::FromDate(test::kYear, 6, 21));
+    CClockEditor editor(familie::kQuin, state, texts, port, DateTime::FromDate(test::kYear, 6, 21));
     for (const m_felder& entry : test::InstallerProject())
         editor.AddEntryRow(entry);
     int active = 0;
@@ -53,11 +52,12 @@ void BM_UndoHistory(benchmark::State& bench) {
     std::size_t bytes = 0;
     for (auto _ : bench) {
         UndoHistory history;
-        const auto snapshot = [&] {
-            return ProjectSnapshot{editor.Entries(), ProjectSettings::FromState(state)};
-        };
+        const auto snapshot = [&] { return ProjectSnapshot{editor.Entries(), state.Data()}; };
         history.Reset(snapshot());
-        editor.SetEditListener([&](int nameKey) { history.Record(nameKey, snapshot()); });
+        ProjectChanges changes;
+        changes.Follow(
+            [&](const ProjectChange& change) { history.Record(change.stepName, snapshot()); });
+        editor.NotifyChangesTo(&changes);
         Clock::time_point begin = Clock::now();
         for (int i = 0; i < kEdits; ++i) {
             const int row = rows[static_cast<std::size_t>(i * 7) % rows.size()];
@@ -78,7 +78,7 @@ void BM_UndoHistory(benchmark::State& bench) {
             bench.SkipWithError(("edits recorded: " + std::to_string(history.StepCount())).c_str());
             break;
         }
-        editor.SetEditListener({});
+        editor.NotifyChangesTo(nullptr);
     }
     bench.counters["rows"] = editor.RowCount();
     bench.counters["edited_rows"] = static_cast<double>(rows.size());

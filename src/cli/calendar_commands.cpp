@@ -2,7 +2,11 @@
 #include <utility>
 
 #include "cli/commands.h"
+#include "resources/terminal_text.h"
+#include "resources/user_profile.h"
+#include "resources/user_settings.h"
 #include "timecalc/date_tools.h"
+#include "timecalc/holiday_file.h"
 #include "timecalc/holidays.h"
 
 namespace vorlan::cli {
@@ -46,6 +50,64 @@ void PrintHolidays(int year) {
     PrintJson({{"year", year}, {"rows", rows}});
 }
 
+// The regional holidays in the language the program shows.
+struct RegionalHolidays {
+    std::vector<HolidayCountry> countries;
+    std::string language;
+
+    explicit RegionalHolidays(const CliContext& context) {
+        ProgramFolders folders = CliProgramFolders(context);
+        UserProfile profile;
+        language = UserLanguage(folders, profile);
+        countries = LoadHolidayCountries(folders.IniFolder());
+    }
+};
+
+void PrintRegionalHolidays(const CliContext& context, int year, const std::string& code) {
+    CheckYear(year);
+    const RegionalHolidays holidays(context);
+    const std::optional<HolidayRegionChoice> choice =
+        FindRegionChoice(holidays.countries, code);
+    if (!choice)
+        throw CliError("unknown region '" + TerminalSafe(code) + "' (see holidays --regions)");
+    nlohmann::json rows = nlohmann::json::array();
+    for (const HolidayDate& day : HolidaysOf(*choice, year)) {
+        rows.push_back({{"date", DateJson(day.datum)},
+                        {"name", day.holiday->names.In(holidays.language)},
+                        {"rule", HolidayRuleWord(day.holiday->rule.kind)}});
+    }
+    PrintJson({{"year", year}, {"region", choice->Code()}, {"rows", rows}});
+}
+
+void PrintHolidayRegions(const CliContext& context) {
+    const RegionalHolidays holidays(context);
+    nlohmann::json regions = nlohmann::json::array();
+    for (const HolidayRegionChoice& choice : AllRegionChoices(holidays.countries))
+        regions.push_back({{"code", choice.Code()}, {"name", choice.Name(holidays.language)}});
+    PrintJson({{"regions", regions}});
+}
+
+struct HolidayOptions {
+    std::optional<int> year;
+    std::string region;
+    bool regions = false;
+};
+
+void RunHolidays(const CliContext& context, const HolidayOptions& options) {
+    if (options.regions) {
+        if (options.year || !options.region.empty())
+            throw CliError("--regions takes no year and no --region", 2);
+        PrintHolidayRegions(context);
+        return;
+    }
+    if (!options.year)
+        throw CliError("holidays needs a YEAR (or --regions)", 2);
+    if (options.region.empty())
+        PrintHolidays(*options.year);
+    else
+        PrintRegionalHolidays(context, *options.year, options.region);
+}
+
 void PrintWeekStart(int year, int week) {
     CheckYear(year);
     if (week < 1 || week > 53)
@@ -57,7 +119,7 @@ void PrintWeekStart(int year, int week) {
 
 }  // namespace
 
-void RegisterCalendarCommands(CLI::App& app, CliContext&) {
+void RegisterCalendarCommands(CLI::App& app, CliContext& context) {
     auto dateText = std::make_shared<std::string>();
     auto* date = app.add_subcommand("date", "calendar facts of one date");
     date->add_option("DATE", *dateText, "YYYY-MM-DD")->required();
@@ -68,10 +130,14 @@ void RegisterCalendarCommands(CLI::App& app, CliContext&) {
     easter->add_option("YEAR", *easterYear)->required();
     easter->callback([easterYear] { PrintEaster(*easterYear); });
 
-    auto holidayYear = std::make_shared<int>();
+    auto holidayOptions = std::make_shared<HolidayOptions>();
     auto* holidays = app.add_subcommand("holidays", "the holiday table of a year");
-    holidays->add_option("YEAR", *holidayYear)->required();
-    holidays->callback([holidayYear] { PrintHolidays(*holidayYear); });
+    holidays->add_option("YEAR", holidayOptions->year);
+    holidays->add_option("--region", holidayOptions->region,
+                         "the public holidays of a country or region, e.g. DE-BY, AT-9, CH");
+    holidays->add_flag("--regions", holidayOptions->regions, "the countries and regions");
+    holidays->callback(
+        [holidayOptions, &context] { RunHolidays(context, *holidayOptions); });
 
     auto week = std::make_shared<std::pair<int, int>>();
     auto* weekStart = app.add_subcommand("week-start", "the Monday that begins a calendar week");

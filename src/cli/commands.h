@@ -79,6 +79,8 @@ void RegisterKeyCommands(CLI::App& app, CliContext& context);
 void RegisterEvaluateCommands(CLI::App& app, CliContext& context);
 // Adds write and read to the key commands; after RegisterKeyCommands.
 void RegisterAdapterCommands(CLI::App& app, CliContext& context);
+// Adds compare to the key commands; after RegisterKeyCommands.
+void RegisterKeyCompareCommand(CLI::App& app, CliContext& context);
 void RegisterRenderCommand(CLI::App& app, CliContext& context);
 void RegisterReportCommand(CLI::App& app, CliContext& context);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "datakey/hex_bytes.h"
 #include "datakey/name_block.h"
 #include "timecalc/byte_codec.h"
 
@@ -15,13 +16,6 @@ std::string Format(const char* format, Args... args) {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, format, args...);
     return buffer;
-}
-
-std::string HexBytes(const std::uint8_t* bytes, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i)
-        text += Format(i == 0 ? "%02X" : " %02X", bytes[i]);
-    return text;
 }
 
 std::string DayMonth(const DateTime& date) {
@@ -142,7 +136,7 @@ std::string Slots(const DataKeyImage& image, int bezugsJahr) {
         Record r;
         std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(offset), kRecordBytes, r.begin());
         text += Format("slot %3d  offset %4zu  %s  ", slot, offset,
-                       HexBytes(r.data(), kRecordBytes).c_str());
+                       HexBytes({r.data(), kRecordBytes}).c_str());
         text += Meaning(r, bezugsJahr);
         if (outside) {
             text += "  (outside the layout: not read)";
@@ -178,7 +172,7 @@ std::string Names(const DataKeyImage& image, const CharMap& map) {
         const std::span<const std::uint8_t, kNameBytes> name(bytes, kNameBytes);
         text +=
             Format("name %zu  offset %4zu  \"%s\"  %s\n", k + 1, kNameBlockOffset + kNameBytes * k,
-                   DecodeChannelName(name, map).c_str(), HexBytes(bytes, kNameChars).c_str());
+                   DecodeChannelName(name, map).c_str(), HexBytes({bytes, kNameChars}).c_str());
     }
     return text;
 }

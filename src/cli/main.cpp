@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     RegisterKeyCommands(app, context);
     RegisterEvaluateCommands(app, context);
     RegisterAdapterCommands(app, context);
+    RegisterKeyCompareCommand(app, context);
     RegisterRenderCommand(app, context);
     RegisterReportCommand(app, context);
 

@@ -26,6 +26,7 @@ struct RenderCommand {
     int week = 1;
     int day = 0;
     int hour = 0;
+    std::string date;
     std::string hide;
     bool whole = false;
 };
@@ -73,7 +74,7 @@ ViewWindow MakeView(const RenderCommand& command, EditorProject& project, ViewSe
     if (command.view == "day")
         return StripWindow(std::make_unique<DayStrip>(state, selection, texts), hidden);
     auto dialog = std::make_unique<HourDialog>(
-        state, texts, DayOfViewWeek(state.bezugsJahr, command.week, command.day), command.hour);
+        state, texts, DayOfViewWeek(state.bezugsJahr, selection.week, selection.day), command.hour);
     for (int k = 0; k < kChannels; ++k) {
         if (hidden[static_cast<std::size_t>(k)])
             dialog->SetChannelShown(k, false);
@@ -98,6 +99,35 @@ void CheckRange(const char* option, int value, int low, int high) {
     }
 }
 
+// The week and day to show: those that hold --date, which must be a day of the reference
+// year, or --week and --day.
+ViewSelection SelectionOf(const RenderCommand& command, int year) {
+    if (command.date.empty()) {
+        CheckRange("--week", command.week, 1, ViewWeekCount(year));
+        return {command.week, command.day};
+    }
+    const DateTime date = ParseIsoDate(command.date);
+    if (!InReferenceYear(date, year)) {
+        throw CliError(
+            "--date " + command.date + " is no day of the reference year " + std::to_string(year),
+            2);
+    }
+    return SelectionOfDate(date, year);
+}
+
+// The week view's seven days, Monday first, and which of them lie in the reference year.
+void AddWeekDays(nlohmann::json& out, const ViewSelection& selection, int year) {
+    nlohmann::json days = nlohmann::json::array();
+    nlohmann::json inYear = nlohmann::json::array();
+    for (int day = 0; day < kWeekDays; ++day) {
+        const DateTime date = DayOfViewWeek(year, selection.week, day);
+        days.push_back(DateJson(date));
+        inYear.push_back(InReferenceYear(date, year));
+    }
+    out["days"] = days;
+    out["inYear"] = inYear;
+}
+
 void Render(const CliContext& context, const RenderCommand& command) {
     CheckRange("--day", command.day, 0, kWeekDays - 1);
     CheckRange("--hour", command.hour, 0, 23);
@@ -105,10 +135,10 @@ void Render(const CliContext& context, const RenderCommand& command) {
 
     const auto project = OpenThroughEditor(context, command.options, command.file);
     ProjectState& state = project->session->state;
-    CheckRange("--week", command.week, 1, ViewWeekCount(state.bezugsJahr));
+    const int year = state.bezugsJahr;
+    ViewSelection selection = SelectionOf(command, year);
     state.farben = project->session->config.farben;
     EvaluateProgram(state, project->editor->Entries(), project->editor->WriteBoxes());
-    ViewSelection selection{command.week, command.day};
 
     const auto gui = StartGui();
     const ViewWindow view = MakeView(command, *project, selection, hidden);
@@ -117,7 +147,7 @@ void Render(const CliContext& context, const RenderCommand& command) {
         throw CliError(command.output + ": cannot be written", 1);
 
     const StripGeometry& g = view.chart->Geometry();
-    PrintJson(
+    nlohmann::json out(
         {{"view", command.view},
          {"width", g.Width()},
          {"height", g.Height()},
@@ -127,13 +157,16 @@ void Render(const CliContext& context, const RenderCommand& command) {
          {"rows", g.Rows()},
          {"columns", g.Columns()},
          {"steps", g.Steps()},
-         {"year", state.bezugsJahr},
-         {"week", command.week},
-         {"day", command.day},
+         {"year", year},
+         {"week", CalendarWeekOfViewWeek(year, selection.week)},
+         {"day", selection.day},
          {"hour", command.hour},
          {"date", command.view == "year"
                       ? nlohmann::json(nullptr)
-                      : DateJson(DayOfViewWeek(state.bezugsJahr, command.week, command.day))}});
+                      : DateJson(DayOfViewWeek(year, selection.week, selection.day))}});
+    if (command.view == "week" && !command.date.empty())
+        AddWeekDays(out, selection, year);
+    PrintJson(out);
 }
 
 }  // namespace
@@ -147,10 +180,15 @@ void RegisterRenderCommand(CLI::App& app, CliContext& context) {
         ->check(CLI::IsMember({"year", "week", "day", "hour"}));
     render->add_option("FILE", command->file, "project file (.cld)")->required();
     render->add_option("-o", command->output, "PNG file to write")->required();
-    render->add_option("--week", command->week,
-                       "week 1..52, or 53 in a year that has it (default 1)");
-    render->add_option("--day", command->day, "day of the week, 0 = Monday .. 6 (default 0)");
+    auto* week = render->add_option("--week", command->week,
+                                    "week 1..52, or 53 in a year that has it (default 1)");
+    auto* day =
+        render->add_option("--day", command->day, "day of the week, 0 = Monday .. 6 (default 0)");
     render->add_option("--hour", command->hour, "hour 0..23 (default 0)");
+    auto* date =
+        render->add_option("--date", command->date,
+                           "YYYY-MM-DD: the week and day that hold this day of the reference year");
+    date->excludes(week)->excludes(day);
     render->add_option("--hide", command->hide, "channels switched off, e.g. 24");
     render->add_flag("--whole", command->whole,
                      "the whole view with titles, switches and legend instead of the chart");

@@ -33,12 +33,12 @@ std::string LanguageFolder(const std::string& iniFolder, const std::string& lang
 }
 
 void Report(const CliContext& context, const ReportCommand& command) {
-    if (command.week < 1 || command.week > kYearWeeks)
-        throw CliError("--week must lie between 1 and " + std::to_string(kYearWeeks), 2);
-
     const auto project = OpenThroughEditor(context, command.options, command.file);
     Session& session = *project->session;
     ProjectState& state = session.state;
+    const int weeks = ViewWeekCount(state.bezugsJahr);
+    if (command.week < 1 || command.week > weeks)
+        throw CliError("--week must lie between 1 and " + std::to_string(weeks), 2);
     state.farben = session.config.farben;
     // The stored location's city, from the coordinates file beside the text tables.
     ReportOccasion occasion{Today(), {}, command.week};

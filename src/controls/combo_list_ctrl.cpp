@@ -103,11 +103,8 @@ bool ComboListCtrl::OpenCombo(int row, int column, const std::vector<std::string
     if (!m_combo) {
         m_combo = new InPlaceCombo(viewport());
         connect(m_combo, &InPlaceCombo::choiceChanged, this, &ComboListCtrl::comboSelected);
-        connect(m_combo, &InPlaceCombo::closed, this,
-                [this](int r, int c, const QString& text, bool cancelled) {
-                    setFocus(Qt::OtherFocusReason);
-                    Q_EMIT comboClosed(r, c, text, cancelled);
-                });
+        // The edit is done: the keys go to the table again.
+        connect(m_combo, &InPlaceCombo::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
     }
     m_combo->Open(row, column, items, index.data(Qt::DisplayRole).toString(), cell);
     return true;

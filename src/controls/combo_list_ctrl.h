@@ -55,8 +55,6 @@ class ComboListCtrl : public QTableView {
     void checkBoxClicked(int row, int column, bool checked);
     // An item was chosen in the open combo (also when Escape chooses the old item again).
     void comboSelected(int row, int column, int index);
-    // The combo closed: the edit-done report.
-    void comboClosed(int row, int column, const QString& text, bool cancelled);
     void emptyAreaDoubleClicked();
 
   protected:

@@ -188,9 +188,8 @@ void EditorPanel::NameWriteBoxes() {
 
 void EditorPanel::SetupColumns() {
     const QRect area(0, kLabelSpace, width(), std::max(0, height() - kLabelSpace));
-    const FittedColumns columns =
-        MeasureColumns(*m_editor, QFontMetrics(QApplication::font()),
-                       QFontMetrics(m_table->font()), area.width());
+    const FittedColumns columns = MeasureColumns(*m_editor, QFontMetrics(QApplication::font()),
+                                                 QFontMetrics(m_table->font()), area.width());
     // Columns wider than the table together leave it its full width (it scrolls sideways).
     m_tableNarrowing = std::max(0, columns.tableNarrowing);
     m_table->setGeometry(area.adjusted(0, 0, -m_tableNarrowing, 0));
@@ -228,7 +227,8 @@ void EditorPanel::ArrangeControls() {
             PlaceCaption(span, labels);
             continue;
         }
-        if (QLabel* label = m_labels.count(text.controlId) ? m_labels.at(text.controlId) : nullptr) {
+        if (QLabel* label =
+                m_labels.count(text.controlId) ? m_labels.at(text.controlId) : nullptr) {
             // A text that wraps makes the label taller, upwards, as far as the panel goes.
             const int room = kLabelSpace - text.raise;
             ShrinkToFit(*label, span.width(), room);
@@ -284,7 +284,6 @@ void EditorPanel::UpdatePlacesLabel() {
 void EditorPanel::RowEdited(int row) {
     m_model->RowChanged(row);
     UpdatePlacesLabel();
-    Q_EMIT entryChanged();
 }
 
 void EditorPanel::OnCellClicked(int row, int column) {
@@ -325,7 +324,6 @@ void EditorPanel::OnWriteBoxToggled(int channel, bool checked) {
         box->setChecked(m_editor->WriteBox(channel));
     }
     UpdatePlacesLabel();
-    Q_EMIT entryChanged();
 }
 
 void EditorPanel::OnReferenceDate() {
@@ -334,7 +332,6 @@ void EditorPanel::OnReferenceDate() {
     const QDate date = m_referenceDate->date();
     m_editor->OnReferenceDateChosen(DateTime::FromDate(date.year(), date.month(), date.day()));
     m_model->AllRowsChanged();
-    Q_EMIT entryChanged();
 }
 
 }  // namespace vorlan

@@ -33,8 +33,8 @@ class EntryTableModel;
 // - RefreshRows() after any operation of the editor on the whole list (open, delete, repeat,
 //   import, new entries, cycles, recalculation, clearing the rows), and UpdatePlacesLabel()
 //   after the places were counted afresh; ArrangeControls() whenever the view's size changed.
-// - newEntryRequested() asks for the new-entry wizard (double click below the last row);
-//   entryChanged() tells that the user changed an entry in the table or the reference date.
+// - newEntryRequested() asks for the new-entry wizard (double click below the last row). What
+//   the user changes reaches the rest of the program from the editor, as "the project changed".
 class EditorPanel : public QWidget {
     Q_OBJECT
 
@@ -59,8 +59,6 @@ class EditorPanel : public QWidget {
 
   Q_SIGNALS:
     void newEntryRequested();
-    // A cell edit or a write box changed what the clock will do.
-    void entryChanged();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

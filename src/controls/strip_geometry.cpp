@@ -51,6 +51,12 @@ StripGeometry StripGeometry::ForMode(ChartMode mode, int height) {
     return StripGeometry(ChartRequestFor(mode, height));
 }
 
+StripGeometry StripGeometry::ForYearColumns(int columns, int height) {
+    ChartRequest request = ChartRequestFor(ChartMode::Year, height);
+    request.columns = columns;
+    return StripGeometry(request);
+}
+
 StripGeometry StripGeometry::WithRows(int rows) const {
     StripGeometry geometry = *this;
     geometry.m_rows = rows;

@@ -56,6 +56,8 @@ class StripGeometry {
 
     // The chart of each view, as the views place it (height is the chart's requested height).
     static StripGeometry ForMode(ChartMode mode, int height);
+    // The year chart with one column for each week of the year (52 to 54).
+    static StripGeometry ForYearColumns(int columns, int height);
     // The same chart with `rows` rows of the same height: the chart of a clock with fewer
     // channels.
     StripGeometry WithRows(int rows) const;

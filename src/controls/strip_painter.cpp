@@ -6,6 +6,7 @@
 
 #include "controls/qt_bridge.h"
 #include "controls/strip_shapes.h"
+#include "models/year_weeks.h"
 
 namespace vorlan {
 
@@ -58,9 +59,23 @@ void DrawLines(ChartBrush& brush, const StripGeometry& g) {
 
 // ---- year cells ----
 
+// The columns of the year: their count, the view week of the first, and the selected column.
+struct YearColumns {
+    int count = 0;
+    int firstWeek = 1;
+    int selected = -1;
+};
+
+YearColumns ColumnsOf(const StripGeometry& g, const ChartContent& content) {
+    const int year = content.bezugsJahr;
+    const int first = FirstViewWeek(year);
+    return {std::min({g.Columns(), YearColumnCount(year), kMaxYearColumns}), first,
+            content.selectedWeek - first};
+}
+
 void PaintYearCells(ChartBrush& brush, const StripGeometry& g, const YearChannel& channel, int row,
-                    bool shown, int selectedWeek) {
-    for (int w = 0; w < kYearWeeks; ++w) {
+                    bool shown, const YearColumns& columns) {
+    for (int w = 0; w < columns.count; ++w) {
         const PixelRect inset = g.CellRect(row, w).Inset(1);
         if (shown)
             brush.Fill(inset, UnpackColour(channel.farbe[static_cast<std::size_t>(w)]));
@@ -68,15 +83,35 @@ void PaintYearCells(ChartBrush& brush, const StripGeometry& g, const YearChannel
             brush.Fill(inset, ColourKey::WEISS);
         PixelRect bar = inset;
         bar.top = inset.top + g.HalfRow();
-        brush.Fill(bar, w + 1 == selectedWeek ? ColourKey::KWMARK : ColourKey::WEISS);
+        brush.Fill(bar, w == columns.selected ? ColourKey::KWMARK : ColourKey::WEISS);
+    }
+}
+
+// The days of the first and last column that belong to the year before or after: blank, as
+// the week strip leaves them.
+void PaintDaysOutsideTheYear(ChartBrush& brush, const StripGeometry& g, int row, int year,
+                             const YearColumns& columns) {
+    const int d = g.StepWidth();
+    for (const int w : {0, columns.count - 1}) {
+        const WeekDaysInYear days = DaysInYear(year, columns.firstWeek + w);
+        const PixelRect cell = g.CellRect(row, w);
+        const PixelRect upper{cell.left + 1, cell.top + 1, cell.right - 1,
+                              cell.top + g.HalfRow() + 1};
+        if (days.first > 0)
+            brush.Fill({upper.left, upper.top, cell.left + d * days.first, upper.bottom},
+                       ColourKey::WEISS);
+        if (days.last < kWeekDays - 1)
+            brush.Fill({cell.left + d * (days.last + 1), upper.top, upper.right, upper.bottom},
+                       ColourKey::WEISS);
     }
 }
 
 // The days of a partial week outside its period, painted in the neighbouring weeks' colours.
 void PaintOutsideDays(ChartBrush& brush, const StripGeometry& g, const YearChannel& channel,
-                      int row) {
+                      int row, int count) {
     const int d = g.StepWidth();
-    for (int w = 0; w < kYearWeeks; ++w) {
+    const auto n = static_cast<std::size_t>(count);
+    for (int w = 0; w < count; ++w) {
         const auto i = static_cast<std::size_t>(w);
         const int t = channel.starttag[i];
         const int symbol = channel.symbol[i];
@@ -87,8 +122,8 @@ void PaintOutsideDays(ChartBrush& brush, const StripGeometry& g, const YearChann
         const int top = cell.top + 1;
         const int bottom = cell.top + g.HalfRow() + 1;
         const int e = d * (t - 1);
-        const Colour previous = UnpackColour(channel.farbe[(i + kYearWeeks - 1) % kYearWeeks]);
-        const Colour next = UnpackColour(channel.farbe[(i + 1) % kYearWeeks]);
+        const Colour previous = UnpackColour(channel.farbe[(i + n - 1) % n]);
+        const Colour next = UnpackColour(channel.farbe[(i + 1) % n]);
         if (symbol == marker::kBegins || symbol == marker::kBeginsAndEnds)
             brush.Fill({inset.left, top, cell.left + e, bottom}, previous);
         if (symbol == marker::kEnds)
@@ -101,9 +136,9 @@ void PaintOutsideDays(ChartBrush& brush, const StripGeometry& g, const YearChann
 
 // The marks of the period ends in the band below the cell.
 void PaintPeriodMarks(ChartBrush& brush, const StripGeometry& g, const YearChannel& channel,
-                      int row) {
+                      int row, int count) {
     const int d = g.StepWidth();
-    for (int w = 0; w < kYearWeeks; ++w) {
+    for (int w = 0; w < count; ++w) {
         const auto i = static_cast<std::size_t>(w);
         const PixelRect cell = g.CellRect(row, w);
         const PixelRect band{cell.left + 1, cell.top + 1 + g.HalfRow(), cell.right - 1,
@@ -130,9 +165,6 @@ void PaintPeriodMarks(ChartBrush& brush, const StripGeometry& g, const YearChann
                               colour);
                 break;
             }
-            case marker::kContinues:
-                brush.Polygon(CellShapeCorners(CellShape::Arrow, band, ShapeInsets::Year), colour);
-                break;
             default:
                 break;
         }
@@ -142,11 +174,15 @@ void PaintPeriodMarks(ChartBrush& brush, const StripGeometry& g, const YearChann
 void PaintYearRow(ChartBrush& brush, const StripGeometry& g, const ChartContent& content, int row) {
     const YearChannel& channel = (*content.year)[static_cast<std::size_t>(row)];
     const bool shown = content.shown[static_cast<std::size_t>(row)];
-    PaintYearCells(brush, g, channel, row, shown, content.selectedWeek);
+    const YearColumns columns = ColumnsOf(g, content);
+    if (columns.count <= 0)
+        return;
+    PaintYearCells(brush, g, channel, row, shown, columns);
     if (!shown)
         return;
-    PaintOutsideDays(brush, g, channel, row);
-    PaintPeriodMarks(brush, g, channel, row);
+    PaintOutsideDays(brush, g, channel, row, columns.count);
+    PaintDaysOutsideTheYear(brush, g, row, content.bezugsJahr, columns);
+    PaintPeriodMarks(brush, g, channel, row, columns.count);
 }
 
 // ---- traces ----
@@ -187,12 +223,39 @@ TraceStep StepOf(ChartBrush& brush, const StripGeometry& g, int row, int chartSt
     return TraceStep(brush, g, p, {p.left, p.bottom - 1, p.right, g.RowRect(row).bottom});
 }
 
+// Whether step i lies in the reference year; a grid without the marks lies in it throughout.
+bool InYear(const TraceChannel& ch, int i) {
+    return ch.imJahr.empty() || ch.imJahr[static_cast<std::size_t>(i)] != 0;
+}
+
+// The step after i to compare it with: the last step of the year is compared with itself.
+std::size_t NextInYear(const TraceChannel& ch, int i, int last) {
+    const int next = std::min(i + 1, last);
+    return static_cast<std::size_t>(InYear(ch, next) ? next : i);
+}
+
+// Days of the year before or after carry no trace: their part of the row is left blank.
+void BlankOutsideTheYear(ChartBrush& brush, const StripGeometry& g, const TraceChannel& ch, int row,
+                         int gridStepsPerChartStep) {
+    const int chartSteps = g.Columns() * g.Steps();
+    for (int step = 0; step < chartSteps; ++step) {
+        const int gridStep = step * gridStepsPerChartStep;
+        if (gridStep < ch.Steps() && !InYear(ch, gridStep)) {
+            const PixelRect p = g.StepRect(row, step / g.Steps(), step % g.Steps());
+            brush.Fill({p.left, p.top + 1, p.right, p.bottom}, ColourKey::WEISS);
+        }
+    }
+}
+
 // Each step compared with the next one; a running cycle is a filled block.
 void PaintWeekTrace(ChartBrush& brush, const StripGeometry& g, const TraceChannel& ch, int row) {
     const int last = ch.Steps() - 1;
+    BlankOutsideTheYear(brush, g, ch, row, 1);
     for (int i = 0; i <= last; ++i) {
+        if (!InYear(ch, i))
+            continue;
         const auto a = static_cast<std::size_t>(i);
-        const auto b = static_cast<std::size_t>(std::min(i + 1, last));
+        const auto b = NextInYear(ch, i, last);
         TraceStep step = StepOf(brush, g, row, i);
         const bool bothCycle = ch.quelle[a] == kCycleKind && ch.quelle[b] == kCycleKind;
         if (ch.zustand[a] != ch.zustand[b]) {
@@ -221,6 +284,10 @@ void PaintWeekTrace(ChartBrush& brush, const StripGeometry& g, const TraceChanne
 // with the minute before, the kind while ON with the minute after.
 void PaintDayTrace(ChartBrush& brush, const StripGeometry& g, const TraceChannel& ch, int row) {
     const int last = ch.Steps() - 1;
+    if (!InYear(ch, 0)) {
+        BlankOutsideTheYear(brush, g, ch, row, 2);
+        return;
+    }
     for (int i = 0; i <= last; ++i) {
         const auto a = static_cast<std::size_t>(i);
         TraceStep step = StepOf(brush, g, row, i / 2);
@@ -246,6 +313,14 @@ void PaintDayTrace(ChartBrush& brush, const StripGeometry& g, const TraceChannel
 void PaintHourTrace(ChartBrush& brush, const StripGeometry& g, const TraceChannel& ch, int row) {
     const int last = std::min(ch.Steps(), g.Columns()) - 1;
     const int s = g.StepWidth();
+    if (!InYear(ch, 0)) {
+        for (int i = 0; i <= last; ++i) {
+            const PixelRect cell = g.CellRect(row, i);
+            brush.Fill({cell.left, cell.top + 1, cell.right, cell.top + g.HalfRow()},
+                       ColourKey::WEISS);
+        }
+        return;
+    }
     for (int i = 0; i <= last; ++i) {
         const auto a = static_cast<std::size_t>(i);
         const auto b = static_cast<std::size_t>(std::min(i + 1, last));

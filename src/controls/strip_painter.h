@@ -21,9 +21,12 @@ struct ChartContent {
     ChartMode mode = ChartMode::Year;
     const ColourTable* colours = nullptr;
     const YearGrid* year = nullptr;
-    int selectedWeek = 0;  // 1..52
+    int selectedWeek = 0;  // a view week of the reference year (year_weeks.h)
     const TraceGrid* trace = nullptr;
     std::array<bool, kChannels> shown{true, true, true, true};
+    // The year mode's reference year: which week each column is and which of its days lie
+    // outside the year.
+    int bezugsJahr = 0;
 };
 
 // The chart's background in FEHLER with its 2-pixel frame and its column and row lines.

@@ -14,11 +14,12 @@ bool ConfirmRecordsLeftOut(int dropped, const CVermischtes& texts, UserPort& por
         // A text table without the number still must not hide how much is lost.
         text += (text.empty() ? "" : " ") + number;
     }
-    return port.AskYesNo(text, MessageIcon::Warning);
+    return port.AskYesNoDestructive(text, MessageIcon::Warning);
 }
 
 bool ConfirmEmptyWrite(int records, const CVermischtes& texts, UserPort& port) {
-    return records > 0 || port.AskYesNo(texts.GetString("DBS", "22"), MessageIcon::Warning);
+    return records > 0 ||
+           port.AskYesNoDestructive(texts.GetString("DBS", "22"), MessageIcon::Warning);
 }
 
 }  // namespace vorlan

@@ -43,7 +43,6 @@ bool PlaceCountingSink::AddImportedEntry(const m_felder& entry) {
         ++m_refused;
         return false;
     }
-    m_state.geaendert = true;
     m_state.belegtePlaetze += places;
     m_entries.push_back(entry);
     return true;

@@ -59,8 +59,9 @@ bool TransferSequence::Initialise() {
             m_initialisationStatus = FT_DEVICE_NOT_FOUND;
         else if (found == kAdapterNameUnreadable)
             m_initialisationStatus = FT_DEVICE_NOT_OPENED;
-        m_view.ShowMessage(AdapterMessage(m_texts, m_settings.deviceName, found),
-                           MessageIcon::None);
+        m_view.ShowMessage(
+            AdapterProblemMessage(m_library, m_view, m_texts, m_settings.deviceName, found),
+            MessageIcon::None);
         return false;
     }
     m_view.SetLamps(kLampsOff);
@@ -112,6 +113,7 @@ bool TransferSequence::Start(const char* statusKey) {
     m_reportedPercent = 0;
     m_busy.store(true);
     m_succeeded.store(false);
+    m_view.EnableStartAndCancel(false);
     m_view.SetLamps(kLampRunning);
     m_view.SetStatusLine(Text(statusKey));
     m_running.store(true);
@@ -152,7 +154,7 @@ TransferOutcome TransferSequence::WriteKey() {
         status != FT_OK)
         outcome = Failed(Kind::WriteFailed, status);
     else if (const FtStatus read = m_i2c.BlockRead(readBack); read != FT_OK)
-        outcome = Failed(Kind::ReadFailed, read);
+        outcome = Failed(Kind::ReadBackFailed, read);
     else if (!std::equal(written.begin(), written.end(), readBack.begin()))
         outcome = Failed(Kind::VerifyFailed, FT_OK);
     else
@@ -211,6 +213,8 @@ std::string TransferSequence::OutcomeMessage() const {
             return Text("18");
         case Kind::VerifyFailed:
             return Text("19");
+        case Kind::ReadBackFailed:
+            return Text("100");
         case Kind::ReadFailed:
             return Text("20");
         case Kind::ImageRefused: {
@@ -239,6 +243,7 @@ void TransferSequence::Finish() {
         m_view.SetProgress(0);
         m_view.ShowMessage(OutcomeText(), MessageIcon::Error);
     }
+    m_view.EnableStartAndCancel(true);
     m_busy.store(false);
 }
 

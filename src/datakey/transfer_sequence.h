@@ -34,7 +34,9 @@ struct TransferSettings {
 
 // How a transfer ended, with the first failing status or the fault of the image read.
 struct TransferOutcome {
-    enum class Kind { Success, WriteFailed, VerifyFailed, ReadFailed, ImageRefused };
+    // ReadBackFailed: the key was written, but reading it back to compare failed, so it may
+    // hold part of a program.
+    enum class Kind { Success, WriteFailed, VerifyFailed, ReadBackFailed, ReadFailed, ImageRefused };
     Kind kind = Kind::Success;
     FtStatus status = FT_OK;
     ImageFault fault;
@@ -108,8 +110,8 @@ class TransferSequence {
     // Valid once Done().
     const TransferOutcome& Outcome() const { return m_outcome; }
     // The text that announces the outcome: DBS key 9 or 10 after success; key 18 (write
-    // failed), 19 (the key holds other data than written) or 20 (read failed), or the fault of
-    // the image read, after a failure.
+    // failed), 19 (the key holds other data than written), 100 (written, but the read-back
+    // failed) or 20 (read failed), or the fault of the image read, after a failure.
     std::string OutcomeMessage() const;
     // The same, with the name of the failing status on a second line where there is one.
     std::string OutcomeText() const;

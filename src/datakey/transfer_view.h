@@ -27,6 +27,9 @@ class TransferView : public UserPort {
     virtual void SetProgress(int percent) = 0;
     // OK becomes the enabled default button with the focus.
     virtual void EnableOk() = 0;
+    // The start button and Cancel, which do nothing while a transfer runs and its outcome is
+    // being shown.
+    virtual void EnableStartAndCancel(bool enabled) = 0;
     // Runs `call` on the dialog's thread and returns once it has run, or without running it
     // when the dialog is going away.
     virtual void RunOnViewThread(const std::function<void()>& call) = 0;

@@ -1,30 +1,28 @@
 #include "dialogs/key_transfer.h"
 
-#include <memory>
-#include <string>
 #include <utility>
 
-#include "datakey/adapter_factory/adapter_factory.h"
+#include "datakey/adapter_reset.h"
+#include "datakey/i2c_memory.h"
 #include "dialogs/transfer_dialog.h"
 
 namespace vorlan {
 
 QtTransferDialogPort::QtTransferDialogPort(ProjectState& state, const CVermischtes& texts,
                                            const Configuration& configuration,
-                                           std::string adapterChoice, QWidget* parent)
+                                           AdapterSource adapter, QWidget* parent)
     : QtUserPort(parent),
       m_state(state),
       m_texts(texts),
       m_configuration(configuration),
-      m_adapterChoice(std::move(adapterChoice)) {}
+      m_adapter(std::move(adapter)) {}
 
 std::optional<DataKeyImage> QtTransferDialogPort::RunTransferDialog(
     const TransferRequest& request) {
-    std::string error;
-    const std::unique_ptr<AdapterLibrary> library =
-        CreateAdapterLibrary(m_adapterChoice, m_configuration.deviceName, error);
-    if (!library) {
-        ShowMessage(error, MessageIcon::Error);
+    AdapterLibrary* library = m_adapter ? m_adapter() : nullptr;
+    if (library == nullptr) {
+        ShowMessage(AdapterMessage(m_texts, m_configuration.deviceName, kNoAdapter),
+                    MessageIcon::None);
         return std::nullopt;
     }
     CDubser dialog(request, m_state, m_texts, m_configuration, *library, parentWidget());

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
-#include <string>
 
+#include "datakey/adapter_library.h"
 #include "dialogs/qt_user_port.h"
 #include "models/key_transfer_commands.h"
 #include "project/project_state.h"
@@ -13,14 +14,16 @@ class QWidget;
 
 namespace vorlan {
 
-// The transfer dialog of the key commands, over the adapter of `adapterChoice` ("usb" for the
-// USB adapter, "sim:PATH" for the simulated one), the choice the program started with. An
-// adapter choice the program does not understand is shown as an error and nothing is
-// transferred.
+// The transfer dialog of the key commands, over the program's one adapter object, which
+// `adapter` gives when the dialog opens (the program makes it at start-up, so that whatever a
+// backend keeps lives in one object). While there is none the user is told that no adapter
+// was found, and nothing is transferred.
 class QtTransferDialogPort : public QtUserPort, public TransferDialogPort {
   public:
+    using AdapterSource = std::function<AdapterLibrary*()>;
+
     QtTransferDialogPort(ProjectState& state, const CVermischtes& texts,
-                         const Configuration& configuration, std::string adapterChoice,
+                         const Configuration& configuration, AdapterSource adapter,
                          QWidget* parent);
 
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override;
@@ -29,7 +32,7 @@ class QtTransferDialogPort : public QtUserPort, public TransferDialogPort {
     ProjectState& m_state;
     const CVermischtes& m_texts;
     const Configuration& m_configuration;
-    std::string m_adapterChoice;
+    AdapterSource m_adapter;
 };
 
 }  // namespace vorlan

@@ -34,8 +34,17 @@ void QtEditorPort::RowsAdded() {
 }
 
 bool QtEditorPort::AskYesNo(const std::string& text, MessageIcon icon) {
+    return AskRepainted(text, icon, AskYesNoBox);
+}
+
+bool QtEditorPort::AskYesNoDestructive(const std::string& text, MessageIcon icon) {
+    return AskRepainted(text, icon, AskYesNoDestructiveBox);
+}
+
+bool QtEditorPort::AskRepainted(const std::string& text, MessageIcon icon,
+                                bool (*ask)(QWidget*, const std::string&, MessageIcon)) {
     RepaintTable();
-    const bool yes = AskYesNoBox(DialogParent(), text, icon);
+    const bool yes = ask(DialogParent(), text, icon);
     RepaintTable();
     return yes;
 }

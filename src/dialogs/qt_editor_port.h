@@ -23,6 +23,7 @@ class QtEditorPort : public QtUserPort, public EditorPort {
     void SetTable(ComboListCtrl* table) { m_table = table; }
 
     bool AskYesNo(const std::string& text, MessageIcon icon) override;
+    bool AskYesNoDestructive(const std::string& text, MessageIcon icon) override;
     std::optional<std::string> AskProjectName(const std::string& offered) override;
     SaveAnswer AskSaveChanges(const std::string& text) override;
     std::optional<DateTime> AskDateTime(const DateTimeRequest& request) override;
@@ -34,6 +35,10 @@ class QtEditorPort : public QtUserPort, public EditorPort {
   private:
     QWidget* DialogParent() const;
     void RepaintTable() const;
+    // The question asked with `ask`, the table repainted before and after (the delete
+    // question paints every cell in the error colour while it is open).
+    bool AskRepainted(const std::string& text, MessageIcon icon,
+                      bool (*ask)(QWidget*, const std::string&, MessageIcon));
 
     const CVermischtes& m_texts;
     ComboListCtrl* m_table = nullptr;

@@ -44,6 +44,11 @@ bool AskYesNoBox(QWidget* parent, const std::string& text, MessageIcon icon) {
            QMessageBox::Yes;
 }
 
+bool AskYesNoDestructiveBox(QWidget* parent, const std::string& text, MessageIcon icon) {
+    return RunBox(parent, text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 SaveAnswer AskSaveChangesBox(QWidget* parent, const std::string& text,
                              const std::string& cancelText) {
     switch (RunBox(parent, text, MessageIcon::Warning,
@@ -68,6 +73,10 @@ void QtUserPort::ShowMessage(const std::string& text, MessageIcon icon) {
 
 bool QtUserPort::AskYesNo(const std::string& text, MessageIcon icon) {
     return AskYesNoBox(parent_, text, icon);
+}
+
+bool QtUserPort::AskYesNoDestructive(const std::string& text, MessageIcon icon) {
+    return AskYesNoDestructiveBox(parent_, text, icon);
 }
 
 void QtUserPort::Beep() {

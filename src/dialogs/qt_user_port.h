@@ -15,6 +15,8 @@ namespace vorlan {
 void ShowMessageBox(QWidget* parent, const std::string& text, MessageIcon icon);
 // Yes and No buttons; true for Yes.
 bool AskYesNoBox(QWidget* parent, const std::string& text, MessageIcon icon);
+// The same with No as the default button, for a question whose Yes destroys data.
+bool AskYesNoDestructiveBox(QWidget* parent, const std::string& text, MessageIcon icon);
 // Yes, No and a Cancel button with `cancelText`, as a warning; Escape and the close box cancel.
 SaveAnswer AskSaveChangesBox(QWidget* parent, const std::string& text,
                              const std::string& cancelText);
@@ -28,6 +30,7 @@ class QtUserPort : public virtual UserPort {
 
     void ShowMessage(const std::string& text, MessageIcon icon) override;
     bool AskYesNo(const std::string& text, MessageIcon icon) override;
+    bool AskYesNoDestructive(const std::string& text, MessageIcon icon) override;
     void Beep() override;
 
     QWidget* parentWidget() const { return parent_; }

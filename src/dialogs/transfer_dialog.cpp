@@ -40,10 +40,12 @@ CDubser::CDubser(const TransferRequest& request, ProjectState& state, const CVer
     ApplyTexts(configuration);
     ShowPicture(configuration);
     SetLamps(kLampsOff);
+    m_state.transferDialogOffen = true;
 }
 
 CDubser::~CDubser() {
     m_relay.Close();
+    m_state.transferDialogOffen = false;
 }
 
 void CDubser::ApplyTexts(const Configuration&) {
@@ -137,6 +139,12 @@ bool CDubser::AskYesNo(const std::string& text, MessageIcon icon) {
     return yes;
 }
 
+bool CDubser::AskYesNoDestructive(const std::string& text, MessageIcon icon) {
+    bool yes = false;
+    m_relay.Run([&] { yes = AskYesNoDestructiveBox(BoxParent(), text, icon); });
+    return yes;
+}
+
 void CDubser::Beep() {
     m_relay.Run(BeepSound);
 }
@@ -178,6 +186,11 @@ void CDubser::EnableOk() {
     m_ui->okButton->setEnabled(true);
     m_ui->okButton->setDefault(true);
     m_ui->okButton->setFocus();
+}
+
+void CDubser::EnableStartAndCancel(bool enabled) {
+    m_ui->startButton->setEnabled(enabled);
+    m_ui->cancelButton->setEnabled(enabled);
 }
 
 void CDubser::RunOnViewThread(const std::function<void()>& call) {

@@ -47,12 +47,14 @@ class CDubser : public QDialog, public TransferView {
     // TransferView. The messages may come from the worker and are then shown on this thread.
     void ShowMessage(const std::string& text, MessageIcon icon) override;
     bool AskYesNo(const std::string& text, MessageIcon icon) override;
+    bool AskYesNoDestructive(const std::string& text, MessageIcon icon) override;
     void Beep() override;
     void SetStartButtonText(const std::string& text) override;
     void SetStatusLine(const std::string& text) override;
     void SetLamps(int state) override;
     void SetProgress(int percent) override;
     void EnableOk() override;
+    void EnableStartAndCancel(bool enabled) override;
     void RunOnViewThread(const std::function<void()>& call) override;
     void PostToViewThread(std::function<void()> call) override;
 

@@ -88,7 +88,6 @@ void CClockEditor::CyclesChanged() {
         }
         ShowRow(static_cast<int>(row));
     }
-    m_state.geaendert = true;
 }
 
 void CClockEditor::CycleTimesChanged() {
@@ -130,7 +129,6 @@ void CClockEditor::MakeRow(int row) {
     m_masks.insert(m_masks.begin() + row, m_family.RowMask(entry.art, entry.modus, Channels()));
     if (m_family.periodChannels && entry.art == art::kPeriod)
         SetPeriodChannels(entry, true);
-    m_state.geaendert = true;
     ShowRow(row);
 }
 
@@ -250,6 +248,7 @@ bool CClockEditor::SetWriteBox(int channel, bool checked) {
         return false;
     }
     m_state.belegtePlaetze = places;
+    UserEdited(undo_text::kEditEntry);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "datakey/datakey_image.h"
 #include "models/editor_port.h"
 #include "models/family.h"
+#include "models/project_changes.h"
 #include "models/year_grid.h"
 #include "project/entry.h"
 #include "project/project_file_open.h"
@@ -66,8 +67,9 @@ struct TableLabel {
 // OnComboSelect and OnCheckBox and redraws afterwards; it never decides anything itself.
 // Dialogs, messages and questions go through the EditorPort.
 //
-// The editor reads and updates the project state's counters (`belegtePlaetze`, `geaendert`,
-// `loeschenAktiv`) and reads its limits, channel count, cycles and location.
+// The editor reads and updates the project state's counters (`belegtePlaetze`,
+// `loeschenAktiv`) and reads its limits, channel count, cycles and location. What the user
+// changes in the table is told as "the project changed" (NotifyChangesTo).
 class CClockEditor {
   public:
     // `familie` must be 1..4 (use MakeEditor otherwise). `astroReferenceDate` is the day for
@@ -119,8 +121,8 @@ class CClockEditor {
 
     // Adds a new entry as a table row at `index` (-1: at the end). Its places (one per set
     // channel whose write box is checked) must fit under `maxPlaetze`; otherwise the user gets
-    // the place-limit warning (beep, key 20 of ALL) and nothing is added. Sets `geaendert`; a
-    // period entry takes its channels' period flags (Tala families). True when it was added.
+    // the place-limit warning (beep, key 20 of ALL) and nothing is added. A period entry takes
+    // its channels' period flags (Tala families). True when it was added.
     // Rows of entries already in the list are rebuilt by the editor itself (after a delete).
     bool AddEntryRow(const m_felder& entry, int index = -1);
     // Removes every row and entry; no places are in use afterwards.
@@ -144,11 +146,10 @@ class CClockEditor {
     void OnCheckBox(int row, int column, bool checked);
     int Selection() const { return m_selection; }
     void SetSelection(int row);
-    // Told once after each click, combo choice, check box and reference date with the name
-    // key of the step (section UNDO), whether or not it changed an entry.
-    void SetEditListener(std::function<void(int nameKey)> listener) {
-        m_editListener = std::move(listener);
-    }
+    // Told once after each click that edited an entry, each combo choice and check box, each
+    // reference date and each write box that took the asked state, as an Edit named after the
+    // step (section UNDO), whether or not an entry changed in the end. Nothing is told without.
+    void NotifyChangesTo(const ProjectChanges* changes) { m_changes = changes; }
 
     // --- Write boxes 1108..1111 ---------------------------------------------------------
     bool WriteBox(int channel) const;
@@ -218,7 +219,7 @@ class CClockEditor {
     std::optional<LoadedProject> ReadProject(const std::string& path);
     // Makes a read project this editor's: the project state takes the file's texts, names,
     // code, family and cycles, the entries become rows counted against the place limit, the
-    // cycle items are rebuilt and `yearGrid` is filled. The project then counts as unchanged.
+    // cycle items are rebuilt and `yearGrid` is filled.
     void TakeProject(const LoadedProject& loaded, YearGrid& yearGrid);
     // ReadProject, then TakeProject into this editor.
     bool OpenProject(YearGrid& yearGrid, const std::string& path);
@@ -273,7 +274,7 @@ class CClockEditor {
     bool m_allChannelsTaken = false;
     DateTime m_astroReferenceDate;
     std::function<bool()> m_locationCheck;
-    std::function<void(int)> m_editListener;
+    const ProjectChanges* m_changes = nullptr;
 };
 
 // The editor of `familie`, or nullptr when the family is not 1..4.

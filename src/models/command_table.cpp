@@ -95,6 +95,10 @@ constexpr std::array<CommandEntry, 49> kCommands = {{
 }};
 // clang-format on
 
+// The commands that run while a transfer dialog is open.
+constexpr std::array<int, 4> kDuringTransfer = {c::kManual, c::kAbout, c::kToolbar,
+                                                c::kStatusBar};
+
 constexpr std::array<std::string_view, kMenuCount> kMenuTitles = {
     "Datei", "Bearbeiten", "Datenschlüssel", "Einstellungen", "&Ansicht", "&?"};
 
@@ -191,6 +195,12 @@ const CommandEntry* FindCommand(int id) {
 bool CommandEnabled(int id, const ProjectState& state, const UndoHistory* history) {
     const CommandEntry* entry = FindCommand(id);
     if (entry == nullptr)
+        return false;
+    // The transfer dialog is modal, but an accessibility action can still press a tool-bar
+    // button behind it; only what shows something, and opens neither a dialog nor the project,
+    // runs then.
+    if (state.transferDialogOffen &&
+        std::find(kDuringTransfer.begin(), kDuringTransfer.end(), id) == kDuringTransfer.end())
         return false;
     switch (entry->enabling) {
         case CommandEnabling::Always:

@@ -32,8 +32,6 @@ inline constexpr int kManual = 32798;
 inline constexpr int kHolidays = 32799;
 inline constexpr int kNewEntry = 32803;
 inline constexpr int kCloseProject = 32809;
-inline constexpr int kBuildEditor = 32810;
-inline constexpr int kArrange = 32811;
 inline constexpr int kDeleteKey = 32812;
 inline constexpr int kRecalculate = 32814;
 inline constexpr int kRepeat = 32816;
@@ -44,6 +42,7 @@ inline constexpr int kTableOnly = 32824;
 inline constexpr int kDailyAstro = 32830;
 inline constexpr int kPrint = 32840;
 inline constexpr int kPdfExport = 32841;
+inline constexpr int kTakeOverHolidays = 32900;
 inline constexpr int kUndo = 57643;
 inline constexpr int kRedo = 57644;
 inline constexpr int kAbout = 57664;
@@ -109,7 +108,8 @@ std::span<const CommandEntry> Commands();
 // The row of a command; nothing for a number the program does not know.
 const CommandEntry* FindCommand(int id);
 // Whether a command can be chosen in the current state; unknown commands cannot, nor undo and
-// redo without a history.
+// redo without a history, nor (while a transfer dialog is open) any command but the manual,
+// the About box and the tool bar and status bar switches.
 bool CommandEnabled(int id, const ProjectState& state, const UndoHistory* history = nullptr);
 
 // The menu bar: six menus.

@@ -29,13 +29,12 @@ bool AnyChannelBut(const m_felder& entry, std::size_t channel) {
 }  // namespace
 
 void CClockEditor::Changed(int row) {
-    m_state.geaendert = true;
     ShowRow(row);
 }
 
 void CClockEditor::UserEdited(int nameKey) const {
-    if (m_editListener)
-        m_editListener(nameKey);
+    if (m_changes)
+        m_changes->Changed({ChangeOrigin::Edit, nameKey});
 }
 
 ClickResult CClockEditor::OnCellClick(int row, int column) {

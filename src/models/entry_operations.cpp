@@ -37,7 +37,7 @@ bool CClockEditor::DeleteEntry() {
     }
     // While the question is open every cell is painted in the error colour.
     m_state.loeschenAktiv = true;
-    const bool yes = m_port.AskYesNo(m_texts.GetString("ENTF", "2"), MessageIcon::Warning);
+    const bool yes = m_port.AskYesNoDestructive(m_texts.GetString("ENTF", "2"), MessageIcon::Warning);
     m_state.loeschenAktiv = false;
     if (!yes)
         return false;
@@ -46,7 +46,6 @@ bool CClockEditor::DeleteEntry() {
     m_entries.erase(m_entries.begin() + row);
     m_aktivWhileCycleOff.erase(m_aktivWhileCycleOff.begin() + row);
     RebuildRows();
-    m_state.geaendert = true;
     return true;
 }
 
@@ -94,7 +93,6 @@ void CClockEditor::RepeatEntry() {
         copy.uhrzeit = MoveTime(copy.uhrzeit, offset->hours, offset->minutes);
         if (!AddEntryRow(copy))
             return;
-        m_state.geaendert = true;
         m_selection = RowCount() - 1;
         m_port.RowsAdded();
     }

@@ -1,9 +1,10 @@
 #include "models/key_transfer_commands.h"
 
+#include "project/channel_lists.h"
+
 namespace vorlan {
 
-bool ReadKeyCommand(ModelDispatcher& dispatcher, TransferDialogPort& port) {
-    const CClockEditor* editor = dispatcher.Editor();
+bool ReadKeyCommand(CClockEditor* editor, TransferDialogPort& port) {
     if (editor == nullptr)
         return false;
     // Entries count, not places: the places of a channel whose write box is cleared are not
@@ -13,16 +14,13 @@ bool ReadKeyCommand(ModelDispatcher& dispatcher, TransferDialogPort& port) {
         return false;
     }
     const std::optional<DataKeyImage> image = port.RunTransferDialog({TransferMode::Read, {}});
-    if (!image)
-        return false;
-    return dispatcher.ImportKey(*image);
+    return image && editor->ImportDataKey(*image);
 }
 
-void WriteKeyCommand(ModelDispatcher& dispatcher, TransferDialogPort& port) {
-    const CClockEditor* editor = dispatcher.Editor();
+void WriteKeyCommand(CClockEditor* editor, TransferDialogPort& port) {
     if (editor == nullptr)
         return;
-    dispatcher.BuildChannelLists();
+    BuildChannelLists(editor->Entries(), editor->State());
     port.RunTransferDialog({TransferMode::Write, editor->WriteBoxes()});
 }
 

@@ -4,7 +4,7 @@
 
 #include "datakey/datakey_image.h"
 #include "datakey/transfer_sequence.h"
-#include "models/model_dispatcher.h"
+#include "models/clock_editor.h"
 #include "resources/user_port.h"
 
 namespace vorlan {
@@ -26,11 +26,12 @@ class TransferDialogPort : public virtual UserPort {
 
 // Command 32789, reading the key into the project. A key is read only into a project without
 // entries: while the table has any the user is told so (key 11 of DBS) and no dialog opens.
-// After a successful read the image goes to the editor's import. True when the import took it.
-bool ReadKeyCommand(ModelDispatcher& dispatcher, TransferDialogPort& port);
+// After a successful read the image goes to the editor's import. True when the import took it;
+// false without an editor.
+bool ReadKeyCommand(CClockEditor* editor, TransferDialogPort& port);
 
 // Command 32790, writing the project onto the key: the editor's entries are compiled into the
 // four channel lists, then the dialog runs in write mode with the editor's write boxes.
-void WriteKeyCommand(ModelDispatcher& dispatcher, TransferDialogPort& port);
+void WriteKeyCommand(CClockEditor* editor, TransferDialogPort& port);
 
 }  // namespace vorlan

@@ -5,8 +5,7 @@ namespace vorlan {
 void LocationChosen(CClockEditor* editor, const CVermischtes& texts, UserPort& port) {
     if (editor == nullptr)
         return;
-    if (editor->RecomputeAstroTimes())
-        editor->State().geaendert = true;
+    editor->RecomputeAstroTimes();
     if (editor->RowCount() > 0)
         port.ShowMessage(texts.GetString("PROMPTS", "7"), MessageIcon::Information);
 }

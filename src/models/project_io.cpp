@@ -56,7 +56,6 @@ void CClockEditor::TakeProject(const LoadedProject& loaded, YearGrid& yearGrid) 
     ApplyLoadedProject(loaded, m_state, m_entries, WriteBoxes(), m_texts, m_port);
     RebuildRows();
     RebuildCycleItems();
-    m_state.geaendert = false;
     FillYearGrid(yearGrid);
 }
 

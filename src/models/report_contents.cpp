@@ -63,14 +63,15 @@ void AddStrips(const CClockEditor& editor, int week, ReportContents& report) {
     const ProjectState& state = editor.State();
     const CVermischtes& texts = editor.Texts();
     report.week = week;
+    report.bezugsJahr = state.bezugsJahr;
     const std::array<MonthSpan, 12> months = MonthSpans(texts, state.bezugsJahr);
     report.yearStrip = {YearTitle(texts, state.bezugsJahr),
                         {months.begin(), months.end()},
-                        ColumnHeadings(ViewKind::Year, texts),
+                        ColumnHeadings(ViewKind::Year, texts, state.bezugsJahr),
                         Legend(ViewKind::Year, state.modellFamilie, texts)};
-    report.weekStrip = {WeekTitle(texts, week),
+    report.weekStrip = {WeekTitle(texts, state.bezugsJahr, week),
                         {},
-                        ColumnHeadings(ViewKind::Week, texts),
+                        WeekHeadings(texts, state.bezugsJahr, week),
                         Legend(ViewKind::Week, state.modellFamilie, texts)};
     editor.FillYearGrid(report.yearGrid);
     BuildWeekGrid(state, texts, week, report.weekGrid);

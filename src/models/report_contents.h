@@ -68,17 +68,18 @@ struct ReportContents {
 
     // The strips of the evaluated program: the year with the chosen week marked, and that week.
     std::array<std::string, kChannels> channelLabels;  // beside the rows of both charts
-    int channelRows = kChannels;                        // the rows of the clock's channels
+    int channelRows = kChannels;                       // the rows of the clock's channels
     ReportStrip yearStrip;
     ReportStrip weekStrip;
     YearGrid yearGrid{};
     TraceGrid weekGrid{};
     std::array<bool, kChannels> shownChannels{};  // the channels the clock has
-    int week = 1;
+    int week = 1;                                 // a view week (year_weeks.h)
+    int bezugsJahr = 0;
 };
 
 // What the report needs besides the editor: the day it is printed, the name of the stored
-// city (empty when the location is not a stored city) and the week shown (1..52).
+// city (empty when the location is not a stored city) and the view week shown.
 struct ReportOccasion {
     DateTime printDate;
     std::string city;

@@ -11,10 +11,10 @@ std::size_t TextBytes(const std::string& text) {
     return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
 }
 
-std::size_t SettingsBytes(const ProjectSettings& settings) {
-    std::size_t bytes = sizeof(ProjectSettings) + TextBytes(settings.projektBeschreibung) +
-                        TextBytes(settings.kundenName) + TextBytes(settings.autor);
-    for (const std::string& name : settings.kanalName)
+std::size_t DataBytes(const ProjectData& data) {
+    std::size_t bytes = sizeof(ProjectData) + TextBytes(data.projektBeschreibung) +
+                        TextBytes(data.kundenName) + TextBytes(data.autor);
+    for (const std::string& name : data.kanalName)
         bytes += TextBytes(name);
     return bytes;
 }
@@ -24,26 +24,6 @@ std::size_t EntriesBytes(const std::vector<m_felder>& entries) {
 }
 
 }  // namespace
-
-ProjectSettings ProjectSettings::FromState(const ProjectState& state) {
-    ProjectSettings settings;
-    settings.projektBeschreibung = state.projektBeschreibung;
-    settings.kundenName = state.kundenName;
-    settings.autor = state.autor;
-    settings.kanalName = state.kanalName;
-    settings.kanalNameGesetzt = state.kanalNameGesetzt;
-    settings.zyklen.CopyFrom(state.zyklen);
-    return settings;
-}
-
-void ProjectSettings::ApplyTo(ProjectState& state) const {
-    state.projektBeschreibung = projektBeschreibung;
-    state.kundenName = kundenName;
-    state.autor = autor;
-    state.kanalName = kanalName;
-    state.kanalNameGesetzt = kanalNameGesetzt;
-    state.zyklen.CopyFrom(zyklen);
-}
 
 void UndoHistory::Reset(ProjectSnapshot start) {
     m_current = std::move(start);
@@ -83,9 +63,9 @@ bool UndoHistory::Record(int nameKey, ProjectSnapshot now) {
     Step step;
     step.nameKey = nameKey;
     step.entries = Difference(m_current.entries, now.entries);
-    if (!(now.settings == m_current.settings)) {
-        step.settingsBefore = m_current.settings;
-        step.settingsAfter = now.settings;
+    if (!(now.data == m_current.data)) {
+        step.dataBefore = m_current.data;
+        step.dataAfter = now.data;
     }
     m_steps.resize(m_done);
     if (m_clean && *m_clean > m_done)
@@ -101,8 +81,8 @@ const ProjectSnapshot* UndoHistory::Undo() {
         return nullptr;
     const Step& step = m_steps[--m_done];
     Replace(m_current.entries, step.entries.at, step.entries.after, step.entries.before);
-    if (step.settingsBefore)
-        m_current.settings = *step.settingsBefore;
+    if (step.dataBefore)
+        m_current.data = *step.dataBefore;
     return &m_current;
 }
 
@@ -111,8 +91,8 @@ const ProjectSnapshot* UndoHistory::Redo() {
         return nullptr;
     const Step& step = m_steps[m_done++];
     Replace(m_current.entries, step.entries.at, step.entries.before, step.entries.after);
-    if (step.settingsAfter)
-        m_current.settings = *step.settingsAfter;
+    if (step.dataAfter)
+        m_current.data = *step.dataAfter;
     return &m_current;
 }
 
@@ -126,13 +106,13 @@ int UndoHistory::RedoName() const {
 
 std::size_t UndoHistory::MemoryBytes() const {
     std::size_t bytes = sizeof(*this) + EntriesBytes(m_current.entries) +
-                        SettingsBytes(m_current.settings) - sizeof(ProjectSettings) +
+                        DataBytes(m_current.data) - sizeof(ProjectData) +
                         m_steps.capacity() * sizeof(Step);
     for (const Step& step : m_steps) {
         bytes += EntriesBytes(step.entries.before) + EntriesBytes(step.entries.after);
-        for (const auto* settings : {&step.settingsBefore, &step.settingsAfter}) {
-            if (*settings)
-                bytes += SettingsBytes(**settings) - sizeof(ProjectSettings);
+        for (const auto* data : {&step.dataBefore, &step.dataAfter}) {
+            if (*data)
+                bytes += DataBytes(**data) - sizeof(ProjectData);
         }
     }
     return bytes;

@@ -8,38 +8,23 @@
 #include <vector>
 
 #include "project/entry.h"
-#include "project/project_state.h"
-#include "timecalc/cycles.h"
+#include "project/project_data.h"
 
 namespace vorlan {
 
-// The project settings a user changes through the settings dialogs. The used places are not
-// kept: they follow from the entries and the write boxes, and are counted afresh.
-struct ProjectSettings {
-    std::string projektBeschreibung;
-    std::string kundenName;
-    std::string autor;
-    std::array<std::string, kChannels> kanalName;
-    std::array<std::int32_t, kChannels> kanalNameGesetzt{};
-    CZyklus zyklen;
-
-    static ProjectSettings FromState(const ProjectState& state);
-    void ApplyTo(ProjectState& state) const;
-
-    friend bool operator==(const ProjectSettings&, const ProjectSettings&) = default;
-};
-
 // The open project as far as a user changes it: what its file holds beside the clock type.
+// The used places are not kept: they follow from the entries and the write boxes, and are
+// counted afresh.
 struct ProjectSnapshot {
     std::vector<m_felder> entries;
-    ProjectSettings settings;
+    ProjectData data;
 
     friend bool operator==(const ProjectSnapshot&, const ProjectSnapshot&) = default;
 };
 
 // The undo history of the open project: a line of steps, each named by a text key and holding
 // only what it changed (the run of entries between the unchanged ends of the list, and the
-// settings before and after when they differ), and a clean mark on the step that was saved.
+// project data before and after when it differs), and a clean mark on the step that was saved.
 // The project is modified exactly when the current step is not the clean one.
 class UndoHistory {
   public:
@@ -75,8 +60,8 @@ class UndoHistory {
     struct Step {
         int nameKey = 0;
         EntryChange entries;
-        std::optional<ProjectSettings> settingsBefore;
-        std::optional<ProjectSettings> settingsAfter;
+        std::optional<ProjectData> dataBefore;
+        std::optional<ProjectData> dataAfter;
     };
 
     static EntryChange Difference(const std::vector<m_felder>& from,

@@ -1,5 +1,6 @@
 #include "models/view_commands.h"
 
+#include "evaluation/schalt_to_min.h"
 #include "models/command_table.h"
 #include "models/status_notes.h"
 #include "models/undo_steps.h"
@@ -13,33 +14,30 @@
 
 namespace vorlan {
 
-ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts,
-                           ModelDispatcher& dispatcher, ProjectFilePort& port, ViewHost& host,
-                           CommandDialogs& dialogs, Files files)
+ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts, EditorPort& port,
+                           ViewHost& host, CommandDialogs& dialogs, Files files,
+                           LocationDialogPort* locationDialog)
     : m_state(state),
       m_texts(texts),
-      m_dispatcher(dispatcher),
       m_port(port),
       m_host(host),
       m_dialogs(dialogs),
-      m_files(std::move(files)) {
+      m_files(std::move(files)),
+      m_locationDialog(locationDialog) {
     const UserProfile profile(m_files.userProfile);
     m_state.taeglicheAstrozeiten = profile.ReadInt(profile_key::DailyAstro).value_or(0) != 0;
+    m_changes.Follow([this](const ProjectChange& change) { RecordChange(change); });
+    m_changes.Follow([this](const ProjectChange& change) { RecalculateAfter(change); });
+    m_changes.Follow([this](const ProjectChange& change) { RedrawAfter(change); });
 }
 
 bool ViewCommands::Execute(int id) {
-    const bool handled = Run(id);
-    RecordCommand(id);
-    return handled;
-}
-
-bool ViewCommands::Run(int id) {
     switch (id) {
         case command::kOpen:
-            Open(m_dispatcher.ReadProject({}));
+            Open(ReadProject({}));
             return true;
         case command::kOpenLast:
-            Open(m_dispatcher.ReadLastProject());
+            Open(ReadLastProject());
             return true;
         case command::kSave:
             Save();
@@ -48,16 +46,13 @@ bool ViewCommands::Run(int id) {
             SaveAs();
             return true;
         case command::kDeleteEntry:
-            if (m_dispatcher.DeleteEntry()) {
-                m_host.EditorRowsChanged();
-                EntriesChanged();
-            }
+            DeleteEntry();
             return true;
         case command::kReadKey:
             ReadKey();
             return true;
         case command::kWriteKey:
-            WriteKey();
+            WriteKeyCommand(m_editor.get(), m_dialogs.Transfer());
             return true;
         case command::kCycles:
             Cycles();
@@ -68,13 +63,6 @@ bool ViewCommands::Run(int id) {
         case command::kCloseProject:
             CloseProject();
             return true;
-        case command::kBuildEditor:
-            BuildEditor();
-            return true;
-        case command::kArrange:
-            if (m_dispatcher.Editor() != nullptr)
-                m_host.ArrangeControls();
-            return true;
         case command::kCsvExport:
             ExportCsv();
             return true;
@@ -82,15 +70,16 @@ bool ViewCommands::Run(int id) {
             Recalculate();
             return true;
         case command::kRepeat:
-            m_dispatcher.RepeatEntry();
-            m_host.EditorRowsChanged();
-            EntriesChanged();
+            Repeat();
             return true;
         case command::kCloseAndRestart:
             CloseAndRestart();
             return true;
         case command::kDailyAstro:
             ToggleDailyAstro();
+            return true;
+        case command::kTakeOverHolidays:
+            TakeOverHolidays();
             return true;
         case command::kUndo:
             StepHistory(false);
@@ -103,48 +92,80 @@ bool ViewCommands::Run(int id) {
     }
 }
 
-void ViewCommands::RecordCommand(int command) {
-    RecordStep(StepNameOfCommand(command));
+void ViewCommands::ProjectChangedBy(int command) {
+    Notify(ChangeOrigin::Edit, StepNameOfCommand(command));
 }
 
-void ViewCommands::RecordStep(int nameKey) {
-    if (m_dispatcher.Editor() == nullptr)
-        return;
-    if (m_history.Record(nameKey, Snapshot()))
-        m_state.geaendert = m_history.Modified();
+void ViewCommands::Notify(ChangeOrigin origin, int stepName) {
+    m_changes.Changed({origin, stepName});
+}
+
+void ViewCommands::RecordChange(const ProjectChange& change) {
+    switch (change.origin) {
+        case ChangeOrigin::Edit:
+            if (m_editor)
+                m_history.Record(change.stepName, Snapshot());
+            break;
+        case ChangeOrigin::History:
+            break;
+        case ChangeOrigin::Replaced:
+            StartHistory();
+            return;
+    }
+    FollowHistory();
+}
+
+void ViewCommands::RecalculateAfter(const ProjectChange&) {
+    Evaluate();
+}
+
+void ViewCommands::RedrawAfter(const ProjectChange&) {
+    m_host.EditorRowsChanged();
+    ShowEvaluation();
+}
+
+void ViewCommands::FollowHistory() {
+    m_state.geaendert = m_history.Modified();
+    m_host.CommandStatesChanged();
+}
+
+void ViewCommands::StartHistory() {
+    m_history.Reset(Snapshot());
+    FollowHistory();
 }
 
 ProjectSnapshot ViewCommands::Snapshot() const {
     ProjectSnapshot snapshot;
-    if (const CClockEditor* editor = m_dispatcher.Editor())
-        snapshot.entries = editor->Entries();
-    snapshot.settings = ProjectSettings::FromState(m_state);
+    if (m_editor)
+        snapshot.entries = m_editor->Entries();
+    snapshot.data = m_state.Data();
     return snapshot;
 }
 
-void ViewCommands::ResetHistory() {
-    m_history.Reset(Snapshot());
-    if (CClockEditor* editor = m_dispatcher.Editor())
-        editor->SetEditListener([this](int nameKey) { RecordStep(nameKey); });
-}
-
 void ViewCommands::StepHistory(bool redo) {
-    CClockEditor* editor = m_dispatcher.Editor();
-    if (editor == nullptr)
+    if (!m_editor)
         return;
     const ProjectSnapshot* target = redo ? m_history.Redo() : m_history.Undo();
     if (target == nullptr)
         return;
-    const bool cyclesChanged = !(target->settings.zyklen == m_state.zyklen);
-    target->settings.ApplyTo(m_state);
-    editor->RestoreEntries(target->entries);
-    if (cyclesChanged)
-        m_dispatcher.RebuildCycleItems();
-    m_state.geaendert = m_history.Modified();
-    m_host.EditorRowsChanged();
-    RefreshYearGrid();
-    m_host.RebuildWeekAndDayStrips();
-    m_host.RepaintStrips();
+    const bool cyclesChanged = !(target->data.zyklen == m_state.zyklen);
+    m_state.Data() = target->data;
+    m_editor->RestoreEntries(target->entries);
+    if (cyclesChanged && m_editor->Family().cycles)
+        m_editor->RebuildCycleItems();
+    Notify(ChangeOrigin::History);
+}
+
+bool ViewCommands::LocationChosen() {
+    return EnsureLocation(UserProfile(m_files.userProfile), m_texts,
+                          [this](const std::string& reason) {
+                              return m_locationDialog->EditLocation(m_state, reason);
+                          });
+}
+
+bool ViewCommands::Evaluate(bool clearOnly) {
+    return m_editor && CSchaltToMin(m_state, m_port)
+                           .Evaluate(m_editor->Entries(), m_editor->WriteBoxes(), clearOnly);
 }
 
 std::string ViewCommands::SaveQuestionText() const {
@@ -177,6 +198,17 @@ bool ViewCommands::NewProject() {
     return true;
 }
 
+std::optional<LoadedProject> ViewCommands::ReadProject(const std::string& path) {
+    if (!m_editor)
+        return std::nullopt;
+    return m_editor->ReadProject(path);
+}
+
+std::optional<LoadedProject> ViewCommands::ReadLastProject() {
+    return ReadProject(FindLastProject(m_files.recentProjects, m_texts.FilePath("CLOCKTYPEMAP.INI"),
+                                       m_state.uhrTypName));
+}
+
 void ViewCommands::Open(const std::optional<LoadedProject>& loaded) {
     // The file is chosen and checked before anything of the open project is given up.
     if (!loaded || !MayCloseProject())
@@ -184,24 +216,24 @@ void ViewCommands::Open(const std::optional<LoadedProject>& loaded) {
     const int familie = m_state.modellFamilie;
     Restart();
     m_state.modellFamilie = familie;
-    if (!m_dispatcher.TakeProject(*loaded, m_yearGrid))
+    if (!m_editor)
         return;
-    if (!m_dispatcher.Editor()->LocationForOpenedAstroEntries())
+    m_editor->TakeProject(*loaded, m_yearGrid);
+    // The grids exist from here on, so that the strips answer clicks.
+    Evaluate(true);
+    if (!m_editor->LocationForOpenedAstroEntries())
         m_host.ShowStatusNote(m_texts.GetString("PROMPTS", "14"));
-    m_host.EditorRowsChanged();
     m_host.SetDocumentTitle(DocumentTitle(m_state));
     m_host.ApplyChannelBoxes();
-    EntriesChanged();
-    m_state.geaendert = false;
-    ResetHistory();
+    Notify(ChangeOrigin::Replaced);
 }
 
 bool ViewCommands::Save() {
-    if (!m_dispatcher.SaveProject())
+    if (!m_editor || !m_editor->SaveProject())
         return false;
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
-    m_state.geaendert = false;
     m_history.MarkClean();
+    FollowHistory();
     m_host.SetDocumentTitle(DocumentTitle(m_state));
     m_host.ShowPassingNote(WrittenNote(m_texts, WrittenFile::Project, m_state.projektPfad));
     return true;
@@ -216,15 +248,20 @@ void ViewCommands::SaveAs() {
 }
 
 void ViewCommands::ReadKey() {
-    if (!ReadKeyCommand(m_dispatcher, m_dialogs.Transfer()))
-        return;
-    m_state.geaendert = true;
-    m_host.EditorRowsChanged();
-    EntriesChanged();
+    if (ReadKeyCommand(m_editor.get(), m_dialogs.Transfer()))
+        Notify(ChangeOrigin::Edit, undo_text::kReadKey);
 }
 
-void ViewCommands::WriteKey() {
-    WriteKeyCommand(m_dispatcher, m_dialogs.Transfer());
+void ViewCommands::DeleteEntry() {
+    if (m_editor && m_editor->DeleteEntry())
+        Notify(ChangeOrigin::Edit, undo_text::kDeleteEntry);
+}
+
+void ViewCommands::Repeat() {
+    if (!m_editor)
+        return;
+    m_editor->RepeatEntry();
+    Notify(ChangeOrigin::Edit, undo_text::kRepeat);
 }
 
 void ViewCommands::Cycles() {
@@ -235,43 +272,48 @@ void ViewCommands::Cycles() {
     if (!changed || zyklen == m_state.zyklen)
         return;
     m_state.zyklen.CopyFrom(zyklen);
-    m_dispatcher.CyclesChanged();
-    if (*changed) {
-        m_dispatcher.CycleTimesChanged();
-        m_state.geaendert = true;
+    if (m_editor && m_editor->Family().cycles) {
+        m_editor->CyclesChanged();
+        if (*changed)
+            m_editor->CycleTimesChanged();
+        m_editor->RebuildCycleItems();
     }
-    m_dispatcher.RebuildCycleItems();
-    m_host.EditorRowsChanged();
-    EntriesChanged();
+    Notify(ChangeOrigin::Edit, undo_text::kCycles);
+}
+
+void ViewCommands::TakeOverHolidays() {
+    if (!m_editor)
+        return;
+    const auto dialog = [this](const HolidayTakeoverSetup& setup) {
+        return m_dialogs.ChooseHolidayTakeover(setup);
+    };
+    if (RunHolidayTakeover(*m_editor, dialog, m_files.userProfile))
+        Notify(ChangeOrigin::Edit, undo_text::kHolidays);
 }
 
 void ViewCommands::NewEntry() {
-    CClockEditor* editor = m_dispatcher.Editor();
-    if (editor == nullptr)
+    if (!m_editor)
         return;
-    const int rowsBefore = editor->RowCount();
-    const bool finished = m_dialogs.RunNewEntryWizard(*editor) > 0;
+    const int rowsBefore = m_editor->RowCount();
+    const bool finished = m_dialogs.RunNewEntryWizard(*m_editor) > 0;
     // A run that adds entries and then cancels the next one still added them: they belong
     // into the year strip as well.
-    const bool added = editor->RowCount() != rowsBefore;
-    if (!finished && !added)
-        return;
-    m_state.geaendert = true;
-    m_host.EditorRowsChanged();
-    EntriesChanged();
+    const bool added = m_editor->RowCount() != rowsBefore;
+    if (finished || added)
+        Notify(ChangeOrigin::Edit, undo_text::kNewEntries);
 }
 
 void ViewCommands::ExportCsv() {
-    CClockEditor* editor = m_dispatcher.Editor();
-    if (editor == nullptr)
+    if (!m_editor)
         return;
     const std::optional<std::string> path = m_dialogs.ChooseCsvFile(m_state.projektOrdner);
-    if (path && editor->ExportCsv(*path))
+    if (path && m_editor->ExportCsv(*path))
         m_host.ShowPassingNote(WrittenNote(m_texts, WrittenFile::Csv, *path));
 }
 
 void ViewCommands::RefreshYearGrid() {
-    m_dispatcher.FillYearGrid(m_yearGrid);
+    if (m_editor)
+        m_editor->FillYearGrid(m_yearGrid);
     m_host.RefreshYearStrip();
 }
 
@@ -281,11 +323,12 @@ void ViewCommands::CloseProject() {
 }
 
 void ViewCommands::DropProject() {
-    if (m_dispatcher.Editor() != nullptr)
+    if (m_editor)
         m_host.EditorDestroying();
-    m_dispatcher.DestroyEditor();
+    m_editor.reset();
     m_host.DestroyStrips();
     m_state.CloseProject();
+    StartHistory();
 }
 
 void ViewCommands::BuildEditor() {
@@ -295,9 +338,15 @@ void ViewCommands::BuildEditor() {
     if (m_state.aktiveFamilie == familie::kTalaAstro)
         ReadStoredLocation(UserProfile(m_files.userProfile), m_state.location);
     m_yearGrid = YearGrid{};
-    if (CClockEditor* editor = m_dispatcher.CreateEditor(m_referenceDate.value_or(Today())))
-        m_host.EditorCreated(*editor);
-    ResetHistory();
+    m_editor = MakeEditor(m_state.aktiveFamilie, m_state, m_texts, m_port,
+                          m_referenceDate.value_or(Today()));
+    if (m_editor) {
+        if (m_locationDialog)
+            m_editor->SetLocationCheck([this] { return LocationChosen(); });
+        m_editor->NotifyChangesTo(&m_changes);
+        m_host.EditorCreated(*m_editor);
+    }
+    StartHistory();
     m_host.RelabelMenu();
     m_tableOnly = false;
     m_host.CreateStrips();
@@ -306,16 +355,20 @@ void ViewCommands::BuildEditor() {
         m_host.ScrollToTop();
 }
 
+void ViewCommands::Arrange() {
+    if (m_editor)
+        m_host.ArrangeControls();
+}
+
 void ViewCommands::Recalculate() {
-    m_dispatcher.Recalculate();
+    if (m_editor && m_editor->Family().astro && m_state.hinweisAstro == 1) {
+        m_port.ShowMessage(m_texts.GetString("PROMPTS", "12"), MessageIcon::Information);
+        m_state.hinweisAstro = 0;
+    }
+    Evaluate();
     m_host.EditorRowsChanged();
     NormalLayout();
     ShowEvaluation();
-}
-
-void ViewCommands::EntriesChanged() {
-    if (m_dispatcher.Evaluate())
-        ShowEvaluation();
 }
 
 void ViewCommands::ShowEvaluation() {
@@ -332,7 +385,7 @@ void ViewCommands::ToggleDailyAstro() {
     std::string error;
     if (!profile.WriteInt(profile_key::DailyAstro, m_state.taeglicheAstrozeiten ? 1 : 0, &error))
         m_port.ShowMessage(error, MessageIcon::Warning);
-    if (m_dispatcher.Editor() != nullptr && MinuteGridsExist(m_state))
+    if (m_editor && MinuteGridsExist(m_state))
         Recalculate();
 }
 
@@ -345,8 +398,7 @@ void ViewCommands::Restart() {
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
     DropProject();
     BuildEditor();
-    if (m_dispatcher.Editor() != nullptr)
-        m_host.ArrangeControls();
+    Arrange();
 }
 
 void ViewCommands::ShowTableOnly() {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "datakey/datakey_image.h"
+#include "models/clock_editor.h"
+#include "models/editor_port.h"
+#include "models/holiday_takeover.h"
 #include "models/key_transfer_commands.h"
-#include "models/model_dispatcher.h"
+#include "models/location_prompt.h"
+#include "models/project_changes.h"
 #include "models/undo_history.h"
 #include "models/year_grid.h"
 #include "project/project_state.h"
@@ -32,6 +37,12 @@ class CommandDialogs {
     virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
     // A CSV file name chosen in the save dialog, which opens in `folder`.
     virtual std::optional<std::string> ChooseCsvFile(const std::string& folder) = 0;
+    // "Feiertage übernehmen": the choice after OK; nothing after Abbrechen (and where no
+    // dialog is offered).
+    virtual std::optional<HolidayTakeoverChoice> ChooseHolidayTakeover(
+        const HolidayTakeoverSetup&) {
+        return std::nullopt;
+    }
 };
 
 // What the project commands need of the window around the editor: its widgets (table,
@@ -45,8 +56,10 @@ class ViewHost {
     // The table widget over the editor just created, or before the editor is destroyed.
     virtual void EditorCreated(CClockEditor& editor) = 0;
     virtual void EditorDestroying() = 0;
-    // The rows of the editor changed as a whole (open, import, new entries, delete, repeat).
+    // The rows of the editor changed as a whole (a change of the project, a recalculation).
     virtual void EditorRowsChanged() = 0;
+    // What the commands may do and the modified mark follow the project and its history.
+    virtual void CommandStatesChanged() = 0;
     // The table, its labels and the strips placed for the view's size.
     virtual void ArrangeControls() = 0;
     virtual void RelabelMenu() = 0;
@@ -74,7 +87,10 @@ class ViewHost {
 };
 
 // The project commands of the main view: the rules of each command in one place, so that the
-// window only supplies widgets and dialogs.
+// window only supplies widgets and dialogs. It owns the editor of the open project and is the
+// one road from a command to it. Every change of the project ends in one notification, which
+// the undo recorder, the recalculation and the redraw follow, in that order; the modified flag
+// `geaendert` follows the undo history alone.
 class ViewCommands {
   public:
     struct Files {
@@ -82,20 +98,27 @@ class ViewCommands {
         std::string userProfile;     // the stored location and the choice of daily astro times
     };
 
-    ViewCommands(ProjectState& state, const CVermischtes& texts, ModelDispatcher& dispatcher,
-                 ProjectFilePort& port, ViewHost& host, CommandDialogs& dialogs, Files files);
+    // Before the first astro time is computed, `locationDialog` opens while the user profile
+    // holds no location; without it nobody is asked.
+    ViewCommands(ProjectState& state, const CVermischtes& texts, EditorPort& port, ViewHost& host,
+                 CommandDialogs& dialogs, Files files,
+                 LocationDialogPort* locationDialog = nullptr);
 
-    // Handles a view command; false for a number the view does not handle. What it changed
-    // becomes one step of the undo history.
+    // Handles a view command; false for a number the view does not handle.
     bool Execute(int command);
-    // What `command` changed in the project becomes one step of the undo history, named after
-    // it (nothing when it changed nothing); the modified flag follows the step. Commands
-    // the frame handles itself (the settings dialogs) are recorded through here.
-    void RecordCommand(int command);
+    // A command the frame handles itself (a settings dialog) may have changed the project: the
+    // change is told, named after the command. Nothing is recorded when nothing changed.
+    void ProjectChangedBy(int command);
     const UndoHistory& History() const { return m_history; }
 
     // The editor of `modellFamilie` with its table, the strips and the placement.
     void BuildEditor();
+    // The editor of the open project; nullptr while there is none (no family 1..4).
+    CClockEditor* Editor() { return m_editor.get(); }
+    const CClockEditor* Editor() const { return m_editor.get(); }
+    // The table, its labels and the strips placed for the view's size. Layout changes nothing
+    // of the project and records nothing.
+    void Arrange();
     // The one decision before the project is closed, replaced or the program ends: true when
     // that may happen now. An unchanged project may go; for a changed one the user is asked
     // Ja / Nein / Abbrechen: Nein lets it go unsaved, Ja saves it and lets it go only when the
@@ -108,44 +131,52 @@ class ViewCommands {
     bool NewProject();
 
     YearGrid& Grid() { return m_yearGrid; }
-    ModelDispatcher& Dispatcher() { return m_dispatcher; }
     bool TableOnly() const { return m_tableOnly; }
     void ShowTableOnly();
     void NormalLayout();
     // "Tabelle Schaltzeiten": the table alone, or the strips again.
     void ToggleTableOnly();
 
-    // The entries changed (a table edit, new or deleted rows, cycles, an opened project or key):
-    // the minute grids are computed anew, without a message, and every strip shows them.
-    void EntriesChanged();
-
     // The day astro times are shown for when an editor is built; today unless set.
     void SetAstroReferenceDate(const DateTime& date) { m_referenceDate = date; }
 
   private:
-    bool Run(int command);
-    // The current project as one step named `nameKey` of the history.
-    void RecordStep(int nameKey);
-    ProjectSnapshot Snapshot() const;
+    // "The project changed", told to the followers below.
+    void Notify(ChangeOrigin origin, int stepName = 0);
+    // The followers, in their order.
+    void RecordChange(const ProjectChange& change);
+    void RecalculateAfter(const ProjectChange& change);
+    void RedrawAfter(const ProjectChange& change);
+    // The modified flag and the commands' states from the history.
+    void FollowHistory();
     // A fresh history at the current project, which counts as saved.
-    void ResetHistory();
-    // One step back (Rückgängig) or forward (Wiederherstellen), the views refreshed as after
-    // the change itself.
+    void StartHistory();
+    ProjectSnapshot Snapshot() const;
+    // One step back (Rückgängig) or forward (Wiederherstellen).
     void StepHistory(bool redo);
     // The project just read (a chosen file or the last one) in place of the current one.
     void Open(const std::optional<LoadedProject>& loaded);
+    std::optional<LoadedProject> ReadProject(const std::string& path);
+    std::optional<LoadedProject> ReadLastProject();
     bool Save();
     void SaveAs();
     void ReadKey();
-    void WriteKey();
+    void DeleteEntry();
+    void Repeat();
     void Cycles();
     void NewEntry();
+    // "Feiertage übernehmen" into the editor's project: one step of the history.
+    void TakeOverHolidays();
     // "Datei exportieren als CSV": the save dialog, then the editor's export.
     void ExportCsv();
     void CloseProject();
     // The project given up without a question: the editor, strips and project data gone.
     void DropProject();
+    // "Listen neu berechnen": the astro family explains once per run that its times hold for
+    // the reference date only.
     void Recalculate();
+    // The minute grids anew; false without an editor or when the evaluation failed.
+    bool Evaluate(bool clearOnly = false);
     void ToggleDailyAstro();
     void CloseAndRestart();
     // An empty project of the same clock type in place of the current one, without a question.
@@ -153,15 +184,18 @@ class ViewCommands {
     void RefreshYearGrid();
     // The year grid and the week and day strips drawn from the minute grids.
     void ShowEvaluation();
-    void AfterRowsChanged();
+    // EnsureLocation with the profile and the location dialog.
+    bool LocationChosen();
 
     ProjectState& m_state;
     const CVermischtes& m_texts;
-    ModelDispatcher& m_dispatcher;
-    ProjectFilePort& m_port;
+    EditorPort& m_port;
     ViewHost& m_host;
     CommandDialogs& m_dialogs;
     Files m_files;
+    LocationDialogPort* m_locationDialog;
+    std::unique_ptr<CClockEditor> m_editor;
+    ProjectChanges m_changes;
     YearGrid m_yearGrid{};
     bool m_tableOnly = false;
     std::optional<DateTime> m_referenceDate;

@@ -1,9 +1,11 @@
 #include "models/view_grid.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "evaluation/minute_cell.h"
 #include "models/year_grid.h"
+#include "models/year_weeks.h"
 #include "timecalc/date_tools.h"
 
 namespace vorlan {
@@ -21,6 +23,7 @@ void ClearSteps(TraceGrid& grid, int steps) {
         channel.quelle.assign(count, 0);
         channel.zustand.assign(count, 0);
         channel.zyklus.assign(count, 0);
+        channel.imJahr.assign(count, 0);
         channel.tipText.resize(count);
         for (std::string& text : channel.tipText)
             text.clear();
@@ -61,6 +64,13 @@ struct StepTexts {
         }
     }
 };
+
+// Marks the steps from `first` on as lying in the reference year.
+void MarkInYear(TraceGrid& grid, int first, int count) {
+    for (TraceChannel& channel : grid) {
+        std::fill_n(channel.imJahr.begin() + first, count, std::uint8_t{1});
+    }
+}
 
 // Copies `count` cells from `firstMinute` on, one every `stride` minutes, into the steps from
 // `firstStep` on; `tips` gives a step's text from its cell, over the channels the clock has.
@@ -133,6 +143,7 @@ void BuildWeekGrid(const ProjectState& state, const CVermischtes& texts, int wee
     for (int day = 0; day < kWeekDays; ++day) {
         const int first = FirstMinuteOf(DayOfViewWeek(year, week, day), year);
         if (first >= 0) {
+            MarkInYear(grid, day * kWeekStepsPerDay, kWeekStepsPerDay);
             Sample(state, first, kWeekStepMinutes, kWeekStepsPerDay, day * kWeekStepsPerDay, tips,
                    grid);
         }
@@ -143,8 +154,10 @@ void BuildDayGrid(const ProjectState& state, const CVermischtes& texts, const Da
                   TraceGrid& grid) {
     ClearSteps(grid, kDaySteps);
     const int first = FirstMinuteOf(day, state.bezugsJahr);
-    if (first >= 0)
+    if (first >= 0) {
+        MarkInYear(grid, 0, kDaySteps);
         Sample(state, first, 1, kDaySteps, 0, TextsOf(ViewKind::Day, state, texts), grid);
+    }
 }
 
 void BuildHourGrid(const ProjectState& state, const CVermischtes& texts, const DateTime& day,
@@ -152,6 +165,7 @@ void BuildHourGrid(const ProjectState& state, const CVermischtes& texts, const D
     ClearSteps(grid, kHourSteps);
     const int first = FirstMinuteOf(day, state.bezugsJahr);
     if (first >= 0) {
+        MarkInYear(grid, 0, kHourSteps);
         Sample(state, first + 60 * hour, 1, kHourSteps, 0, TextsOf(ViewKind::Hour, state, texts),
                grid);
     }
@@ -168,17 +182,22 @@ int ViewWeekCount(int year) {
 
 std::optional<int> NeighbourWeek(int year, int week, int step) {
     const int neighbour = week + step;
-    if (neighbour < 1 || neighbour > ViewWeekCount(year))
+    if (neighbour < FirstViewWeek(year) || neighbour > LastViewWeek(year))
         return std::nullopt;
     return neighbour;
+}
+
+ViewSelection SelectionOfDate(const DateTime& day, int year) {
+    const int sundayBased = CMyDateTimeTools().DayOfWeek(day.Day(), day.Month(), day.Year());
+    return {ViewWeekOfDate(day, year), (sundayBased + 6) % 7};
 }
 
 bool InReferenceYear(const DateTime& day, int year) {
     return day.IsValid() && day.Year() == year;
 }
 
-std::string WeekTitle(const CVermischtes& texts, int week) {
-    return texts.GetString("WOCHE", "8") + " " + TwoDigits(week);
+std::string WeekTitle(const CVermischtes& texts, int year, int week) {
+    return texts.GetString("WOCHE", "8") + " " + TwoDigits(CalendarWeekOfViewWeek(year, week));
 }
 
 std::string DayTitle(const DateTime& day) {
@@ -209,12 +228,12 @@ std::string ImpulseLengthText(int seconds) {
     return text;
 }
 
-std::vector<std::string> ColumnHeadings(ViewKind view, const CVermischtes& texts) {
+std::vector<std::string> ColumnHeadings(ViewKind view, const CVermischtes& texts, int year) {
     std::vector<std::string> headings;
     switch (view) {
         case ViewKind::Year:
-            for (int week = 1; week <= kYearWeeks; ++week)
-                headings.push_back(std::to_string(week));
+            for (int week = FirstViewWeek(year); week <= LastViewWeek(year); ++week)
+                headings.push_back(std::to_string(CalendarWeekOfViewWeek(year, week)));
             break;
         case ViewKind::Week:
             for (int day = 1; day <= kWeekDays; ++day)
@@ -233,27 +252,32 @@ std::vector<std::string> ColumnHeadings(ViewKind view, const CVermischtes& texts
 }
 
 std::vector<std::string> WeekHeadings(const CVermischtes& texts, int year, int week) {
-    std::vector<std::string> headings = ColumnHeadings(ViewKind::Week, texts);
+    std::vector<std::string> headings = ColumnHeadings(ViewKind::Week, texts, year);
     for (int day = 0; day < kWeekDays; ++day) {
         const DateTime date = DayOfViewWeek(year, week, day);
-        if (!InReferenceYear(date, year)) {
-            headings[static_cast<std::size_t>(day)] =
-                date.Format("%d.%m.%Y") + " (" + texts.GetString("WOCHE", "16") + ")";
-        }
+        std::string& heading = headings[static_cast<std::size_t>(day)];
+        if (InReferenceYear(date, year))
+            heading += " " + DayTitle(date);
+        else
+            heading = date.Format("%d.%m.%Y") + " (" + texts.GetString("WOCHE", "16") + ")";
     }
     return headings;
 }
 
 std::array<MonthSpan, 12> MonthSpans(const CVermischtes& texts, int year) {
     CMyDateTimeTools tools;
+    const int first = FirstViewWeek(year);
+    const auto columnOf = [&](int month, int day) {
+        return ViewWeekOfDate(DateTime::FromDate(year, month, day), year) - first;
+    };
     std::array<MonthSpan, 12> spans;
     for (int month = 1; month <= 12; ++month) {
         // February counts to the 28th in every year.
         const int lastDay = month == 2 ? 28 : tools.DaysInMonth(month, year);
         MonthSpan& span = spans[static_cast<std::size_t>(month - 1)];
         span.name = texts.GetString("ALL", std::to_string(month + 3));
-        span.firstWeek = month == 1 ? 1 : tools.WeekNumber(1, month, year);
-        span.lastWeek = month == 12 ? kYearWeeks : tools.WeekNumber(lastDay, month, year);
+        span.firstColumn = columnOf(month, 1);
+        span.lastColumn = columnOf(month, lastDay);
     }
     return spans;
 }

@@ -32,6 +32,9 @@ struct TraceChannel {
     std::vector<std::uint8_t> zustand;  // output state 0 or 1
     std::vector<std::string> tipText;   // at most 49 characters
     std::vector<std::uint8_t> zyklus;   // cycle number
+    // 1 where the step's minute lies in the reference year; the strips draw nothing for the
+    // others, so a day of the year before or after is never shown switching.
+    std::vector<std::uint8_t> imJahr;
 
     int Steps() const { return static_cast<int>(zustand.size()); }
 };
@@ -41,11 +44,11 @@ using TraceGrid = std::array<TraceChannel, kChannels>;
 // The week and day the views show: the year strip marks the week, the week strip shows it with
 // the day marked, the day strip shows that day. Each set of views keeps its own.
 struct ViewSelection {
-    int week = 1;  // 1..ViewWeekCount(year)
+    int week = 1;  // FirstViewWeek(year)..LastViewWeek(year), year_weeks.h
     int day = 0;   // 0 = Monday .. 6 = Sunday
 };
 
-// Week w (1..ViewWeekCount) of the reference year, Monday first, 10 minutes a step.
+// View week w (year_weeks.h) of the reference year, Monday first, 10 minutes a step.
 void BuildWeekGrid(const ProjectState& state, const CVermischtes& texts, int week, TraceGrid& grid);
 // The 1440 minutes of one day.
 void BuildDayGrid(const ProjectState& state, const CVermischtes& texts, const DateTime& day,
@@ -56,17 +59,19 @@ void BuildHourGrid(const ProjectState& state, const CVermischtes& texts, const D
 
 // Day d (0 = Monday .. 6 = Sunday) of week w of the year, as the day view shows it.
 DateTime DayOfViewWeek(int year, int week, int day);
-// The weeks the week view can show: 53 in a year whose 28 December lies in week 53, else 52.
-// The year strip keeps its 52 columns.
+// The calendar weeks of the year: 53 in a year whose 28 December lies in week 53, else 52.
 int ViewWeekCount(int year);
 // The week `step` weeks from `week` (the week view's previous and next buttons); nothing when
-// it lies outside 1..ViewWeekCount(year).
+// it holds no day of the year (outside FirstViewWeek..LastViewWeek).
 std::optional<int> NeighbourWeek(int year, int week, int step);
+// The week and day of the views that show `day`, a day of the reference year.
+ViewSelection SelectionOfDate(const DateTime& day, int year);
 // Whether `day` lies in the reference year `year`.
 bool InReferenceYear(const DateTime& day, int year);
 
-// Titles: "Kalenderwoche 05", "05.01.", "05.01.2011 - 14 Uhr".
-std::string WeekTitle(const CVermischtes& texts, int week);
+// Titles: "Kalenderwoche 05" (the calendar week of view week `week`), "05.01.",
+// "05.01.2011 - 14 Uhr".
+std::string WeekTitle(const CVermischtes& texts, int year, int week);
 std::string DayTitle(const DateTime& day);
 // The day view's title: DayTitle for a day of the reference year; a day of week 1 or 53 that
 // lies outside it shows its whole date and that it lies outside.
@@ -81,18 +86,19 @@ std::string ImpulseLengthText(int seconds);
 
 enum class ViewKind { Year, Week, Day, Hour };
 
-// The text over each column of the view's chart: week numbers, weekday names, hours, minutes.
-std::vector<std::string> ColumnHeadings(ViewKind view, const CVermischtes& texts);
+// The text over each column of the view's chart: the calendar week numbers of the year's
+// columns, weekday names, hours, minutes.
+std::vector<std::string> ColumnHeadings(ViewKind view, const CVermischtes& texts, int year);
 
-// The week view's column headings for week w: the weekday names; a day outside the reference
-// year is headed by its date and the note that it lies outside.
+// The week view's column headings for week w: the weekday names with their dates; a day outside
+// the reference year is headed by its whole date and the note that it lies outside.
 std::vector<std::string> WeekHeadings(const CVermischtes& texts, int year, int week);
 
-// The columns 1..52 a month name of the year view is centred over.
+// The columns of the year strip (0-based) a month name is centred over.
 struct MonthSpan {
     std::string name;
-    int firstWeek = 0;
-    int lastWeek = 0;
+    int firstColumn = 0;
+    int lastColumn = 0;
     friend bool operator==(const MonthSpan&, const MonthSpan&) = default;
 };
 std::array<MonthSpan, 12> MonthSpans(const CVermischtes& texts, int year);

@@ -1,6 +1,7 @@
 #include "models/year_grid.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "models/clock_editor.h"
 #include "timecalc/date_tools.h"
@@ -30,26 +31,20 @@ std::string CutCharacters(const std::string& text, std::size_t limit) {
 
 namespace {
 
-// A day of a period as the 52-week grid sees it in the reference year: its column 1..52, 0
-// when it lies before week 1 (early January days of the previous year's last week), 53 when
-// it lies after week 52 (a 53rd week, or late December days of the next year's week 1); and
-// its weekday 1 = Monday .. 7 = Sunday.
+// A day of a period placed in the reference year: its column of the year strip and its weekday
+// 1 = Monday .. 7 = Sunday. A day and month the year does not have (29 February) has no place.
 struct GridDay {
-    int week = 0;
+    int column = 0;
     std::uint8_t weekday = 0;
 };
 
-GridDay ToGridDay(const DateTime& date, int year) {
-    CMyDateTimeTools tools;
-    const int day = date.Day();
-    const int month = date.Month();
-    int week = tools.WeekNumber(day, month, year);
-    if (month == 1 && week >= 52)
-        week = 0;
-    else if (month == 12 && week == 1)
-        week = 53;
-    const int sundayBased = tools.DayOfWeek(day, month, year);
-    return {week, static_cast<std::uint8_t>((sundayBased + 6) % 7 + 1)};
+std::optional<GridDay> ToGridDay(const DateTime& date, int year) {
+    const DateTime placed = DateTime::FromDate(year, date.Month(), date.Day());
+    if (!placed.IsValid())
+        return std::nullopt;
+    const int sundayBased = CMyDateTimeTools().DayOfWeek(placed.Day(), placed.Month(), year);
+    return GridDay{ViewWeekOfDate(placed, year) - FirstViewWeek(year),
+                   static_cast<std::uint8_t>((sundayBased + 6) % 7 + 1)};
 }
 
 struct PeriodTexts {
@@ -57,50 +52,34 @@ struct PeriodTexts {
     std::string text;
 };
 
-void SetMark(YearChannel& channel, int week, std::int32_t mark, std::uint8_t weekday) {
-    const auto i = static_cast<std::size_t>(week - 1);
+void SetMark(YearChannel& channel, int column, std::int32_t mark, std::uint8_t weekday) {
+    const auto i = static_cast<std::size_t>(column);
     channel.symbol[i] = mark;
     channel.starttag[i] = weekday;
 }
 
-// Week cells of one period on one channel. Days before week 1 and after week 52 have no cell:
-// a period that is already running when week 1 begins starts on the Monday of week 1, one
-// that goes on past week 52 ends in week 52 with marker 5, and a period entirely outside the
-// 52 weeks leaves the grid alone. A period across the new year gets only the marks of its
-// ends that lie inside the grid; when both lie in one week the start mark is kept.
+// Week cells of one period on one channel; every day of the year has its column. A period
+// across the new year, which the clock does not run, gets only the marks of its two ends; when
+// both lie in one week the start mark is kept.
 void FillPeriod(YearChannel& channel, GridDay from, GridDay to, bool acrossNewYear,
                 const PeriodTexts& period) {
     if (acrossNewYear) {
-        if (to.week >= 1 && to.week <= kYearWeeks)
-            SetMark(channel, to.week, marker::kEnds, to.weekday);
-        if (from.week == 0)
-            from = {1, 1};
-        if (from.week <= kYearWeeks)
-            SetMark(channel, from.week, marker::kBegins, from.weekday);
+        SetMark(channel, to.column, marker::kEnds, to.weekday);
+        SetMark(channel, from.column, marker::kBegins, from.weekday);
         return;
     }
-    if (to.week == 0 || from.week > kYearWeeks)
-        return;
-    if (from.week == 0)
-        from = {1, 1};
-    const bool continues = to.week > kYearWeeks;
-    const int last = continues ? kYearWeeks : to.week;
-    for (int week = from.week; week <= last; ++week) {
-        const auto i = static_cast<std::size_t>(week - 1);
+    for (int column = from.column; column <= to.column; ++column) {
+        const auto i = static_cast<std::size_t>(column);
         channel.farbe[i] = period.colour;
         channel.tipText[i] = period.text;
     }
-    if (continues) {
-        if (from.week != last)
-            SetMark(channel, from.week, marker::kBegins, from.weekday);
-        SetMark(channel, last, marker::kContinues, to.weekday);
-    } else if (from.week == last) {
-        SetMark(channel, last, marker::kBeginsAndEnds, from.weekday);
-        channel.anzahlTage[static_cast<std::size_t>(last - 1)] =
+    if (from.column == to.column) {
+        SetMark(channel, from.column, marker::kBeginsAndEnds, from.weekday);
+        channel.anzahlTage[static_cast<std::size_t>(from.column)] =
             static_cast<std::uint8_t>(std::max(to.weekday - from.weekday + 1, 1));
     } else {
-        SetMark(channel, from.week, marker::kBegins, from.weekday);
-        SetMark(channel, last, marker::kEnds, to.weekday);
+        SetMark(channel, from.column, marker::kBegins, from.weekday);
+        SetMark(channel, to.column, marker::kEnds, to.weekday);
     }
 }
 
@@ -117,6 +96,7 @@ void CClockEditor::FillYearGrid(YearGrid& yearGrid) const {
                              CutCharacters(m_texts.GetString("JAHR", "8"), kTipTextChars)};
     const std::int32_t weeklyColour = PackColour(m_state.farben[ColourKey::SCHALTZEIT]);
     const int year = m_state.bezugsJahr;
+    const auto columns = static_cast<std::size_t>(YearColumnCount(year));
 
     for (const m_felder& entry : m_entries) {
         if (entry.belegt == 0)
@@ -124,23 +104,24 @@ void CClockEditor::FillYearGrid(YearGrid& yearGrid) const {
         const bool weekly = m_family.IsWeeklyInYear(entry.art, entry.modus);
         const bool isPeriod =
             entry.art == art::kPeriod && entry.datumVon.IsValid() && entry.datumBis.IsValid();
+        const std::optional<GridDay> from =
+            isPeriod ? ToGridDay(entry.datumVon, year) : std::nullopt;
+        const std::optional<GridDay> to = isPeriod ? ToGridDay(entry.datumBis, year) : std::nullopt;
         for (std::size_t k = 0; k < kChannels; ++k) {
             if (entry.kanal[k] == 0)
                 continue;
             YearChannel& channel = yearGrid[k];
             if (weekly) {
-                for (std::size_t w = 0; w < kYearWeeks; ++w) {
+                for (std::size_t w = 0; w < columns; ++w) {
                     if (channel.farbe[w] == 0)
                         channel.farbe[w] = weeklyColour;
                     if (channel.tipText[w].empty())
                         channel.tipText[w] = weeklyText;
                 }
             }
-            if (isPeriod) {
-                FillPeriod(channel, ToGridDay(entry.datumVon, year),
-                           ToGridDay(entry.datumBis, year),
-                           EarlierInYear(entry.datumBis, entry.datumVon), period);
-            }
+            if (from && to)
+                FillPeriod(channel, *from, *to, EarlierInYear(entry.datumBis, entry.datumVon),
+                           period);
         }
     }
 }

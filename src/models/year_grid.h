@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "models/year_weeks.h"
 #include "project/project_state.h"
 #include "resources/colours.h"
 
 namespace vorlan {
 
-inline constexpr int kYearWeeks = 52;
 inline constexpr std::size_t kTipTextChars = 49;
 
 // Partial-week markers of a year cell.
@@ -18,21 +18,21 @@ inline constexpr std::int32_t kNone = 0;
 inline constexpr std::int32_t kBegins = 1;
 inline constexpr std::int32_t kEnds = 2;
 inline constexpr std::int32_t kBeginsAndEnds = 3;
-inline constexpr std::int32_t kContinues = 5;  // the period goes on past week 52
 }  // namespace marker
 
-// The 52 week cells of one channel of the year view. Index 0 is week 1.
+// The week cells of one channel of the year view. Index c is column c of the strip, the view
+// week FirstViewWeek(year) + c (year_weeks.h); the cells past YearColumnCount(year) stay empty.
 struct YearChannel {
     // A colour value of the project's colour table packed as 0xRRGGBB (PackColour); 0 means
     // no colour yet and is drawn as black, like a black entry of the table.
-    std::array<std::int32_t, kYearWeeks> farbe{};
-    std::array<std::int32_t, kYearWeeks> symbol{};
-    std::array<std::string, kYearWeeks> tipText{};  // at most 49 characters
+    std::array<std::int32_t, kMaxYearColumns> farbe{};
+    std::array<std::int32_t, kMaxYearColumns> symbol{};
+    std::array<std::string, kMaxYearColumns> tipText{};  // at most 49 characters
     // For markers 1 and 3 the weekday the period begins on, for marker 2 the one it ends on;
     // 1 = Monday .. 7 = Sunday.
-    std::array<std::uint8_t, kYearWeeks> starttag{};
+    std::array<std::uint8_t, kMaxYearColumns> starttag{};
     // For marker 3: the days the period covers in that week.
-    std::array<std::uint8_t, kYearWeeks> anzahlTage{};
+    std::array<std::uint8_t, kMaxYearColumns> anzahlTage{};
 
     friend bool operator==(const YearChannel&, const YearChannel&) = default;
 };

@@ -26,16 +26,11 @@ inline constexpr const char* kProjectExtension = ".cld";
 // refused unread.
 inline constexpr std::size_t kProjectFileMaxBytes = std::size_t{16} << 20;
 
-struct ProjectFileContent {
+// The project data's cycle table is stored only by the families with cycles.
+struct ProjectFileContent : ProjectData {
     std::string uhrTypName;
-    std::string projektBeschreibung;
-    std::string kundenName;
-    std::string autor;
-    std::array<std::string, kChannels> kanalName;
-    std::array<std::int32_t, kChannels> kanalNameGesetzt{};
     std::int32_t uhrTypCode = 0;
     std::int32_t modellFamilie = 0;
-    CZyklus zyklen;  // stored only by the families with cycles
     std::vector<m_felder> entries;
 };
 

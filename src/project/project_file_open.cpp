@@ -144,15 +144,9 @@ void ApplyLoadedProject(const LoadedProject& loaded, ProjectState& state,
     state.projektPfad = loaded.projektPfad;
     if (loaded.projektName)
         state.projektName = *loaded.projektName;
-    state.projektBeschreibung = content.projektBeschreibung;
-    state.kundenName = content.kundenName;
-    state.autor = content.autor;
-    state.kanalName = content.kanalName;
-    state.kanalNameGesetzt = content.kanalNameGesetzt;
+    state.Data() = content.Data();
     state.uhrTypCode = content.uhrTypCode;
     state.modellFamilie = content.modellFamilie;
-    if (FamilyStoresCycles(loaded.layoutFamily))
-        state.zyklen.CopyFrom(content.zyklen);
 
     entries.clear();
     state.belegtePlaetze = 0;
@@ -166,7 +160,6 @@ void ApplyLoadedProject(const LoadedProject& loaded, ProjectState& state,
         entries.push_back(entry);
         state.belegtePlaetze += places;
     }
-    state.geaendert = false;
 }
 
 std::string DocumentTitle(const ProjectState& state) {

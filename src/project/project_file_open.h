@@ -55,11 +55,11 @@ std::array<bool, kChannels> AllWriteBoxes(int kanalAnzahl);
 // Places an entry takes: one per channel it uses whose write box is checked.
 int PlacesOf(const m_felder& entry, const std::array<bool, kChannels>& writeBoxes);
 
-// Makes the loaded project the current one: path, name, texts, channel names and flags, code
-// and family from the file (the clock type name stays), the cycle table when the file has one.
+// Makes the loaded project the current one: path, name, the project data (an empty cycle table
+// when the file has none), code and family from the file (the clock type name stays).
 // The entries replace `entries` in file order, each counted against `maxPlaetze`; one that no
 // longer fits is refused with a beep and the warning of key 20 of section ALL, and loading goes
-// on. The project then counts as unchanged.
+// on.
 void ApplyLoadedProject(const LoadedProject& loaded, ProjectState& state,
                         std::vector<m_felder>& entries,
                         const std::array<bool, kChannels>& writeBoxes, const CVermischtes& texts,

@@ -14,15 +14,15 @@ bool MayWrite(const std::string& path, const ProjectState& state, const CVermisc
               UserPort& port) {
     if (path == state.projektPfad || !PathExists(path))
         return true;
-    return port.AskYesNo(
+    return port.AskYesNoDestructive(
         texts.GetString("SLD", "3") + " " + path + "\n" + texts.GetString("SLD", "4"),
         MessageIcon::Warning);
 }
 
 // A name the file system can hold as one file name in the project folder.
 bool UsableName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 // The project name a project file stands for: its name without the extension.
@@ -57,15 +57,10 @@ std::optional<std::string> ChooseName(const ProjectState& state, const CVermisch
 
 ProjectFileContent ContentOf(const ProjectState& state, const std::vector<m_felder>& entries) {
     ProjectFileContent content;
+    content.Data() = state.Data();
     content.uhrTypName = state.uhrTypName;
-    content.projektBeschreibung = state.projektBeschreibung;
-    content.kundenName = state.kundenName;
-    content.autor = state.autor;
-    content.kanalName = state.kanalName;
-    content.kanalNameGesetzt = state.kanalNameGesetzt;
     content.uhrTypCode = state.uhrTypCode;
     content.modellFamilie = state.modellFamilie;
-    content.zyklen = state.zyklen;
     content.entries = entries;
     return content;
 }

@@ -15,23 +15,16 @@ const _uhrdata* CUhrenList::Find(const std::string& name) const {
 void ProjectState::StartUp(int currentYear) {
     projektName.clear();
     projektPfad.clear();
-    for (int k = 0; k < kChannels; ++k) {
-        kanalName[k].clear();
-        kanalNameGesetzt[k] = 0;
-    }
+    Data() = ProjectData{};
     bezugsJahr = currentYear;
     minutenImJahr = CMyDateTimeTools().MinutesInYear(bezugsJahr);
-    geaendert = false;
     astroListeFlag = 0;
 }
 
 void ProjectState::ResetProject() {
     belegtePlaetze = 0;
     projektName.clear();
-    projektBeschreibung.clear();
-    kundenName.clear();
-    autor.clear();
-    zyklen = CZyklus();
+    Data() = ProjectData{};
 }
 
 void ProjectState::CloseProject() {
@@ -40,13 +33,7 @@ void ProjectState::CloseProject() {
         std::vector<std::uint32_t>().swap(grid);
     for (auto& sources : Quellraster)
         std::vector<std::uint16_t>().swap(sources);
-    projektName.clear();
     projektPfad.clear();
-    for (int k = 0; k < kChannels; ++k) {
-        kanalName[k].clear();
-        kanalNameGesetzt[k] = 0;
-    }
-    geaendert = false;
 }
 
 bool ProjectState::TestClockTypeBit(int bit) const {

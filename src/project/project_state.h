@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "project/project_data.h"
 #include "project/sc_data.h"
 #include "resources/char_map.h"
 #include "resources/colours.h"
@@ -12,8 +13,6 @@
 #include "timecalc/location.h"
 
 namespace vorlan {
-
-inline constexpr int kChannels = 4;
 
 // The editor's write-channel check boxes, channel 1 first: which channels a data-key write
 // includes and which count towards the used places.
@@ -52,15 +51,14 @@ class CUhrenList {
 };
 
 // Everything the program knows about the open project and its clock, with the settings read
-// at start-up. One object for the whole run; the entries themselves live in the editor.
-struct ProjectState {
+// at start-up. One object for the whole run; the entries themselves live in the editor. The
+// project's texts, channel names and cycles are its ProjectData.
+struct ProjectState : ProjectData {
     // Project identity
     std::string projektName;
     std::string projektPfad;
     std::string projektOrdner;  // always ends with '/'
-    std::string projektBeschreibung;
-    std::string kundenName;
-    std::string autor;
+    // Follows the undo history: true while the project differs from its saved state.
     bool geaendert = false;
 
     // Clock type
@@ -75,12 +73,9 @@ struct ProjectState {
     std::int32_t aktiveFamilie = 0;
 
     // Channels
-    std::array<std::string, kChannels> kanalName;
-    std::array<std::int32_t, kChannels> kanalNameGesetzt{};
     std::array<CSCData, kChannels> kanalListen;
 
-    // Cycles, calendar and evaluation
-    CZyklus zyklen;
+    // Calendar and evaluation
     std::int32_t bezugsJahr = 0;
     std::int32_t minutenImJahr = 0;
     std::array<std::vector<std::uint32_t>, kChannels> Minutenraster;
@@ -97,6 +92,9 @@ struct ProjectState {
     std::int32_t belegtePlaetze = 0;
     std::uint8_t astroListeFlag = 0;
     bool loeschenAktiv = false;
+    // A transfer dialog is open: until it closes, no command runs that would open another
+    // dialog or change the project behind it.
+    bool transferDialogOffen = false;
     std::uint8_t hinweisAstro = 1;
 
     // Resources and settings
@@ -110,10 +108,9 @@ struct ProjectState {
 
     // Start-up defaults of the project part: the given year, nothing changed.
     void StartUp(int currentYear);
-    // belegtePlaetze 0, the project texts emptied, four disabled cycles.
+    // belegtePlaetze 0, no name, the project data emptied (four disabled cycles).
     void ResetProject();
-    // The data part of closing a project: ResetProject, the grids released, name, path and
-    // channel names emptied; the next project starts unchanged.
+    // The data part of closing a project: ResetProject, the grids released, the path emptied.
     void CloseProject();
     // Bit `bit` (0 = least significant) of the low 16 bits of `uhrTypCode`.
     bool TestClockTypeBit(int bit) const;

@@ -39,17 +39,15 @@ bool AcceptChannelNameEdit(const std::string& previous, const std::string& next)
 }
 
 ProjectDescription ProjectDescription::FromState(const ProjectState& state) {
-    return {state.projektName, state.projektBeschreibung, state.kundenName, state.autor};
+    ProjectDescription copy;
+    copy.Data() = state.Data();
+    copy.projektName = state.projektName;
+    return copy;
 }
 
 void ProjectDescription::ApplyTo(ProjectState& state) const {
     state.projektName = projektName;
-    if (projektBeschreibung != state.projektBeschreibung || kundenName != state.kundenName ||
-        autor != state.autor)
-        state.geaendert = true;
-    state.projektBeschreibung = projektBeschreibung;
-    state.kundenName = kundenName;
-    state.autor = autor;
+    state.Data() = Data();
 }
 
 ChannelNameSettings ChannelNameSettings::FromState(const ProjectState& state) {
@@ -68,13 +66,16 @@ std::optional<std::string> ChannelNameSettings::Check(const CVermischtes& texts)
     return std::nullopt;
 }
 
+// A set flag keeps the value the file gave it, so that OK without an edit changes nothing.
 void ChannelNameSettings::ApplyTo(ProjectState& state) const {
-    const ChannelNameSettings before = FromState(state);
-    if (kanalName != before.kanalName || kanalNameGesetzt != before.kanalNameGesetzt)
-        state.geaendert = true;
     state.kanalName = kanalName;
-    std::ranges::transform(kanalNameGesetzt, state.kanalNameGesetzt.begin(),
-                           [](bool flag) { return flag ? 1 : 0; });
+    for (std::size_t k = 0; k < kChannels; ++k) {
+        std::int32_t& flag = state.kanalNameGesetzt[k];
+        if (!kanalNameGesetzt[k])
+            flag = 0;
+        else if (flag == 0)
+            flag = 1;
+    }
 }
 
 }  // namespace vorlan

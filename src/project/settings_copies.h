@@ -24,17 +24,14 @@ bool IsChannelNameText(const std::string& text);
 // characters, and no growth beyond the limit. A refused change restores `previous` as a whole.
 bool AcceptChannelNameEdit(const std::string& previous, const std::string& next);
 
-// The project description dialog's copy of the project texts, the name among them: a name
-// given here is the one saving uses, so that Speichern need not ask for it again.
-struct ProjectDescription {
+// The project description dialog's copy of the project, the name among it: a name given here
+// is the one saving uses, so that Speichern need not ask for it again. The dialog edits the
+// three texts of the project data.
+struct ProjectDescription : ProjectData {
     std::string projektName;
-    std::string projektBeschreibung;
-    std::string kundenName;
-    std::string autor;
 
     static ProjectDescription FromState(const ProjectState& state);
-    // Writes the name and the three texts back; the project counts as changed when one of the
-    // three texts differs.
+    // Writes the name and the project data back.
     void ApplyTo(ProjectState& state) const;
 };
 
@@ -50,7 +47,7 @@ struct ChannelNameSettings {
     // The message that refuses OK while a name is longer than the limit (a name read from a
     // data key may be), else nothing: key 8 of CHD with "%1" replaced by the limit.
     std::optional<std::string> Check(const CVermischtes& texts) const;
-    // Writes names and flags back; the project counts as changed when one differs.
+    // Writes names and flags back.
     void ApplyTo(ProjectState& state) const;
 };
 

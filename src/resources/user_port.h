@@ -22,6 +22,12 @@ class UserPort {
     // A message box with Yes and No buttons; true for Yes.
     virtual bool AskYesNo(const std::string& text, MessageIcon icon) = 0;
 
+    // The same for a question whose Yes destroys or overwrites data: No is the default answer,
+    // so that a hasty Enter keeps the data. Ports without a default button ask as AskYesNo.
+    virtual bool AskYesNoDestructive(const std::string& text, MessageIcon icon) {
+        return AskYesNo(text, icon);
+    }
+
     // The short warning sound of refused input.
     virtual void Beep() = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "controls/qt_bridge.h"
 #include "models/command_table.h"
+#include "models/holiday_takeover.h"
 #include "models/location_commands.h"
 #include "models/undo_steps.h"
 #include "project/project_file_open.h"
@@ -57,13 +58,26 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
         {command::kPrint, [this] { PrintReport(*m_view, m_state, m_texts, m_dialogs); }},
         {command::kPdfExport, [this] { ExportReportPdf(*m_view, m_state, m_texts, m_dialogs); }},
         {command::kLanguage, [this] { ChangeLanguage(); }},
-        {command::kHolidays, [this] { m_dialogs.ShowHolidays(m_state.bezugsJahr); }},
+        {command::kHolidays,
+         [this] {
+             m_dialogs.ShowHolidays(
+                 m_state.bezugsJahr,
+                 HolidayOfferFor(m_state.modellFamilie, m_texts, [this] {
+                     m_view->Commands().Execute(command::kTakeOverHolidays);
+                 }));
+         }},
         {command::kDescription,
          [this] {
-             if (m_dialogs.EditDescription(m_state))
-                 SetDocumentTitle(QString::fromStdString(DocumentTitle(m_state)));
+             if (!m_dialogs.EditDescription(m_state))
+                 return;
+             SetDocumentTitle(QString::fromStdString(DocumentTitle(m_state)));
+             m_view->Commands().ProjectChangedBy(command::kDescription);
          }},
-        {command::kChannelNames, [this] { m_dialogs.EditChannelNames(m_state); }},
+        {command::kChannelNames,
+         [this] {
+             if (m_dialogs.EditChannelNames(m_state))
+                 m_view->Commands().ProjectChangedBy(command::kChannelNames);
+         }},
         {command::kLocation, [this] { ChooseLocation(); }},
         {command::kManual, [this] { OpenManual(); }},
         {command::kProjectFolder, [this] { m_dialogs.ChooseProjectFolder(m_state.projektOrdner); }},
@@ -182,7 +196,6 @@ void CMainFrame::OnCommand(int id) {
         case CommandRoute::Frame:
             if (const auto handler = m_frameHandlers.find(id); handler != m_frameHandlers.end())
                 handler->second();
-            m_view->Commands().RecordCommand(id);
             UpdateCommandStates();
             return;
     }
@@ -293,6 +306,7 @@ void CMainFrame::ChooseLocation() {
     if (!m_dialogs.EditLocation(m_state, {}))
         return;
     LocationChosen(m_view->Editor(), m_texts, m_dialogs.User());
+    m_view->Commands().ProjectChangedBy(command::kLocation);
 }
 
 }  // namespace vorlan

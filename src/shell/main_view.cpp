@@ -30,13 +30,8 @@ CVorlanView::CVorlanView(ProjectState& state, const CVermischtes& texts, ShellDi
                          ViewCommands::Files files, QWidget* parent)
     : QScrollArea(parent), m_state(state), m_texts(texts), m_dialogs(dialogs) {
     setObjectName(QStringLiteral("mainView"));
-    ModelDispatcher::Settings settings;
-    settings.recentProjectsFile = files.recentProjects;
-    settings.userProfile = files.userProfile;
-    settings.locationDialog = &dialogs;
-    m_dispatcher = std::make_unique<ModelDispatcher>(state, texts, dialogs.Editor(), settings);
-    m_commands = std::make_unique<ViewCommands>(state, texts, *m_dispatcher, dialogs.Editor(),
-                                                *this, dialogs, std::move(files));
+    m_commands = std::make_unique<ViewCommands>(state, texts, dialogs.Editor(), *this, dialogs,
+                                                std::move(files), &dialogs);
     BuildForm();
 }
 
@@ -55,9 +50,6 @@ void CVorlanView::BuildForm() {
     m_panel->setObjectName(QStringLiteral("editorPanel"));
     connect(m_panel, &EditorPanel::newEntryRequested, this,
             [this] { OnCommand(command::kNewEntry); });
-    // An edit in the table is a step of the undo history, and the strips follow it.
-    connect(m_panel, &EditorPanel::entryChanged, this, [this] { m_commands->EntriesChanged(); });
-    connect(m_panel, &EditorPanel::entryChanged, this, &CVorlanView::commandStatesChanged);
     m_dialogs.SetEditorTable(m_panel->Table());
     for (auto& shown : m_shown)
         shown.fill(true);
@@ -156,6 +148,10 @@ void CVorlanView::EditorDestroying() {
 void CVorlanView::EditorRowsChanged() {
     m_panel->RefreshRows();
     m_panel->UpdatePlacesLabel();
+}
+
+void CVorlanView::CommandStatesChanged() {
+    Q_EMIT commandStatesChanged();
 }
 
 void CVorlanView::ArrangeControls() {
@@ -289,7 +285,7 @@ void CVorlanView::ShowPassingNote(const std::string& text) {
 
 void CVorlanView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
-    m_commands->Execute(command::kArrange);
+    m_commands->Arrange();
 }
 
 void CVorlanView::scrollContentsBy(int dx, int dy) {

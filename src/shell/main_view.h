@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 
-#include "models/model_dispatcher.h"
 #include "models/view_commands.h"
 #include "models/view_grid.h"
 #include "shell/shell_dialogs.h"
@@ -25,7 +24,7 @@ class YearStrip;
 // The main view: a scrollable form with the entry table on top and the year, week and day
 // strips below it, each with four channel boxes. It is the program's command router: the
 // frame passes every project command to OnCommand, and the view reaches the editor of the
-// current family only through its dispatcher.
+// current family only through its commands.
 class CVorlanView : public QScrollArea, public ViewHost {
     Q_OBJECT
   public:
@@ -40,7 +39,7 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void TextsChanged();
 
     ViewCommands& Commands() { return *m_commands; }
-    CClockEditor* Editor() { return m_dispatcher->Editor(); }
+    CClockEditor* Editor() { return m_commands->Editor(); }
     QWidget* Form() const { return m_form; }
     // The entry table with its labels; its table takes the table band of the layout.
     EditorPanel* Panel() const { return m_panel; }
@@ -60,6 +59,7 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void EditorCreated(CClockEditor& editor) override;
     void EditorDestroying() override;
     void EditorRowsChanged() override;
+    void CommandStatesChanged() override;
     void ArrangeControls() override;
     void RelabelMenu() override;
     void CreateStrips() override;
@@ -100,7 +100,6 @@ class CVorlanView : public QScrollArea, public ViewHost {
     ProjectState& m_state;
     const CVermischtes& m_texts;
     ShellDialogs& m_dialogs;
-    std::unique_ptr<ModelDispatcher> m_dispatcher;
     std::unique_ptr<ViewCommands> m_commands;
     ViewSelection m_selection;
 

@@ -5,9 +5,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QLocale>
 #include <QUrl>
 
 #include "dialogs/about_dialog.h"
@@ -15,6 +15,7 @@
 #include "dialogs/clock_type_dialog.h"
 #include "dialogs/cycle_dialog.h"
 #include "dialogs/holiday_dialog.h"
+#include "dialogs/holiday_takeover_dialog.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/location_dialog.h"
 #include "dialogs/project_description_dialog.h"
@@ -27,11 +28,12 @@
 namespace vorlan {
 
 QtShellDialogs::QtShellDialogs(ProjectState& state, const CVermischtes& texts,
-                               const Configuration& config, const std::string& adapterChoice)
+                               const Configuration& config,
+                               QtTransferDialogPort::AdapterSource adapter)
     : m_texts(texts),
       m_config(config),
       m_editor(texts),
-      m_transfer(state, texts, config, adapterChoice, nullptr) {
+      m_transfer(state, texts, config, std::move(adapter), nullptr) {
     QCoreApplication::instance()->installEventFilter(&m_placer);
 }
 
@@ -80,8 +82,14 @@ std::optional<std::string> QtShellDialogs::ChooseLanguage(const std::string& act
                                   m_parent);
 }
 
-void QtShellDialogs::ShowHolidays(int year) {
-    ShowHolidayTable(m_texts, DateTime::FromDate(year, 1, 1), m_parent);
+void QtShellDialogs::ShowHolidays(int year, const HolidayTableOffer& offer) {
+    ShowHolidayTable(m_texts, DateTime::FromDate(year, 1, 1), m_parent,
+                     {m_profile.Path(), m_config.folders.language, offer});
+}
+
+std::optional<HolidayTakeoverChoice> QtShellDialogs::ChooseHolidayTakeover(
+    const HolidayTakeoverSetup& setup) {
+    return vorlan::ChooseHolidayTakeover(setup, m_texts, m_parent);
 }
 
 void QtShellDialogs::TextsLoaded() {

@@ -21,10 +21,10 @@ namespace vorlan {
 // window.
 class QtShellDialogs : public ShellDialogs {
   public:
-    // The state, texts, configuration and adapter choice of the running program; the
-    // configuration is read before any dialog opens.
+    // The state, texts, configuration and adapter of the running program; the configuration
+    // is read before any dialog opens.
     QtShellDialogs(ProjectState& state, const CVermischtes& texts, const Configuration& config,
-                   const std::string& adapterChoice);
+                   QtTransferDialogPort::AdapterSource adapter);
     ~QtShellDialogs() override;
 
     UserPort& User() override { return m_user; }
@@ -41,7 +41,9 @@ class QtShellDialogs : public ShellDialogs {
     bool EditChannelNames(ProjectState& state) override;
     bool EditDescription(ProjectState& state) override;
     std::optional<std::string> ChooseLanguage(const std::string& active) override;
-    void ShowHolidays(int year) override;
+    void ShowHolidays(int year, const HolidayTableOffer& offer) override;
+    std::optional<HolidayTakeoverChoice> ChooseHolidayTakeover(
+        const HolidayTakeoverSetup& setup) override;
     void TextsLoaded() override;
     bool ChooseProjectFolder(std::string& projektOrdner) override;
     std::optional<std::string> ChooseCsvFile(const std::string& folder) override;

@@ -45,8 +45,8 @@ class ShellDialogs : public CommandDialogs, public LocationDialogPort {
     virtual bool EditDescription(ProjectState& state) = 0;
     // The language dialog with `active` chosen: the language chosen after OK, else nothing.
     virtual std::optional<std::string> ChooseLanguage(const std::string& active) = 0;
-    // The holiday table, opening at `year`.
-    virtual void ShowHolidays(int year) = 0;
+    // The holiday table, opening at `year`, with what it offers for the open project.
+    virtual void ShowHolidays(int year, const HolidayTableOffer& offer) = 0;
     // The texts of the program were read or switched to another language.
     virtual void TextsLoaded() = 0;
     // The folder browser; the chosen folder is stored as the project folder. True when it was.

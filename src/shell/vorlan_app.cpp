@@ -5,7 +5,6 @@
 #include "datakey/adapter_factory/adapter_factory.h"
 #include "datakey/adapter_reset.h"
 #include "datakey/i2c_memory.h"
-#include "models/command_table.h"
 #include "project/project_settings.h"
 #include "resources/language_switch.h"
 #include "resources/program_folders.h"
@@ -60,11 +59,11 @@ bool CVorlanApp::Start() {
     m_frame = std::make_unique<CMainFrame>(
         m_state, m_texts, m_config, *m_dialogs,
         ViewCommands::Files{RecentProjectsPath(), UserProfilePath()}, std::move(services));
-    m_frame->View()->OnCommand(command::kBuildEditor);
+    m_frame->View()->Commands().BuildEditor();
     ShowMainWindow();
 
     if (m_config.slPath.empty() && OfferProjectFolderChoice(m_texts, m_dialogs->User()))
-        m_frame->OnCommand(command::kProjectFolder);
+        m_dialogs->ChooseProjectFolder(m_state.projektOrdner);
     m_state.astroListeFlag = 0;
     return true;
 }
@@ -75,7 +74,7 @@ void CVorlanApp::ShowMainWindow() {
     m_frame->repaint();
     if (!LoadWindowPlacement(WindowPlacementPath())) {
         m_frame->SaveWindowPlacement();
-        m_frame->View()->OnCommand(command::kArrange);
+        m_frame->View()->Commands().Arrange();
     }
 }
 
@@ -89,7 +88,8 @@ bool CVorlanApp::CheckAdapter() {
     CI2c i2c(*m_adapter, m_dialogs->User());
     const int index = i2c.FindDevice(m_config.deviceName);
     if (index < 0) {
-        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
+        m_dialogs->User().ShowMessage(AdapterProblemMessage(*m_adapter, m_dialogs->User(), m_texts,
+                                                            m_config.deviceName, index),
                                       MessageIcon::None);
         return false;
     }
@@ -132,7 +132,8 @@ void CVorlanApp::Stop() {
     CI2c i2c(*m_adapter, m_dialogs->User());
     const int index = i2c.FindDevice(m_config.deviceName);
     if (index < 0) {
-        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
+        m_dialogs->User().ShowMessage(AdapterProblemMessage(*m_adapter, m_dialogs->User(), m_texts,
+                                                            m_config.deviceName, index),
                                       MessageIcon::None);
         return;
     }

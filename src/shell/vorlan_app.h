@@ -49,8 +49,6 @@ class CVorlanApp {
     const CVermischtes& Texts() const { return m_texts; }
     const Configuration& Config() const { return m_config; }
     AdapterLibrary* Adapter() const { return m_adapter.get(); }
-    // The adapter every part of the program transfers through: "usb" or "sim:PATH".
-    const std::string& AdapterChoice() const { return m_options.adapterChoice; }
 
   private:
     // The adapter check of start-up; false when no adapter was found.

@@ -8,6 +8,7 @@
 #include "controls/qt_bridge.h"
 #include "models/strip_cell_texts.h"
 #include "models/view_layout.h"
+#include "models/year_weeks.h"
 #include "views/view_painting.h"
 
 namespace vorlan {
@@ -48,7 +49,11 @@ CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, ViewSelection&
       m_texts(texts),
       m_chart(new StripChart(this)),
       m_toolTip(new ChartToolTip(this)) {
-    m_chart->Configure(mode, StripGeometry::ForMode(mode, kChartHeight).WithRows(ChannelRows(state)));
+    const StripGeometry geometry =
+        mode == ChartMode::Year
+            ? StripGeometry::ForYearColumns(YearColumnCount(state.bezugsJahr), kChartHeight)
+            : StripGeometry::ForMode(mode, kChartHeight);
+    m_chart->Configure(mode, geometry.WithRows(ChannelRows(state)));
     m_toolTip->SetColours(state.farben);
     for (int k = 0; k < kChannels; ++k) {
         auto* button = new QPushButton(UiText(texts, "JAHR", std::to_string(k + 1)), this);
@@ -198,8 +203,8 @@ void CalendarStrip::PaintHeadings(QPainter& painter) const {
     }
     painter.setFont(InterfaceFont(kLabelPoints));
     for (const MonthSpan& month : m_months) {
-        const int left = g.CellRect(0, month.firstWeek - 1).left;
-        const int right = g.CellRect(0, month.lastWeek - 1).right;
+        const int left = g.CellRect(0, month.firstColumn).left;
+        const int right = g.CellRect(0, month.lastColumn).right;
         painter.drawText(QRect(kChartLeft + left, headingTop - kTextRow, right - left, kTextRow),
                          Qt::AlignCenter, QString::fromStdString(month.name));
     }

@@ -7,7 +7,7 @@ namespace vorlan {
 DayStrip::DayStrip(ProjectState& state, ViewSelection& selection, const CVermischtes& texts,
                    QWidget* parent)
     : TraceStrip(ChartMode::Day, state, selection, texts, parent) {
-    SetHeadings(ColumnHeadings(ViewKind::Day, texts), kSmallPoints);
+    SetHeadings(ColumnHeadings(ViewKind::Day, texts, state.bezugsJahr), kSmallPoints);
     Rebuild();
 }
 

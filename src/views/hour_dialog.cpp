@@ -42,7 +42,7 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
     BuildHourGrid(state, texts, day, hour, m_grid);
     m_heading = QString::fromStdString(HourHeading(texts, day, state.bezugsJahr, hour));
     m_minuteLabel = UiText(texts, "STUNDE", "1");
-    m_headings = ColumnHeadings(ViewKind::Hour, texts);
+    m_headings = ColumnHeadings(ViewKind::Hour, texts, state.bezugsJahr);
     m_legend = Legend(ViewKind::Hour, state.modellFamilie, texts);
     setWindowTitle(m_heading);
     m_ui->okButton->setText(UiText(texts, "ALL", "1"));
@@ -50,8 +50,9 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
 
     StripChart& chart = Chart();
     const int chartHeight = chart.height();
-    chart.Configure(ChartMode::Hour, StripGeometry::ForMode(ChartMode::Hour, chartHeight)
-                                         .WithRows(ChannelRows(state)));
+    chart.Configure(
+        ChartMode::Hour,
+        StripGeometry::ForMode(ChartMode::Hour, chartHeight).WithRows(ChannelRows(state)));
     chart.SetContent({ChartMode::Hour, &state.farben, nullptr, 0, &m_grid});
     connect(&chart, &StripChart::hovered, this, &HourDialog::ShowHover);
 

@@ -94,9 +94,12 @@ QStringList HeaderLines(const std::string& header) {
     return ToQString(header).split('\n');
 }
 
-StripGeometry ChartGeometry(bool year, int rows) {
-    return StripGeometry::ForMode(year ? ChartMode::Year : ChartMode::Week, kChartHeight)
-        .WithRows(rows);
+// The year chart has a column for each week of the reference year; the page is laid out for
+// the widest year.
+StripGeometry ChartGeometry(bool year, int rows, int yearColumns = kMaxYearColumns) {
+    const StripGeometry geometry = year ? StripGeometry::ForYearColumns(yearColumns, kChartHeight)
+                                        : StripGeometry::ForMode(ChartMode::Week, kChartHeight);
+    return geometry.WithRows(rows);
 }
 
 int StripPixelHeight(bool year, int rows) {
@@ -106,7 +109,8 @@ int StripPixelHeight(bool year, int rows) {
 
 int StripPixelWidth() {
     return kLabelWidth +
-           std::max(ChartGeometry(true, kChannels).Width(), ChartGeometry(false, kChannels).Width()) +
+           std::max(ChartGeometry(true, kChannels).Width(),
+                    ChartGeometry(false, kChannels).Width()) +
            kRightGap;
 }
 
@@ -320,7 +324,8 @@ void ReportPainter::PaintRow(QPainter& painter, double top, std::size_t row) con
 // names, column headings, the chart with the channel labels beside its rows, the legend.
 void ReportPainter::PaintStrip(QPainter& painter, double top, bool year) const {
     const ReportStrip& strip = year ? m_contents.yearStrip : m_contents.weekStrip;
-    const StripGeometry geometry = ChartGeometry(year, m_contents.channelRows);
+    const StripGeometry geometry =
+        ChartGeometry(year, m_contents.channelRows, YearColumnCount(m_contents.bezugsJahr));
     painter.save();
     painter.translate(0, top);
     painter.scale(m_stripScale, m_stripScale);
@@ -332,8 +337,8 @@ void ReportPainter::PaintStrip(QPainter& painter, double top, bool year) const {
     int y = kTitleRow;
     painter.setFont(StripFont(CalendarStrip::kLabelPoints));
     for (const MonthSpan& month : strip.months) {
-        const int left = geometry.CellRect(0, month.firstWeek - 1).left;
-        const int right = geometry.CellRect(0, month.lastWeek - 1).right;
+        const int left = geometry.CellRect(0, month.firstColumn).left;
+        const int right = geometry.CellRect(0, month.lastColumn).right;
         painter.drawText(QRect(kLabelWidth + left, y, right - left, kTextRow), Qt::AlignCenter,
                          ToQString(month.name));
     }
@@ -357,8 +362,9 @@ void ReportPainter::PaintStrip(QPainter& painter, double top, bool year) const {
     painter.save();
     painter.translate(kLabelWidth, y);
     const ChartContent content =
-        year ? ChartContent{ChartMode::Year, &m_colours, &m_contents.yearGrid,
-                            m_contents.week, nullptr,    m_contents.shownChannels}
+        year ? ChartContent{ChartMode::Year,      &m_colours, &m_contents.yearGrid,
+                            m_contents.week,      nullptr,    m_contents.shownChannels,
+                            m_contents.bezugsJahr}
              : ChartContent{ChartMode::Week,         &m_colours, nullptr, 0, &m_contents.weekGrid,
                             m_contents.shownChannels};
     PaintChart(painter, geometry, content);

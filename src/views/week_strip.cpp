@@ -53,7 +53,7 @@ void WeekStrip::BuildGrid() {
     const int week = m_selection.week;
     BuildWeekGrid(m_state, m_texts, week, m_grid);
     SetHeadings(WeekHeadings(m_texts, year, week), kLabelPoints);
-    SetTitleText(QString::fromStdString(WeekTitle(m_texts, week)));
+    SetTitleText(QString::fromStdString(WeekTitle(m_texts, year, week)));
     m_previous->setEnabled(NeighbourWeek(year, week, -1).has_value());
     m_next->setEnabled(NeighbourWeek(year, week, 1).has_value());
     Chart().SetCurrentColumn(m_selection.day);

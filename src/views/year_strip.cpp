@@ -10,7 +10,7 @@ YearStrip::YearStrip(ProjectState& state, ViewSelection& selection, const CVermi
     : CalendarStrip(ChartMode::Year, state, selection, texts, parent) {
     UseTitleButton();
     SetMonths(MonthSpans(texts, state.bezugsJahr));
-    SetHeadings(ColumnHeadings(ViewKind::Year, texts), kSmallPoints);
+    SetHeadings(ColumnHeadings(ViewKind::Year, texts, state.bezugsJahr), kSmallPoints);
     SetRowLabel(UiText(texts, "ALL", "16"));
     SetLegend(Legend(ViewKind::Year, state.modellFamilie, texts));
     ResetChannelSwitches();
@@ -20,9 +20,10 @@ YearStrip::YearStrip(ProjectState& state, ViewSelection& selection, const CVermi
 void YearStrip::Refresh() {
     SetMonths(MonthSpans(m_texts, m_state.bezugsJahr));
     SetTitleText(QString::fromStdString(YearTitle(m_texts, m_state.bezugsJahr)));
-    Chart().SetCurrentColumn(m_selection.week - 1);
-    Chart().SetContent(
-        {ChartMode::Year, &m_state.farben, &m_grid, m_selection.week, nullptr, ShownChannels()});
+    const int year = m_state.bezugsJahr;
+    Chart().SetCurrentColumn(m_selection.week - FirstViewWeek(year));
+    Chart().SetContent({ChartMode::Year, &m_state.farben, &m_grid, m_selection.week, nullptr,
+                        ShownChannels(), year});
     update();
 }
 
@@ -34,9 +35,9 @@ QString YearStrip::TipText(int row, int index) const {
 void YearStrip::ColumnReleased(int column) {
     if (!MinuteGridsExist(m_state))
         return;
-    m_selection.week = column + 1;
+    m_selection.week = column + FirstViewWeek(m_state.bezugsJahr);
     Refresh();
-    Q_EMIT weekSelected(column + 1);
+    Q_EMIT weekSelected(m_selection.week);
 }
 
 std::string YearStrip::ColumnName(int column) const {

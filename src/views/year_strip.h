@@ -5,8 +5,8 @@
 
 namespace vorlan {
 
-// The year strip: the 52 weeks of the reference year per channel, with month names, week
-// numbers, the title button and the legend of the clock family.
+// The year strip: every week that holds a day of the reference year, per channel, with month names,
+// week numbers, the title button and the legend of the clock family.
 //
 //   editor.FillYearGrid(strip.Grid());
 //   strip.Refresh();                 // switches into the grid, title, redraw

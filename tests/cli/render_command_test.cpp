@@ -54,8 +54,8 @@ TEST_F(RenderCommandTest, ChartOfEachViewWithItsGeometry) {
     };
     const Case cases[] = {
         {"year",
-         R"({"view":"year","width":1092,"height":96,"columnWidth":21,"stepWidth":3,"halfRow":12,
-             "rows":4,"columns":52,"steps":7,"year":2011,"week":1,"day":0,"hour":0,"date":null})"},
+         R"({"view":"year","width":1113,"height":96,"columnWidth":21,"stepWidth":3,"halfRow":12,
+             "rows":4,"columns":53,"steps":7,"year":2011,"week":1,"day":0,"hour":0,"date":null})"},
         {"week --week 2",
          R"({"view":"week","width":1008,"height":96,"columnWidth":144,"stepWidth":1,"halfRow":12,
              "rows":4,"columns":7,"steps":144,"year":2011,"week":2,"day":0,"hour":0,
@@ -104,19 +104,67 @@ TEST_F(RenderCommandTest, PaintsTheTracesAndHidesChannels) {
 }
 
 // 2026 has a week 53 (28 December 2026 to 3 January 2027): its days of 2026 carry the program,
-// its days of 2027 stay low. 2011 and 2027 end with week 52.
+// its days of 2027 are blank. 2011 and 2027 end with week 52.
 TEST_F(RenderCommandTest, Week53OfAYearThatHasOne) {
     const test::CliResult result = Render("week --week 53", 2026);
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(json::parse(result.out)["date"], "2026-12-28");
     const QImage week(QString::fromStdString(Png()));
-    EXPECT_EQ(week.pixelColor(60, 2), kSignal);                          // Monday 10:00
-    EXPECT_EQ(week.pixelColor(4 * 144 + 60, 2), QColor(250, 250, 250));  // Friday 1 January
+    EXPECT_EQ(week.pixelColor(60, 2), kSignal);                         // Monday 10:00
+    EXPECT_EQ(week.pixelColor(4 * 144 + 60, 2), kWhite);                // Friday 1 January
+    EXPECT_EQ(week.pixelColor(4 * 144 + 60, 10), kWhite);               // ... without a low line
+    EXPECT_EQ(week.pixelColor(4 * 144 - 1, 6), QColor(250, 250, 250));  // no edge at 24:00
     for (const int year : {2011, 2027}) {
         SCOPED_TRACE(year);
         EXPECT_EQ(Render("week --week 53", year).status, 2);
     }
     EXPECT_EQ(Render("week --week 54", 2026).status, 2);
+}
+
+// --date reaches every day of the year: 1 January 2027 lies in the week before week 1, which
+// the views title as week 53; the year strip has a column for it.
+TEST_F(RenderCommandTest, DateShowsTheWeekAndDayThatHoldIt) {
+    const test::CliResult week = Render("week --date 2027-01-01", 2027);
+    ASSERT_EQ(week.status, 0) << week.err;
+    const json out = json::parse(week.out);
+    EXPECT_EQ(out["week"], 53);
+    EXPECT_EQ(out["day"], 4);
+    EXPECT_EQ(out["date"], "2027-01-01");
+    EXPECT_EQ(out["days"], json::parse(R"(["2026-12-28","2026-12-29","2026-12-30","2026-12-31",
+                                           "2027-01-01","2027-01-02","2027-01-03"])"));
+    EXPECT_EQ(out["inYear"], json::parse("[false,false,false,false,true,true,true]"));
+    const QImage image(QString::fromStdString(Png()));
+    EXPECT_EQ(image.pixelColor(3 * 144 + 60, 2), kWhite);   // Thursday 31 December 2026
+    EXPECT_EQ(image.pixelColor(4 * 144 + 60, 2), kSignal);  // Friday 1 January, 10:00
+
+    struct Case {
+        const char* arguments;
+        int year;
+        int week, day;
+        const char* date;
+    };
+    for (const Case& c : {Case{"day --date 2026-12-31", 2026, 53, 3, "2026-12-31"},
+                          Case{"hour --date 2027-01-03 --hour 10", 2027, 53, 6, "2027-01-03"},
+                          Case{"day --date 2024-12-31", 2024, 1, 1, "2024-12-31"}}) {
+        SCOPED_TRACE(c.arguments);
+        const test::CliResult result = Render(c.arguments, c.year);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const json shown = json::parse(result.out);
+        EXPECT_EQ(shown["week"], c.week);
+        EXPECT_EQ(shown["day"], c.day);
+        EXPECT_EQ(shown["date"], c.date);
+        EXPECT_FALSE(shown.contains("days"));
+    }
+    const test::CliResult year = Render("year", 2027);
+    ASSERT_EQ(year.status, 0) << year.err;
+    EXPECT_EQ(json::parse(year.out)["columns"], 53);
+
+    for (const char* wrong :
+         {"week --date 2026-12-31", "week --date 2027-01-01 --week 2", "day --date 2027-13-01"}) {
+        const test::CliResult refused = Render(wrong, 2027);
+        EXPECT_EQ(refused.status, 2) << wrong;
+        EXPECT_EQ(refused.err.rfind("vorlan-cli: ", 0), 0u) << wrong << ": " << refused.err;
+    }
 }
 
 TEST_F(RenderCommandTest, WholeViewIsLargerThanItsChart) {

@@ -240,7 +240,7 @@ TEST_F(ReportCommandTest, HostileTextsKeepTheLayout) {
 
 TEST_F(ReportCommandTest, RefusesWrongUsageAndUnwritableFiles) {
     const std::string file = std::string(VORLAN_DATA_DIR) + "/examples/Quin_4_Buero.cld";
-    for (const char* arguments : {"--week 0", "--week 53", "--language fr"}) {
+    for (const char* arguments : {"--week 0", "--week 54", "--language fr"}) {
         const test::CliResult result = Report(file, arguments);
         EXPECT_EQ(result.status, 2) << arguments;
         EXPECT_EQ(result.err.rfind("vorlan-cli: ", 0), 0u) << result.err;

@@ -62,6 +62,7 @@ class EntryTableTest : public QObject {
     void secondClickOpensTheCombo() {
         QFETCH(int, familie);
         TableBench bench(familie);
+        const std::vector<m_felder> before = bench.editor->Entries();
         bench.Click(0, 1);
         QCOMPARE(bench.Table().currentIndex().row(), 0);
         QVERIFY(!bench.Table().OpenComboBox());
@@ -74,7 +75,7 @@ class EntryTableTest : public QObject {
         QCOMPARE(combo->property("controlId").toInt(), 16000 + 1);
         combo->hidePopup();
         QTRY_VERIFY(!bench.Table().OpenComboBox());
-        QCOMPARE(bench.state.geaendert, false);
+        QVERIFY(bench.editor->Entries() == before);
     }
 
     // Shift and Ctrl clicks neither focus a row nor edit it; read-only text columns never open
@@ -126,7 +127,7 @@ class EntryTableTest : public QObject {
         combo->setCurrentIndex(item);
         QCOMPARE(bench.editor->Entries()[1].art, art);
         QCOMPARE(bench.editor->Entries()[1].modus, modus);
-        QVERIFY(bench.state.geaendert);
+        QCOMPARE(bench.told.size(), std::size_t{1});  // the change reaches the undo history
         QTest::keyClick(combo, Qt::Key_Return);
         QVERIFY(!bench.Table().OpenComboBox());
         for (int c = 0; c < bench.editor->ColumnCount(); ++c) {
@@ -143,12 +144,12 @@ class EntryTableTest : public QObject {
     void escapeRestoresTheOldChoice() {
         QFETCH(int, familie);
         TableBench bench(familie);
-        QSignalSpy closed(&bench.Table(), &ComboListCtrl::comboClosed);
         const QString before = QString::fromStdString(bench.editor->Cell(1, 1).text);
         bench.Focus(1);
         bench.Click(1, 1);
         InPlaceCombo* combo = bench.Table().OpenComboBox();
         QVERIFY(combo);
+        QSignalSpy closed(combo, &InPlaceCombo::closed);
         combo->setCurrentIndex(1);
         QVERIFY(bench.editor->Entries()[1].art != art::kWeekly);
         QTest::keyClick(combo, Qt::Key_Escape);
@@ -407,7 +408,7 @@ class EntryTableTest : public QObject {
         QSignalSpy changed(bench.Table().model(), &QAbstractItemModel::dataChanged);
         QSignalSpy reset(bench.Table().model(), &QAbstractItemModel::modelReset);
         bench.Click(1, column);
-        QVERIFY(bench.state.geaendert);
+        QCOMPARE(bench.told.size(), std::size_t{1});
         QCOMPARE(reset.count(), 0);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
@@ -549,11 +550,11 @@ class EntryTableTest : public QObject {
             bench.editor->AddEntryRow(Entry(art::kWeekly, modus::kSwitch, {0}, {0}, hour, 0, true));
         bench.panel.RefreshRows();
         QApplication::processEvents();
-        QSignalSpy closed(&bench.Table(), &ComboListCtrl::comboClosed);
         bench.Focus(1);
         bench.Click(1, 2);
         InPlaceCombo* combo = bench.Table().OpenComboBox();
         QVERIFY(combo);
+        QSignalSpy closed(combo, &InPlaceCombo::closed);
         combo->setCurrentIndex(1);
         bench.Table().verticalScrollBar()->setValue(2);
         QVERIFY(!bench.Table().OpenComboBox());

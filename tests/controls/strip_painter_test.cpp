@@ -29,9 +29,17 @@ QColor Of(ColourKey key) {
     return QColor(c.r, c.g, c.b);
 }
 
+// The years of the year charts below have 53 columns each.
+constexpr int kYearColumns = 53;
+
+StripGeometry GeometryOf(ChartMode mode) {
+    return mode == ChartMode::Year ? StripGeometry::ForYearColumns(kYearColumns, 96)
+                                   : StripGeometry::ForMode(mode, 96);
+}
+
 // A chart of a mode (96 pixels high) painted into an image of exactly its size.
 QImage Paint(ChartMode mode, const ChartContent& content) {
-    const StripGeometry g = StripGeometry::ForMode(mode, 96);
+    const StripGeometry g = GeometryOf(mode);
     QImage image(g.Width(), g.Height(), QImage::Format_RGB32);
     image.fill(Qt::magenta);
     QPainter painter(&image);
@@ -89,15 +97,15 @@ class StripPainterTest : public QObject {
     void HiddenYearRowKeepsTheSelectedWeekBar();
     void PartialWeeksInTheNeighboursColours_data();
     void PartialWeeksInTheNeighboursColours();
-    void ContinuingPeriodArrow();
     void WeekTraceEdgesLinesAndWedges();
+    void DaysOutsideTheYearCarryNoTrace();
     void CycleBlockOnlyInTheWeek();
     void DayMarksAChangeOfKindInTheEvening();
     void HiddenTraceRowsStayWhite_data();
     void HiddenTraceRowsStayWhite();
 
   private:
-    const StripGeometry m_year = StripGeometry::ForMode(ChartMode::Year, 96);
+    const StripGeometry m_year = GeometryOf(ChartMode::Year);
 };
 
 void StripPainterTest::FrameAndLines() {
@@ -124,7 +132,7 @@ void StripPainterTest::HiddenYearRowKeepsTheSelectedWeekBar() {
     grid[1].anzahlTage[9] = 3;
     const QImage image =
         Paint(ChartMode::Year,
-              {ChartMode::Year, &kColours, &grid, 10, nullptr, {true, false, true, true}});
+              {ChartMode::Year, &kColours, &grid, 10, nullptr, {true, false, true, true}, 2024});
     const PixelRect selected = m_year.CellRect(1, 9);
     const PixelRect other = m_year.CellRect(1, 20);
     const int bar = selected.top + 1 + m_year.HalfRow() + 3;
@@ -137,25 +145,36 @@ void StripPainterTest::HiddenYearRowKeepsTheSelectedWeekBar() {
 }
 
 void StripPainterTest::PartialWeeksInTheNeighboursColours_data() {
-    QTest::addColumn<int>("week");  // 1..52
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("column");  // 0..52
     QTest::addColumn<int>("symbol");
     QTest::addColumn<int>("starttag");
     QTest::addColumn<int>("days");
-    QTest::addColumn<QString>("dayColours");  // Monday..Sunday: P previous, C cell, N next
-    QTest::addColumn<int>("markInside");      // x offset in the cell of a band pixel in the mark
-    QTest::addColumn<int>("markOutside");     // ... and of one beside it
+    // Monday..Sunday: P previous, C cell, N next, W blank (a day of another year)
+    QTest::addColumn<QString>("dayColours");
+    QTest::addColumn<int>("markInside");   // x offset in the cell of a band pixel in the mark
+    QTest::addColumn<int>("markOutside");  // ... and of one beside it; -1 when there is no mark
     // Wednesday to Friday: days 3..5 over x 6..15; the peak is centred at 6 + 9 / 2 = 10.
-    QTest::newRow("Wednesday to Friday") << 20 << 3 << 3 << 3 << "PPCCCNN" << 10 << 2;
+    QTest::newRow("Wednesday to Friday") << 2024 << 20 << 3 << 3 << 3 << "PPCCCNN" << 10 << 2;
     // Ends on a Thursday: the wedge begins at the end of Thursday (x 12) and falls to the right.
-    QTest::newRow("ends on Thursday") << 30 << 2 << 4 << 0 << "CCCCNNN" << 13 << 9;
-    // Week 52's next week is week 1.
-    QTest::newRow("week 52 wraps to week 1") << 52 << 2 << 4 << 0 << "CCCCNNN" << 13 << 9;
-    // Week 1's previous week is week 52; the wedge rises to the start of Wednesday (x 6).
-    QTest::newRow("week 1 wraps to week 52") << 1 << 1 << 3 << 0 << "PPCCCCC" << 6 << 9;
+    QTest::newRow("ends on Thursday") << 2024 << 30 << 2 << 4 << 0 << "CCCCNNN" << 13 << 9;
+    // 2023 ends on a Sunday: the last column's next column is the first.
+    QTest::newRow("last column wraps to the first")
+        << 2023 << 52 << 2 << 4 << 0 << "CCCCNNN" << 13 << 9;
+    // 2024 begins on a Monday: the first column's previous column is the last; the wedge
+    // rises to the start of Wednesday (x 6).
+    QTest::newRow("first column wraps to the last")
+        << 2024 << 0 << 1 << 3 << 0 << "PPCCCCC" << 6 << 9;
+    // Week 1 of 2026 begins on 29 December 2025, week 53 ends on 3 January 2027; the week
+    // before week 1 of 2027 holds 1 to 3 January.
+    QTest::newRow("week 1 of 2026") << 2026 << 0 << 0 << 0 << 0 << "WWWCCCC" << -1 << -1;
+    QTest::newRow("week 53 of 2026") << 2026 << 52 << 0 << 0 << 0 << "CCCCWWW" << -1 << -1;
+    QTest::newRow("1 to 3 January 2027") << 2027 << 0 << 3 << 5 << 3 << "WWWWCCC" << 16 << 7;
 }
 
 void StripPainterTest::PartialWeeksInTheNeighboursColours() {
-    QFETCH(int, week);
+    QFETCH(int, year);
+    QFETCH(int, column);
     QFETCH(int, symbol);
     QFETCH(int, starttag);
     QFETCH(int, days);
@@ -165,15 +184,20 @@ void StripPainterTest::PartialWeeksInTheNeighboursColours() {
     YearGrid grid{};
     YearChannel& channel = grid[2];
     channel.farbe.fill(PackColour(kColours[ColourKey::ASTRO]));
-    const int w = week - 1;
-    const auto at = [](int i) { return static_cast<std::size_t>((i + kYearWeeks) % kYearWeeks); };
+    const int w = column;
+    const auto at = [](int i) {
+        return static_cast<std::size_t>((i + kYearColumns) % kYearColumns);
+    };
     channel.farbe[at(w - 1)] = PackColour(kColours[ColourKey::SCHALTZEIT]);
     channel.farbe[at(w)] = PackColour(kColours[ColourKey::FERIEN]);
     channel.farbe[at(w + 1)] = PackColour(kColours[ColourKey::IMPULS]);
     channel.symbol[at(w)] = symbol;
     channel.starttag[at(w)] = static_cast<std::uint8_t>(starttag);
     channel.anzahlTage[at(w)] = static_cast<std::uint8_t>(days);
-    const QImage image = Paint(ChartMode::Year, {ChartMode::Year, &kColours, &grid, 0, nullptr});
+    const QImage image =
+        Paint(ChartMode::Year,
+              {ChartMode::Year, &kColours, &grid, -1, nullptr, {true, true, true, true}, year});
+    QCOMPARE(YearColumnCount(year), kYearColumns);
 
     const PixelRect cell = m_year.CellRect(2, w);
     const int d = m_year.StepWidth();
@@ -181,27 +205,17 @@ void StripPainterTest::PartialWeeksInTheNeighboursColours() {
         const QChar which = dayColours[day];
         const ColourKey expected = which == 'P'   ? ColourKey::SCHALTZEIT
                                    : which == 'N' ? ColourKey::IMPULS
+                                   : which == 'W' ? ColourKey::WEISS
                                                   : ColourKey::FERIEN;
         // The middle pixel of the day (Monday's left pixel is the column line).
         CheckProbes(image, {{cell.left + day * d + 1, cell.top + 6, expected, "day"}});
     }
+    if (markInside < 0)
+        return;
     // The mark in the band, just above its base.
     const int y = cell.bottom - 1 - 3 - 1;
     CheckProbes(image, {{cell.left + markInside, y, ColourKey::FERIEN, "mark"},
                         {cell.left + markOutside, y, ColourKey::WEISS, "beside the mark"}});
-}
-
-void StripPainterTest::ContinuingPeriodArrow() {
-    YearGrid grid{};
-    grid[0].farbe.fill(PackColour(kColours[ColourKey::FERIEN]));
-    grid[0].symbol[51] = marker::kContinues;
-    const QImage image = Paint(ChartMode::Year, {ChartMode::Year, &kColours, &grid, 0, nullptr});
-    const PixelRect cell = m_year.CellRect(0, 51);
-    // Band from y 13 to 23, arrow from x1 = left + 1 to x2 = right - 1, tip at the middle.
-    const int middle = 13 + (20 - 13) / 2;
-    CheckProbes(image, {{cell.left + 3, middle, ColourKey::FERIEN, "arrow tail"},
-                        {cell.right - 8, middle, ColourKey::FERIEN, "towards the tip"},
-                        {cell.right - 8, 14, ColourKey::WEISS, "above the tip"}});
 }
 
 // On from 06:10 to 18:00 on Monday (steps 37..107), astro ON, switched OFF.
@@ -223,6 +237,35 @@ void StripPainterTest::WeekTraceEdgesLinesAndWedges() {
                         {33, 19, ColourKey::ASTRO, "wedge of the ON edge"},
                         {104, 19, ColourKey::SCHALTZEIT, "wedge of the OFF edge"},
                         {60, 19, ColourKey::WEISS, "band without a change"}});
+}
+
+// Week 53 of 2026: ON through Thursday 31 December, then three days of 2027. The trace
+// ends with the year, without a switching edge at Thursday 24:00, and the days after it are
+// blank; a day grid of such a day is blank throughout.
+void StripPainterTest::DaysOutsideTheYearCarryNoTrace() {
+    TraceGrid grid;
+    for (TraceChannel& channel : grid) {
+        channel = OffChannel(kWeekSteps);
+        SetOn(channel, 0, kWeekSteps, cell::kSwitch, 0);
+        channel.imJahr.assign(kWeekSteps, 0);
+        std::fill_n(channel.imJahr.begin(), 4 * kWeekStepsPerDay, std::uint8_t{1});
+    }
+    const QImage week = Paint(ChartMode::Week, {ChartMode::Week, &kColours, nullptr, 0, &grid});
+    const int friday = 4 * kWeekStepsPerDay;
+    CheckProbes(week, {{friday - 60, 2, ColourKey::SIGNAL, "high line on Thursday"},
+                       {friday - 1, 6, ColourKey::BGSIGNAL, "no edge at the end of the year"},
+                       {friday + 60, 2, ColourKey::WEISS, "Friday, no high line"},
+                       {friday + 60, 10, ColourKey::WEISS, "Friday, no low line"},
+                       {friday + 60, 20, ColourKey::WEISS, "Friday's band"}});
+
+    TraceGrid day;
+    for (TraceChannel& channel : day) {
+        channel = OffChannel(kDaySteps);
+        channel.imJahr.assign(kDaySteps, 0);
+    }
+    const QImage image = Paint(ChartMode::Day, {ChartMode::Day, &kColours, nullptr, 0, &day});
+    CheckProbes(image, {{305, 2, ColourKey::WEISS, "no high line"},
+                        {305, 10, ColourKey::WEISS, "no low line"}});
 }
 
 // Cycle 1 then cycle 2, both ON: a block in the week, only a high line in the day and the hour;

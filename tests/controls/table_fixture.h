@@ -98,7 +98,8 @@ struct TableBench {
                 editor->ComputeAstroTimes(entry);
             editor->AddEntryRow(entry);
         }
-        state.geaendert = false;
+        changes.Follow([this](const ProjectChange& change) { told.push_back(change); });
+        editor->NotifyChangesTo(&changes);
         port.SetTable(panel.Table());
         panel.resize(kPanelWidth, kPanelHeight);
         panel.SetEditor(editor.get());
@@ -136,6 +137,9 @@ struct TableBench {
     ProjectState state;
     CVermischtes texts;
     QtEditorPort port;
+    // What the editor told, one change after another.
+    ProjectChanges changes;
+    std::vector<ProjectChange> told;
     std::unique_ptr<CClockEditor> editor;
     EditorPanel panel;
 };

@@ -41,6 +41,7 @@ class FakeTransferView : public TransferView {
         m_progress.push_back(percent);
     }
     void EnableOk() override { Set(m_okEnabled, true); }
+    void EnableStartAndCancel(bool enabled) override { Set(m_startAndCancelEnabled, enabled); }
     void RunOnViewThread(const std::function<void()>& call) override { call(); }
     void PostToViewThread(std::function<void()> call) override { call(); }
 
@@ -52,6 +53,7 @@ class FakeTransferView : public TransferView {
     // Every value the progress bar was set to.
     std::vector<int> Progress() const { return Get(m_progress); }
     bool OkEnabled() const { return Get(m_okEnabled); }
+    bool StartAndCancelEnabled() const { return Get(m_startAndCancelEnabled); }
 
     std::deque<bool> answers;
 
@@ -74,6 +76,7 @@ class FakeTransferView : public TransferView {
     std::vector<int> m_lamps;
     std::vector<int> m_progress;
     bool m_okEnabled = false;
+    bool m_startAndCancelEnabled = true;
 };
 
 }  // namespace vorlan::test

@@ -76,6 +76,44 @@ TEST_F(FtdiBackendTest, WritesAnImageIn53PagesAndReadsItBack) {
     EXPECT_TRUE(port.Messages().empty());
 }
 
+// Writes `image` through a fresh adapter of the given kind and reads it back.
+void WriteAndVerify(const EmulatedAdapter& adapter, const DataKeyImage& image) {
+    EmulatedUsbBus bus;
+    MpsseChip& chip = bus.Plug(adapter);
+    FtdiAdapterLibrary library(bus.Connect());
+    test::ScriptedUser port;
+    CI2c i2c(library, port);
+    i2c.SetAckTimeout(kTransferAckTimeoutMs);
+    std::string name;
+    ASSERT_EQ(i2c.Open(0, name), FT_OK);
+    ASSERT_EQ(i2c.PageWrite(test::Transferred(image), kTransferPageSize), FT_OK);
+    std::vector<std::uint8_t> readBack(kTransferBytes);
+    ASSERT_EQ(i2c.BlockRead(readBack), FT_OK);
+    EXPECT_TRUE(std::equal(readBack.begin(), readBack.end(), image.begin()));
+    EXPECT_EQ(i2c.Close(), FT_OK);
+    EXPECT_TRUE(chip.Faults().empty()) << ::testing::PrintToString(chip.Faults());
+}
+
+// Every chip kind writes and verifies a whole image, on keys whose write cycle lasts up to the
+// 10 ms the parts allow, without ever driving SDA against the key.
+TEST(FtdiBackend, EveryChipWritesAndVerifiesAnImageOnSlowAndFastKeys) {
+    const EmulatedAdapter cases[] = {
+        {.chip = FtdiChip::FT2232D, .writeCycle = 5ms},
+        {.chip = FtdiChip::FT2232D, .writeCycle = 10ms},
+        {.chip = FtdiChip::FT2232H, .writeCycle = 10ms},
+        {.chip = FtdiChip::FT4232H, .writeCycle = 5ms},
+        {.chip = FtdiChip::FT232H, .writeCycle = 5ms},
+        {.chip = FtdiChip::FT232H, .writeCycle = 10ms},
+    };
+    const DataKeyImage image = test::RealImage();
+    for (const EmulatedAdapter& adapter : cases) {
+        SCOPED_TRACE(::testing::Message() << "chip " << static_cast<int>(adapter.chip)
+                                          << ", write cycle " << adapter.writeCycle.count()
+                                          << " us");
+        WriteAndVerify(adapter, image);
+    }
+}
+
 TEST_F(FtdiBackendTest, PagesThatCrossAKeyPageRollOverAndTheReadBackShowsIt) {
     MpsseChip& chip = bus.Plug({});
     Connect();

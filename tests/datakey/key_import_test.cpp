@@ -74,7 +74,6 @@ TEST_F(ImportTest, EqualRecordsOfLaterChannelsJoinOneEntry) {
     EXPECT_EQ(Imported(), (std::vector<std::string>{"1101 06:00 on", "1100 07:00 on",
                                                     "0100 06:00 off", "0100 06:00 on"}));
     EXPECT_EQ(reader.belegtePlaetze, 7);
-    EXPECT_TRUE(reader.geaendert);
 }
 
 TEST_F(ImportTest, TheFirstEndRecordEndsTheWalk) {

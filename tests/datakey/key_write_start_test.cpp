@@ -73,6 +73,8 @@ TEST_F(KeyWriteStartTest, AsksWhenRecordsAreLeftOutOrNoneAreThereAndWritesNothin
         ASSERT_EQ(port.shown.size(), c.questions) << c.records;
         if (c.questions > 0) {
             EXPECT_EQ(port.shown[0].text.find(c.question), 0u) << port.shown[0].text;
+            // Both questions would overwrite the key's program: No is their default.
+            EXPECT_TRUE(port.shown[0].destructive) << port.shown[0].text;
         }
         EXPECT_EQ(sequence.Running() || sequence.Done(), c.started) << c.records;
         sequence.Wait();

@@ -48,6 +48,10 @@ TEST(MpsseCommands, ClockSetupDependsOnTheChip) {
     EXPECT_EQ(mpsse::ClockSetup(FtdiChip::FT2232D, 30), (Bytes{0x85, 0x86, 0x1E, 0x00}));
     EXPECT_EQ(mpsse::ClockSetup(FtdiChip::FT232H, 0x1234),
               (Bytes{0x8B, 0x97, 0x8C, 0x85, 0x86, 0x34, 0x12}));
+    // Only the FT232H has drive-only-zero outputs for SCL and SDA.
+    EXPECT_EQ(mpsse::OpenDrainSetup(FtdiChip::FT232H), (Bytes{0x9E, 0x07, 0x00}));
+    EXPECT_TRUE(mpsse::OpenDrainSetup(FtdiChip::FT2232H).empty());
+    EXPECT_TRUE(mpsse::OpenDrainSetup(FtdiChip::FT2232D).empty());
     EXPECT_EQ(mpsse::SclFrequency(FtdiChip::FT2232D, 30), 193548u);
     EXPECT_EQ(mpsse::SclFrequency(FtdiChip::FT2232H, 30), 129032u);
     EXPECT_EQ(mpsse::SclFrequency(FtdiChip::FT2232D, 60), 98360u);

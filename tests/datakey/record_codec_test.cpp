@@ -1,4 +1,5 @@
 #include "datakey/record_codec.h"
+#include "datakey/hex_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -76,17 +77,6 @@ _SCData Range(int art, DateTime from, DateTime to, std::array<std::uint8_t, 3> z
     return e;
 }
 
-std::string Hex(const Record& r) {
-    std::string out;
-    char buffer[4];
-    for (std::uint8_t b : r) {
-        std::snprintf(buffer, sizeof buffer, "%02X ", b);
-        out += buffer;
-    }
-    out.pop_back();
-    return out;
-}
-
 struct EncodeCase {
     const char* name;
     _SCData entry;
@@ -98,7 +88,7 @@ class EncodeRecordTest : public ::testing::TestWithParam<EncodeCase> {};
 
 TEST_P(EncodeRecordTest, GivesTheClockBytes) {
     const EncodeCase& c = GetParam();
-    EXPECT_EQ(Hex(EncodeRecord(c.entry, c.channel, 2011)), c.bytes);
+    EXPECT_EQ(HexBytes(EncodeRecord(c.entry, c.channel, 2011)), c.bytes);
 }
 
 // Easter 2011 is 24 April.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "datakey/adapter_library.h"
+#include "datakey/hex_bytes.h"
 
 namespace vorlan::test {
 
@@ -47,7 +47,7 @@ class RecordingLibrary : public AdapterLibrary {
         return Record("PrepareBus " + std::to_string(mode));
     }
     FtStatus Write(AdapterHandle handle, const I2cWrite& request) override {
-        std::string line = "Write h" + std::to_string(handle) + " [" + Hex(request.control) +
+        std::string line = "Write h" + std::to_string(handle) + " [" + HexBytes(request.control) +
                            "] to=" + std::to_string(request.controlAckTimeoutMs) +
                            " type=" + std::to_string(static_cast<int>(request.type)) +
                            " n=" + std::to_string(request.data.size()) +
@@ -58,7 +58,7 @@ class RecordingLibrary : public AdapterLibrary {
         return found == writeStatuses.end() ? status : found->second;
     }
     FtStatus Read(AdapterHandle handle, const I2cRead& request) override {
-        return Record("Read h" + std::to_string(handle) + " [" + Hex(request.control) +
+        return Record("Read h" + std::to_string(handle) + " [" + HexBytes(request.control) +
                       "] to=" + std::to_string(request.controlAckTimeoutMs) +
                       " n=" + std::to_string(request.buffer.size()));
     }
@@ -75,24 +75,14 @@ class RecordingLibrary : public AdapterLibrary {
         return Record("PinOpen " + std::to_string(index));
     }
     FtStatus PinSetBitMode(AdapterHandle, std::uint8_t mask, std::uint8_t mode) override {
-        return Record("PinSetBitMode " + Hex(std::vector<std::uint8_t>{mask, mode}));
+        return Record("PinSetBitMode " + HexBytes(std::vector<std::uint8_t>{mask, mode}));
     }
     FtStatus PinWrite(AdapterHandle, std::span<const std::uint8_t> bytes,
                       std::uint32_t& written) override {
         written = static_cast<std::uint32_t>(bytes.size());
-        return Record("PinWrite " + Hex(bytes));
+        return Record("PinWrite " + HexBytes(bytes));
     }
     FtStatus PinClose(AdapterHandle) override { return Record("PinClose"); }
-
-    static std::string Hex(std::span<const std::uint8_t> bytes) {
-        std::string text;
-        for (const std::uint8_t byte : bytes) {
-            char buffer[4];
-            std::snprintf(buffer, sizeof buffer, "%s%02X", text.empty() ? "" : " ", byte);
-            text += buffer;
-        }
-        return text;
-    }
 
   private:
     FtStatus Record(const std::string& line) {

@@ -38,6 +38,7 @@ class TransferTest : public ::testing::Test {
         strings << "[DBS]\r\n";
         for (int key = 1; key <= 24; ++key)
             strings << key << "=T" << key << "\r\n";
+        strings << "100=T100\r\n";
         strings.close();
         texts.SetIniFolder(folder.string() + "/");
         keyFile = (folder / "key.bin").string();
@@ -115,11 +116,14 @@ TEST_F(TransferTest, WhileRunningStartAndLeavingAreRefused) {
     EXPECT_EQ(astroListeFlag, 1);
     EXPECT_FALSE(sequence.Done());
     EXPECT_FALSE(view.OkEnabled());
+    // What does nothing while the transfer runs does not look as if it did.
+    EXPECT_FALSE(view.StartAndCancelEnabled());
 
     library.Open();
     sequence.Wait();
     EXPECT_FALSE(sequence.Busy());
     EXPECT_TRUE(view.OkEnabled());
+    EXPECT_TRUE(view.StartAndCancelEnabled());
     EXPECT_EQ(sequence.LeaveCancel(astroListeFlag), DialogEnd::Rejected);
     EXPECT_EQ(astroListeFlag, 0);
     EXPECT_THAT(view.Messages(), IsEmpty());  // a write is not offered for import
@@ -288,6 +292,26 @@ TEST_F(TransferTest, AFailedTransferIsReportedAndNeverAnnouncedAsSuccess) {
         EXPECT_EQ(sequence.Image(),
                   c.mode == TransferMode::Read ? EmptyImage() : test::RealImage());
     }
+}
+
+// A key that was written but cannot be read back may hold part of a program: that is what the
+// user hears, not that a key could not be read.
+TEST_F(TransferTest, AWriteWhoseReadBackFailsSaysTheKeyMayHoldPartOfAProgram) {
+    class UnreadableKey : public test::GatedLibrary {
+      public:
+        using GatedLibrary::GatedLibrary;
+        FtStatus Read(AdapterHandle, const I2cRead&) override { return FT_IO_ERROR; }
+    };
+    auto sim = Sim();
+    UnreadableKey library(*sim);
+    TransferSequence sequence(library, view, texts, {TransferMode::Write, kName, false});
+    ASSERT_TRUE(sequence.Initialise());
+    ASSERT_TRUE(sequence.StartWrite(test::RealImage()));
+    sequence.Wait();
+    EXPECT_EQ(sequence.Outcome().kind, TransferOutcome::Kind::ReadBackFailed);
+    EXPECT_EQ(view.Status(), "T100");
+    EXPECT_THAT(view.Messages(), ElementsAre("T100\n(FT_IO_ERROR)"));
+    EXPECT_FALSE(view.OkEnabled());
 }
 
 TEST_F(TransferTest, SecondAdapterEndsEveryTransferWithTheEndLines) {

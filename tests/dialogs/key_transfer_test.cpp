@@ -5,7 +5,11 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "datakey/adapter_factory/adapter_factory.h"
+#include "datakey/adapter_reset.h"
+#include "datakey/i2c_memory.h"
 #include "dialogs/key_transfer.h"
+#include "models/cancelling_editor_port.h"
 #include "support/entry_builder.h"
 #include "transfer_test_support.h"
 
@@ -16,7 +20,7 @@ using vorlan::test::Weekly;
 namespace {
 
 // Takes what the editor asks beyond messages as cancelled and keeps the messages.
-class RecordingEditorPort : public vorlan::EditorPort {
+class RecordingEditorPort : public vorlan::CancellingEditorPort {
   public:
     void ShowMessage(const std::string& text, vorlan::MessageIcon) override {
         messages << QString::fromStdString(text);
@@ -26,60 +30,46 @@ class RecordingEditorPort : public vorlan::EditorPort {
         return false;
     }
     void Beep() override {}
-    std::optional<std::string> AskProjectName(const std::string&) override { return std::nullopt; }
-    vorlan::SaveAnswer AskSaveChanges(const std::string&) override {
-        return vorlan::SaveAnswer::Cancel;
-    }
-    std::optional<DateTime> AskDateTime(const vorlan::DateTimeRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<int> AskAstroOffset(const vorlan::AstroOffsetRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<vorlan::RepeatOffset> AskRepeatOffset(
-        const vorlan::RepeatOffsetRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<vorlan::ProjectFileItem> ChooseProjectFile(
-        const vorlan::ProjectFileChoice&) override {
-        return std::nullopt;
-    }
 
     QStringList messages;
 };
 
-// An open project of a four-channel clock with its editor, transferring through the adapter of
-// `adapterChoice`.
+// An open project of a four-channel clock with its editor, transferring through the adapter the
+// program made from `adapterChoice`.
 struct Project {
     Project(const vorlan::test::TransferInstallation& installation, std::string adapterChoice)
-        : installation(installation),
-          adapterChoice(std::move(adapterChoice)),
-          dispatcher(state, installation.texts, port, {}) {
+        : installation(installation) {
+        std::string error;
+        adapter = vorlan::CreateAdapterLibrary(adapterChoice, installation.configuration.deviceName,
+                                               error);
         state.StartUp(2011);
         state.modellFamilie = vorlan::familie::kQuin;
         state.kanalAnzahl = 4;
         state.maxPlaetze = 50;
         state.uhrTypCode = 0x1910;
-        dispatcher.CreateEditor(DateTime::FromDate(2011, 6, 21));
+        editor = vorlan::MakeEditor(state.modellFamilie, state, installation.texts, port,
+                                    DateTime::FromDate(2011, 6, 21));
     }
 
-    vorlan::CClockEditor& Editor() { return *dispatcher.Editor(); }
+    vorlan::CClockEditor& Editor() { return *editor; }
     bool Read() {
-        vorlan::QtTransferDialogPort transfer(state, installation.texts, installation.configuration,
-                                              adapterChoice, nullptr);
-        return vorlan::ReadKeyCommand(dispatcher, transfer);
+        vorlan::QtTransferDialogPort transfer(
+            state, installation.texts, installation.configuration, [this] { return adapter.get(); },
+            nullptr);
+        return vorlan::ReadKeyCommand(editor.get(), transfer);
     }
     void Write() {
-        vorlan::QtTransferDialogPort transfer(state, installation.texts, installation.configuration,
-                                              adapterChoice, nullptr);
-        vorlan::WriteKeyCommand(dispatcher, transfer);
+        vorlan::QtTransferDialogPort transfer(
+            state, installation.texts, installation.configuration, [this] { return adapter.get(); },
+            nullptr);
+        vorlan::WriteKeyCommand(editor.get(), transfer);
     }
 
     const vorlan::test::TransferInstallation& installation;
-    std::string adapterChoice;
+    std::unique_ptr<vorlan::AdapterLibrary> adapter;  // the program's one adapter
     vorlan::ProjectState state;
     RecordingEditorPort port;
-    vorlan::ModelDispatcher dispatcher;
+    std::unique_ptr<vorlan::CClockEditor> editor;
 };
 
 }  // namespace
@@ -176,15 +166,20 @@ class KeyTransferTest : public QObject {
         QCOMPARE(reader.state.belegtePlaetze, 0);
     }
 
-    // An adapter choice the program does not understand is an error, not a transfer.
-    void unknownAdapterChoiceIsShown() {
+    // Without an adapter (the program could make none of the choice it started with) the user
+    // is told so, and nothing is transferred.
+    void noAdapterIsToldAndNothingTransferred() {
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes(true);
         Project reader(installation, "parallel-port");
+        QVERIFY(!reader.adapter);
         QVERIFY(!reader.Read());
-        QCOMPARE(boxes.seen, QStringList{"QMessageBox"});
-        QCOMPARE(boxes.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
-        QVERIFY(boxes.texts.value(0).contains("parallel-port"));
+        reader.Write();
+        QCOMPARE(boxes.seen, (QStringList{"QMessageBox", "QMessageBox"}));
+        const QString missing = QString::fromStdString(vorlan::AdapterMessage(
+            installation.texts, installation.configuration.deviceName, vorlan::kNoAdapter));
+        QCOMPARE(boxes.texts, (QStringList{missing, missing}));
+        QCOMPARE(reader.Editor().RowCount(), 0);
     }
 };
 

@@ -36,6 +36,18 @@ class QtUserPortTest : public QObject {
         QCOMPARE(icon, QMessageBox::Warning);
     }
 
+    // Return takes the default button: Yes for a plain question, No for one whose Yes
+    // destroys data.
+    void returnTakesTheDefaultAnswer() {
+        for (const bool destructive : {false, true}) {
+            AnswerNextModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+            vorlan::QtUserPort port;
+            const bool yes = destructive ? port.AskYesNoDestructive("Löschen?", MessageIcon::None)
+                                         : port.AskYesNo("Übernehmen?", MessageIcon::None);
+            QCOMPARE(yes, !destructive);
+        }
+    }
+
     void yesNoReportsTheButtonPressed_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("expected");

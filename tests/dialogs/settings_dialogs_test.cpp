@@ -124,7 +124,7 @@ class SettingsDialogsTest : public QObject {
         QCOMPARE(message, QString("Geben Sie nicht mehr als 20 Zeichen ein."));
         QCOMPARE(state.kanalName[3], kTwentyOne.substr(0, 20));
         QCOMPARE(state.kanalNameGesetzt, (std::array<std::int32_t, 4>{1, 1, 0, 1}));
-        QVERIFY(state.geaendert);
+        QVERIFY(state.Data() != NamedProject().Data());  // what the undo history compares
     }
 
     void cancelKeepsNamesAndFlags() {
@@ -160,7 +160,7 @@ class SettingsDialogsTest : public QObject {
         QCOMPARE(state.kundenName, std::string(45, 'k'));
         QCOMPARE(state.autor, std::string(40, 'a'));
         QCOMPARE(state.projektBeschreibung, std::string("Zeile 1\nZeile 2\nZeile 3"));
-        QVERIFY(state.geaendert);
+        QVERIFY(state.Data() != NamedProject().Data());  // what the undo history compares
     }
 
     void descriptionCancelChangesNothing() {

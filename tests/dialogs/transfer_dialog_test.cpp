@@ -145,6 +145,9 @@ class TransferDialogTest : public QObject {
         QVERIFY(!running.okEnabled);
         QCOMPARE(running.status, QString("DBS 13"));
         QCOMPARE(Bar(dialog)->value(), 0);
+        // Start and Cancel, which do nothing now, look it.
+        QVERIFY(!Button(dialog, "startButton")->isEnabled());
+        QVERIFY(!Button(dialog, "cancelButton")->isEnabled());
 
         state.astroListeFlag = 1;
         Button(dialog, "startButton")->click();
@@ -164,6 +167,8 @@ class TransferDialogTest : public QObject {
         CompareLamps(finished, vorlan::kLampBright, vorlan::kLampGrey);
         QCOMPARE(finished.status, QString("DBS 9"));
         QCOMPARE(Bar(dialog)->value(), 100);
+        QVERIFY(Button(dialog, "startButton")->isEnabled());
+        QVERIFY(Button(dialog, "cancelButton")->isEnabled());
         QCOMPARE(boxes.texts, QStringList());
         QCOMPARE(library.opens.load(), 2);  // one transfer
         QVERIFY(Button(dialog, "okButton")->isDefault());
@@ -347,6 +352,7 @@ class TransferDialogTest : public QObject {
         dialog.show();
         Button(dialog, "startButton")->click();
         QCOMPARE(boxes.texts, QStringList{"DBS 17 4"});  // four records over the capacity
+        QCOMPARE(boxes.defaults, QList<QMessageBox::StandardButton>{QMessageBox::No});
         CompareLamps(Look(dialog), vorlan::kLampBright, vorlan::kLampGrey);
         QVERIFY(!QFile::exists(QString::fromStdString(installation.keyFile)));
     }
@@ -364,6 +370,7 @@ class TransferDialogTest : public QObject {
         dialog.show();
         Button(dialog, "startButton")->click();
         QCOMPARE(boxes.texts, QStringList{"DBS 22"});
+        QCOMPARE(boxes.defaults, QList<QMessageBox::StandardButton>{QMessageBox::No});
         CompareLamps(Look(dialog), vorlan::kLampBright, vorlan::kLampGrey);
         QVERIFY(!QFile::exists(QString::fromStdString(installation.keyFile)));
     }

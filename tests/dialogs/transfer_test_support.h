@@ -36,6 +36,7 @@ class TransferInstallation {
         strings.write("[ALL]\r\n1=ALL 1\r\n2=ALL 2\r\n20=ALL 20\r\n[DBS]\r\n");
         for (int key = 1; key <= 24; ++key)
             strings.write(QByteArray("%1=DBS %1\r\n").replace("%1", QByteArray::number(key)));
+        strings.write("100=DBS 100\r\n");
         strings.close();
         const std::string root = m_folder.path().toStdString() + "/";
         texts.SetIniFolder(root + "INI/");
@@ -81,6 +82,7 @@ class BoxCatcher {
                 seen << "QMessageBox";
                 texts << box->text();
                 icons << box->icon();
+                defaults << box->standardButton(box->defaultButton());
                 m_last = box;
                 box->done(0);
             } else if (closeDialogs) {
@@ -94,6 +96,8 @@ class BoxCatcher {
 
     QStringList texts;
     QList<QMessageBox::Icon> icons;
+    // The default button of each box.
+    QList<QMessageBox::StandardButton> defaults;
     QStringList seen;
 
   private:

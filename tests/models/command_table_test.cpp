@@ -116,6 +116,31 @@ TEST(CommandTable, EnablingRulesFollowFamilyAndClockCode) {
     }
 }
 
+// While a transfer dialog is open nothing that opens a dialog or touches the project runs,
+// whichever way it is reached; what only shows something still does.
+TEST(CommandTable, AnOpenTransferDialogRefusesEveryDialogAndProjectCommand) {
+    ProjectState state;
+    state.modellFamilie = familie::kTalaAstro;
+    state.uhrTypCode = 0x10;
+    state.UpdateAktiveFamilie();
+    const int refused[] = {command::kReadKey,    command::kWriteKey,    command::kOpen,
+                           command::kOpenLast,   command::kNew,         command::kSave,
+                           command::kSaveAs,     command::kCsvExport,   command::kPdfExport,
+                           command::kPrint,      command::kDescription, command::kChannelNames,
+                           command::kLocation,   command::kCycles,      command::kHolidays,
+                           command::kNewEntry,   command::kDeleteEntry, command::kProjectFolder,
+                           command::kLanguage,   command::kClose,       command::kExit};
+    const int shown[] = {command::kManual, command::kAbout, command::kToolbar,
+                         command::kStatusBar};
+    for (const bool open : {false, true}) {
+        state.transferDialogOffen = open;
+        for (const int id : refused)
+            EXPECT_EQ(CommandEnabled(id, state), !open) << id << (open ? " open" : " closed");
+        for (const int id : shown)
+            EXPECT_TRUE(CommandEnabled(id, state)) << id;
+    }
+}
+
 TEST(CommandTable, FrameRoutesCommandsToTheViewByTheirNumbers) {
     struct Case {
         int id;

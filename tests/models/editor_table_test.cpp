@@ -77,15 +77,13 @@ TEST(EditorTableTest, AstroColumnsAndLabels) {
 TEST(EditorTableTest, WeeklyEntryKeepsOneDayAndAllDaysFollowsColumn7) {
     EditorBench bench(familie::kTalaList);
     CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {2})});
-    bench.state.geaendert = false;
+    const std::vector<m_felder> before = editor.Entries();
     editor.OnCheckBox(0, 10, false);  // the only day, Wednesday
-    EXPECT_EQ(editor.Entries()[0].tage[2], 1);
-    EXPECT_FALSE(bench.state.geaendert);
+    EXPECT_EQ(editor.Entries(), before);
 
     editor.OnCheckBox(0, 7, true);
     EXPECT_EQ(editor.Entries()[0].alleTage, 1);
     EXPECT_EQ(editor.Entries()[0].tage, (std::array<std::uint8_t, 7>{1, 1, 1, 1, 1, 1, 1}));
-    EXPECT_TRUE(bench.state.geaendert);
 
     // Clearing the all-days box keeps the days.
     editor.OnCheckBox(0, 7, false);
@@ -239,9 +237,9 @@ TEST(EditorTableTest, AstroTimesFollowReferenceDateStateAndOffset) {
     EXPECT_EQ(editor.Cell(0, 4).text, "16:58");
     EXPECT_EQ(editor.Cell(0, 15).text, "30");
     // The same value again changes nothing.
-    bench.state.geaendert = false;
+    const std::vector<m_felder> before = editor.Entries();
     EXPECT_EQ(editor.OnCellClick(0, 15), ClickResult::Nothing);
-    EXPECT_FALSE(bench.state.geaendert);
+    EXPECT_EQ(editor.Entries(), before);
 
     const AstroOffsetRequest& request = bench.port.offsetRequests.front();
     EXPECT_EQ(request.start, 0);
@@ -351,10 +349,8 @@ TEST(EditorTableTest, CyclesLeavingAndComingBack) {
 
     bench.state.zyklen.SetActive(1, true);
     bench.state.zyklen.SetPulse(1, DateTime::TimeOn1980(0, 1, 30));
-    bench.state.geaendert = false;
     editor.CyclesChanged();
     editor.CycleTimesChanged();
-    EXPECT_TRUE(bench.state.geaendert);
     EXPECT_EQ(editor.Entries()[0].geloescht, 0);
     EXPECT_EQ(editor.Entries()[0].belegt, 1);  // its Aktiv box as before the cycle was off
     EXPECT_TRUE(editor.InMask(0, 0));

@@ -26,6 +26,7 @@ TEST(DeleteEntryTest, NeedsASelectionAndAYes) {
     EXPECT_FALSE(bench.state.loeschenAktiv);
     EXPECT_EQ(bench.port.shown.back().text, "Wirklich loeschen?");
     EXPECT_EQ(bench.port.shown.back().icon, MessageIcon::Warning);
+    EXPECT_TRUE(bench.port.shown.back().destructive);
     EXPECT_EQ(editor.RowCount(), 1);
 
     bench.port.answers = {true};

@@ -35,15 +35,14 @@ class ScriptedTransferDialog : public TransferDialogPort, public ScriptedUser {
 };
 
 struct KeyCommandBench : EditorBench {
-    KeyCommandBench() : EditorBench(familie::kQuin, 4), dispatcher(state, texts, port, {}) {
+    KeyCommandBench() : EditorBench(familie::kQuin, 4) {
         folder.Write("INI/STRINGS.TXT",
                      TempFolder::Read(folder / "INI/STRINGS.TXT") +
                          "\n[DBS]\n11=Nur in ein leeres Projekt\n14=Falscher Uhrentyp\n");
         state.uhrTypCode = 0x1910;
-        dispatcher.CreateEditor(DateTime::FromDate(2011, 6, 21));
     }
 
-    CClockEditor& Editor() { return *dispatcher.Editor(); }
+    CClockEditor& Editor() { return *editor; }
 
     // The image a key written from these entries holds.
     DataKeyImage KeyOf(std::initializer_list<m_felder> entries) {
@@ -54,7 +53,6 @@ struct KeyCommandBench : EditorBench {
         return BuildImage(writer.state, writer.editor->WriteBoxes()).image;
     }
 
-    ModelDispatcher dispatcher;
     ScriptedTransferDialog dialog{state};
 };
 
@@ -69,7 +67,7 @@ TEST(KeyTransferCommandsTest, ReadIntoAProjectWithEntriesOnlyTellsWhy) {
         EXPECT_EQ(bench.state.belegtePlaetze, boxesCleared ? 0 : 1);
         bench.dialog.answer = bench.KeyOf({Weekly(modus::kSwitch, {1}, {2})});
 
-        EXPECT_FALSE(ReadKeyCommand(bench.dispatcher, bench.dialog));
+        EXPECT_FALSE(ReadKeyCommand(bench.editor.get(), bench.dialog));
         EXPECT_TRUE(bench.dialog.requests.empty());
         ASSERT_EQ(bench.dialog.shown.size(), 1u);
         EXPECT_EQ(bench.dialog.shown[0].text, "Nur in ein leeres Projekt");
@@ -84,7 +82,7 @@ TEST(KeyTransferCommandsTest, ReadImportsOnlyWhatTheDialogEndedWithOk) {
     {
         SCOPED_TRACE("cancelled");
         KeyCommandBench bench;
-        EXPECT_FALSE(ReadKeyCommand(bench.dispatcher, bench.dialog));
+        EXPECT_FALSE(ReadKeyCommand(bench.editor.get(), bench.dialog));
         ASSERT_EQ(bench.dialog.requests.size(), 1u);
         EXPECT_EQ(bench.dialog.requests[0].mode, TransferMode::Read);
         EXPECT_EQ(bench.Editor().RowCount(), 0);
@@ -93,7 +91,7 @@ TEST(KeyTransferCommandsTest, ReadImportsOnlyWhatTheDialogEndedWithOk) {
         SCOPED_TRACE("read");
         KeyCommandBench bench;
         bench.dialog.answer = bench.KeyOf({onKey[0], onKey[1]});
-        EXPECT_TRUE(ReadKeyCommand(bench.dispatcher, bench.dialog));
+        EXPECT_TRUE(ReadKeyCommand(bench.editor.get(), bench.dialog));
         ASSERT_EQ(bench.Editor().RowCount(), 2);
         for (std::size_t i = 0; i < onKey.size(); ++i) {
             const m_felder& back = bench.Editor().Entries()[i];
@@ -112,7 +110,7 @@ TEST(KeyTransferCommandsTest, AnImageTheImportRefusesAddsNothing) {
     DataKeyImage image = bench.KeyOf({Weekly(modus::kSwitch, {0}, {0})});
     image[kRecordBlocks[0].offset] ^= 0x01;  // a block checksum no longer matches
     bench.dialog.answer = image;
-    EXPECT_FALSE(ReadKeyCommand(bench.dispatcher, bench.dialog));
+    EXPECT_FALSE(ReadKeyCommand(bench.editor.get(), bench.dialog));
     EXPECT_EQ(bench.Editor().RowCount(), 0);
     EXPECT_EQ(bench.port.shown.size(), 1u);
 }
@@ -123,7 +121,7 @@ TEST(KeyTransferCommandsTest, WriteCompilesTheEntriesAndPassesTheWriteBoxes) {
     ASSERT_TRUE(bench.Editor().AddEntryRow(Weekly(modus::kSwitch, {3}, {1})));
     bench.Editor().SetWriteBox(1, false);
 
-    WriteKeyCommand(bench.dispatcher, bench.dialog);
+    WriteKeyCommand(bench.editor.get(), bench.dialog);
     ASSERT_EQ(bench.dialog.requests.size(), 1u);
     EXPECT_EQ(bench.dialog.requests[0].mode, TransferMode::Write);
     EXPECT_EQ(bench.dialog.requests[0].writeChannels, (WriteChannels{true, false, true, true}));

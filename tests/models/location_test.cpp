@@ -12,7 +12,7 @@ namespace vorlan::test {
 namespace {
 
 // The table follows a new location at once: the astro times of the reference date are
-// computed again, and the project counts as changed only when a time moved.
+// computed again; the same location again moves no time.
 TEST(LocationCommandsTest, ChosenLocationRecomputesTheAstroEntriesAtOnce) {
     EditorBench bench(familie::kTalaAstro, 1);
     bench.state.location = {};
@@ -22,18 +22,16 @@ TEST(LocationCommandsTest, ChosenLocationRecomputesTheAstroEntriesAtOnce) {
     const std::string unplaced = editor.Cell(0, 4).text;
 
     bench.state.location = {50, 0, 'N', 8, 0, 'E', 1};
-    bench.state.geaendert = false;
     LocationChosen(&editor, bench.texts, bench.port);
     EXPECT_EQ(editor.Entries()[0].astroZeit.Format("%H:%M"), "16:28");
     EXPECT_EQ(editor.Cell(0, 4).text, "16:28");
     EXPECT_NE(unplaced, "16:28");
-    EXPECT_TRUE(bench.state.geaendert);
     EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{"Astrozeiten neu berechnet"});
 
-    // The same location again moves nothing: the project stays unchanged.
-    bench.state.geaendert = false;
+    // The same location again moves nothing: the entries stay as they are.
+    const std::vector<m_felder> placed = editor.Entries();
     LocationChosen(&editor, bench.texts, bench.port);
-    EXPECT_FALSE(bench.state.geaendert);
+    EXPECT_EQ(editor.Entries(), placed);
     EXPECT_EQ(bench.port.shown.size(), 2u);
 }
 
@@ -42,7 +40,6 @@ TEST(LocationCommandsTest, AnEmptyTableOrNoEditorIsToldNothing) {
     LocationChosen(bench.editor.get(), bench.texts, bench.port);
     LocationChosen(nullptr, bench.texts, bench.port);
     EXPECT_TRUE(bench.port.shown.empty());
-    EXPECT_FALSE(bench.state.geaendert);
 }
 
 // The location dialog as the program opens it by itself: the answers it gives in turn, and the

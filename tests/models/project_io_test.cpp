@@ -73,7 +73,9 @@ TEST(ProjectIoTest, OpenRebuildsRowsPlacesCyclesAndTheYearOverview) {
     EXPECT_EQ(bench.state.projektName, "halle");
     EXPECT_FALSE(bench.state.geaendert);
     EXPECT_EQ(DocumentTitle(bench.state), "Gruppe Uhr A<halle>");
-    EXPECT_NE(grid[0].symbol[30], 0);  // week 31 begins the August holiday
+    // Week 31 begins the August holiday.
+    EXPECT_NE(grid[0].symbol[static_cast<std::size_t>(31 - FirstViewWeek(bench.state.bezugsJahr))],
+              0);
 }
 
 TEST(ProjectIoTest, OpenShowsTodaysAstroTimes) {

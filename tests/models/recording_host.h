@@ -30,6 +30,7 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
     void EditorCreated(CClockEditor&) override { calls.push_back("editor"); }
     void EditorDestroying() override { calls.push_back("editor gone"); }
     void EditorRowsChanged() override { calls.push_back("rows"); }
+    void CommandStatesChanged() override { calls.push_back("states"); }
     void ArrangeControls() override { calls.push_back("arrange"); }
     void RelabelMenu() override { calls.push_back("relabel"); }
     void CreateStrips() override { calls.push_back("strips"); }
@@ -78,8 +79,14 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
         calls.push_back("csv " + folder);
         return csvFile;
     }
+    std::optional<HolidayTakeoverChoice> ChooseHolidayTakeover(
+        const HolidayTakeoverSetup&) override {
+        calls.push_back("holidays");
+        return holidayChoice;
+    }
     std::function<int(CClockEditor&)> wizard;
-    std::optional<std::string> csvFile;  // the file the save dialog chooses; nothing: Cancel
+    std::optional<std::string> csvFile;
+    std::optional<HolidayTakeoverChoice> holidayChoice;  // nothing: Abbrechen  // the file the save dialog chooses; nothing: Cancel
 
     bool Called(const std::string& what) const {
         return std::find(calls.begin(), calls.end(), what) != calls.end();

@@ -180,5 +180,23 @@ TEST_F(ReportContentsTest, TheTableAsTheEditorShowsIt) {
     EXPECT_EQ(report.fields[1].value, "50° 00' N, 8° 00' E, UTC + 01:00");
 }
 
+// Week 53 of 2026 in print: the three days of 2027 are headed as lying outside the year and
+// carry no trace, as on the screen.
+TEST_F(ReportContentsTest, Week53MarksTheDaysOfTheNextYear) {
+    bench.state.bezugsJahr = 2026;
+    const ReportContents report =
+        MakeReportContents(*bench.editor, {DateTime::FromDate(2026, 12, 15), "", 53});
+    EXPECT_EQ(report.weekStrip.title, WeekTitle(bench.texts, 2026, 53));
+    EXPECT_EQ(report.weekStrip.headings, WeekHeadings(bench.texts, 2026, 53));
+    EXPECT_NE(report.weekStrip.headings[4], report.weekStrip.headings[3]);
+    EXPECT_NE(report.weekStrip.headings[4].find("01.01.2027"), std::string::npos);
+    EXPECT_EQ(report.yearStrip.headings.size(), static_cast<std::size_t>(YearColumnCount(2026)));
+    for (const TraceChannel& channel : report.weekGrid) {
+        ASSERT_EQ(channel.Steps(), kWeekSteps);
+        EXPECT_EQ(channel.imJahr[3 * kWeekStepsPerDay], 1);
+        EXPECT_EQ(channel.imJahr[4 * kWeekStepsPerDay], 0);
+    }
+}
+
 }  // namespace
 }  // namespace vorlan::test

@@ -10,8 +10,10 @@
 #include "datakey/datakey_image.h"
 #include "editor_fixture.h"
 #include "models/command_table.h"
+#include "models/location_commands.h"
 #include "models/undo_steps.h"
 #include "models/view_commands.h"
+#include "project/channel_lists.h"
 #include "project/settings_copies.h"
 #include "recording_host.h"
 #include "resources/ini_file.h"
@@ -35,7 +37,7 @@ std::vector<m_felder> Numbered(std::initializer_list<int> hours) {
 ProjectSnapshot Snapshot(std::vector<m_felder> entries, std::string beschreibung = {}) {
     ProjectSnapshot snapshot;
     snapshot.entries = std::move(entries);
-    snapshot.settings.projektBeschreibung = std::move(beschreibung);
+    snapshot.data.projektBeschreibung = std::move(beschreibung);
     return snapshot;
 }
 
@@ -75,13 +77,13 @@ TEST(UndoHistoryTest, TheCleanMarkFollowsSavingAndIsLostWithTheStepsDropped) {
     EXPECT_TRUE(history.Modified());
     EXPECT_EQ(history.UndoName(), undo_text::kDeleteEntry);
     history.Undo();
-    EXPECT_EQ(history.Current().settings.projektBeschreibung, "Halle");
+    EXPECT_EQ(history.Current().data.projektBeschreibung, "Halle");
     EXPECT_EQ(history.RedoName(), undo_text::kDeleteEntry);
     history.MarkClean();
     EXPECT_FALSE(history.Modified());
     history.Undo();
     EXPECT_TRUE(history.Modified());
-    EXPECT_EQ(history.Current().settings.projektBeschreibung, "");
+    EXPECT_EQ(history.Current().data.projektBeschreibung, "");
     history.Redo();
     EXPECT_FALSE(history.Modified());
 
@@ -104,21 +106,19 @@ class UndoCommandsTest : public ::testing::Test {
         state = MakeState(familie);
         state.projektOrdner = folder / "projects/";
         std::filesystem::create_directories(state.projektOrdner);
-        ModelDispatcher::Settings settings;
         host.wizard = [this](CClockEditor& editor) {
             for (const m_felder& entry : wizardEntries)
                 editor.AddEntryRow(entry);
             return 1;
         };
-        dispatcher = std::make_unique<ModelDispatcher>(state, texts, port, settings);
         commands = std::make_unique<ViewCommands>(
-            state, texts, *dispatcher, port, host, host,
+            state, texts, port, host, host,
             ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
         commands->SetAstroReferenceDate(DateTime::FromDate(2011, 6, 21));
         commands->BuildEditor();
     }
 
-    CClockEditor& Editor() { return *dispatcher->Editor(); }
+    CClockEditor& Editor() { return *commands->Editor(); }
     int ColumnOf(ColumnKind kind) {
         for (int c = 0; c < Editor().ColumnCount(); ++c) {
             if (Editor().Column(c).kind == kind)
@@ -131,14 +131,13 @@ class UndoCommandsTest : public ::testing::Test {
         wizardEntries = std::move(entries);
         commands->Execute(command::kNewEntry);
     }
-    ProjectSnapshot Now() { return {Editor().Entries(), ProjectSettings::FromState(state)}; }
+    ProjectSnapshot Now() { return {Editor().Entries(), state.Data()}; }
 
     TempFolder folder;
     CVermischtes texts;
     ProjectState state;
     ScriptedEditorPort port;
     RecordingHost host;
-    std::unique_ptr<ModelDispatcher> dispatcher;
     std::unique_ptr<ViewCommands> commands;
     std::vector<m_felder> wizardEntries;
 };
@@ -211,7 +210,7 @@ const ChangeCase kChangeCases[] = {
          ProjectDescription description = ProjectDescription::FromState(t.state);
          description.kundenName = "Stadtwerke";
          description.ApplyTo(t.state);
-         t.commands->RecordCommand(command::kDescription);
+         t.commands->ProjectChangedBy(command::kDescription);
      }},
     {"channel names", familie::kMero, undo_text::kChannelNames,
      [](UndoCommandsTest& t) {
@@ -219,12 +218,20 @@ const ChangeCase kChangeCases[] = {
          names.kanalName[2] = "Halle";
          names.kanalNameGesetzt[2] = true;
          names.ApplyTo(t.state);
-         t.commands->RecordCommand(command::kChannelNames);
+         t.commands->ProjectChangedBy(command::kChannelNames);
+     }},
+    {"location", familie::kTalaAstro, undo_text::kEditEntry,
+     [](UndoCommandsTest& t) {
+         t.state.location = {48, 8, 'N', 11, 34, 'E', 1};
+         LocationChosen(&t.Editor(), t.texts, t.port);
+         t.commands->ProjectChangedBy(command::kLocation);
      }},
 };
 
 class ChangeKindTest : public UndoCommandsTest, public ::testing::WithParamInterface<ChangeCase> {};
 
+// The week, day and hour views draw the minute grids: after undo and redo they must be the
+// grids of the restored project, and every strip is drawn again.
 TEST_P(ChangeKindTest, IsOneNamedStepAndTheModifiedFlagFollowsTheSavedStep) {
     const ChangeCase& c = GetParam();
     Start(c.familie);
@@ -234,10 +241,12 @@ TEST_P(ChangeKindTest, IsOneNamedStepAndTheModifiedFlagFollowsTheSavedStep) {
     commands->Execute(command::kSave);
     ASSERT_FALSE(state.geaendert);
     const ProjectSnapshot before = Now();
+    const auto gridsBefore = state.Minutenraster;
     const std::size_t steps = commands->History().StepCount();
 
     c.change(*this);
     const ProjectSnapshot after = Now();
+    const auto gridsAfter = state.Minutenraster;
     ASSERT_NE(after, before) << "the change changed nothing";
     EXPECT_EQ(commands->History().StepCount(), steps + 1);
     EXPECT_EQ(commands->History().UndoName(), c.step);
@@ -248,10 +257,15 @@ TEST_P(ChangeKindTest, IsOneNamedStepAndTheModifiedFlagFollowsTheSavedStep) {
     EXPECT_EQ(Now(), before);
     EXPECT_EQ(state.belegtePlaetze, Editor().CountAllPlaces());
     EXPECT_FALSE(state.geaendert);  // back at the saved step
-    EXPECT_TRUE(host.Called("rows"));
+    EXPECT_TRUE(state.Minutenraster == gridsBefore);
+    for (const char* call : {"rows", "year", "week+day", "repaint", "states"})
+        EXPECT_TRUE(host.Called(call)) << call;
+    host.calls.clear();
     commands->Execute(command::kRedo);
     EXPECT_EQ(Now(), after);
     EXPECT_TRUE(state.geaendert);
+    EXPECT_TRUE(state.Minutenraster == gridsAfter);
+    EXPECT_TRUE(host.Called("week+day"));
 
     port.names = {};
     commands->Execute(command::kSave);
@@ -272,10 +286,30 @@ INSTANTIATE_TEST_SUITE_P(EveryChange, ChangeKindTest, ::testing::ValuesIn(kChang
                              return name;
                          });
 
+// A settings dialog left with OK but nothing edited, or the location chosen again, is no step:
+// the saved project stays unchanged.
+TEST_F(UndoCommandsTest, ASettingsDialogThatChangedNothingIsNoStep) {
+    Start(familie::kTalaAstro);
+    AddEntries({Weekly(modus::kAstro, {0}, {0}, 6)});
+    LocationChosen(&Editor(), texts, port);  // the times of the table's location
+    commands->ProjectChangedBy(command::kLocation);
+    port.names = {std::string("halle")};
+    commands->Execute(command::kSave);
+    const std::size_t steps = commands->History().StepCount();
+    ProjectDescription::FromState(state).ApplyTo(state);
+    commands->ProjectChangedBy(command::kDescription);
+    ChannelNameSettings::FromState(state).ApplyTo(state);
+    commands->ProjectChangedBy(command::kChannelNames);
+    LocationChosen(&Editor(), texts, port);
+    commands->ProjectChangedBy(command::kLocation);
+    EXPECT_EQ(commands->History().StepCount(), steps);
+    EXPECT_FALSE(state.geaendert);
+}
+
 TEST_F(UndoCommandsTest, AKeyReadIntoTheEmptyProjectIsOneStep) {
     Start(familie::kMero);
     AddEntries({Weekly(0, {0}, {0}, 6), Weekly(0, {1}, {1}, 7)});
-    dispatcher->BuildChannelLists();
+    BuildChannelLists(Editor().Entries(), state);
     host.keyImage = BuildImage(state, {true, true, true, true}).image;
     const std::vector<m_felder> onKey = Editor().Entries();
     port.saveAnswers = {SaveAnswer::Discard};
@@ -286,6 +320,7 @@ TEST_F(UndoCommandsTest, AKeyReadIntoTheEmptyProjectIsOneStep) {
     commands->Execute(command::kReadKey);
     ASSERT_EQ(Editor().RowCount(), 2);
     EXPECT_EQ(commands->History().UndoName(), undo_text::kReadKey);
+    EXPECT_TRUE(state.geaendert);
     commands->Execute(command::kUndo);
     EXPECT_EQ(Editor().RowCount(), 0);
     EXPECT_EQ(state.belegtePlaetze, 0);

@@ -9,6 +9,7 @@
 #include "editor_fixture.h"
 #include "models/command_table.h"
 #include "models/location_prompt.h"
+#include "models/undo_steps.h"
 #include "models/view_grid.h"
 #include "project/project_file_open.h"
 #include "recording_host.h"
@@ -59,26 +60,21 @@ class ViewCommandsTest : public ::testing::Test {
         state = MakeState(familie);
         state.projektOrdner = folder / "projects/";
         std::filesystem::create_directories(state.projektOrdner);
-        ModelDispatcher::Settings settings;
-        settings.recentProjectsFile = folder / "recent.ini";
         host.wizard = [this](CClockEditor& editor) {
             for (const m_felder& entry : wizardEntries)
                 editor.AddEntryRow(entry);
             return wizardResult;
         };
-        settings.userProfile = folder / "profile.conf";
-        locationDialog.profilePath = settings.userProfile;
-        settings.locationDialog = &locationDialog;
-        dispatcher = std::make_unique<ModelDispatcher>(state, texts, port, settings);
+        locationDialog.profilePath = folder / "profile.conf";
         commands = std::make_unique<ViewCommands>(
-            state, texts, *dispatcher, port, host, host,
-            ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
+            state, texts, port, host, host,
+            ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"}, &locationDialog);
         commands->SetAstroReferenceDate(DateTime::FromDate(2011, 6, 21));
         commands->BuildEditor();
         host.calls.clear();
     }
 
-    CClockEditor& Editor() { return *dispatcher->Editor(); }
+    CClockEditor& Editor() { return *commands->Editor(); }
     UserProfile Profile() const { return UserProfile(folder / "profile.conf"); }
 
     void AddEntry(const m_felder& entry) {
@@ -92,7 +88,6 @@ class ViewCommandsTest : public ::testing::Test {
     ProjectState state;
     ScriptedEditorPort port;
     RecordingHost host;
-    std::unique_ptr<ModelDispatcher> dispatcher;
     std::unique_ptr<ViewCommands> commands;
     std::vector<m_felder> wizardEntries;
     int wizardResult = 0;
@@ -243,7 +238,7 @@ TEST_F(CloseDecisionTest, EveryClosingCommandGoesOnOnlyWhenSavedOrAnsweredNo) {
             EXPECT_EQ(questions, c.answer == Answer::Unchanged ? 0 : 1);
             EXPECT_EQ(std::filesystem::exists(state.projektOrdner + name + ".cld"), c.saved);
             EXPECT_EQ(Showed("Nichts gespeichert:"), c.answer == Answer::YesSaveFails);
-            const CClockEditor* editor = dispatcher->Editor();
+            const CClockEditor* editor = commands->Editor();
             const bool kept =
                 editor != nullptr && editor->Entries() == std::vector<m_felder>{entry};
             if (command.answers) {
@@ -319,6 +314,37 @@ TEST_F(ViewCommandsTest, NewEntryRefreshesTheYearStrip) {
     EXPECT_TRUE(state.geaendert);
     EXPECT_TRUE(host.Called("year"));
     EXPECT_NE(commands->Grid()[0].farbe[0], 0);
+}
+
+TEST_F(ViewCommandsTest, TakingOverHolidaysIsOneUndoStepAndReachesTheStrips) {
+    folder.Write("INI/FEIERTAGE_DE.TXT",
+                 "[LAND]\nCode=DE\nDeutsch=D\n"
+                 "[NEUJAHR]\nRegel=1.1.\nGilt=*\nDeutsch=Neujahr\n"
+                 "[OSTERMONTAG]\nRegel=Ostern+1\nGilt=*\nDeutsch=Ostermontag\n"
+                 "[STEFAN]\nRegel=26.12.\nGilt=*\nDeutsch=Stefan\n");
+    AddEntry(Weekly(0, {0}, test::kAllDays));
+    const std::vector<m_felder> before = Editor().Entries();
+    host.calls.clear();
+    commands->Execute(command::kTakeOverHolidays);  // Abbrechen
+    EXPECT_EQ(Editor().Entries(), before);
+    EXPECT_EQ(commands->History().UndoName(), undo_text::kNewEntries);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"holidays"}));
+
+    host.calls.clear();
+    host.holidayChoice = HolidayTakeoverChoice{"DE", art::kPeriod, false, {true, true, false, false}};
+    commands->Execute(command::kTakeOverHolidays);
+    ASSERT_EQ(Editor().Entries().size(), 4u);
+    EXPECT_TRUE(host.Called("rows"));
+    EXPECT_TRUE(host.Called("year"));
+    EXPECT_EQ(commands->History().UndoName(), undo_text::kHolidays);
+    EXPECT_TRUE(state.geaendert);
+
+    commands->Execute(command::kUndo);
+    EXPECT_EQ(Editor().Entries(), before);
+    EXPECT_EQ(commands->History().UndoName(), undo_text::kNewEntries);
+    commands->Execute(command::kRedo);
+    EXPECT_EQ(Editor().Entries().size(), 4u);
+    EXPECT_EQ(state.belegtePlaetze, 1 + 3 * 2);
 }
 
 TEST_F(ViewCommandsTest, EntriesAddedBeforeACancelledWizardRunReachTheYearStrip) {
@@ -423,7 +449,7 @@ TEST_F(ViewCommandsTest, DailyAstroTimesAreRememberedInTheProfile) {
     EXPECT_EQ(Profile().ReadInt(profile_key::DailyAstro), 1);
 
     state.taeglicheAstrozeiten = false;
-    ViewCommands next(state, texts, *dispatcher, port, host, host,
+    ViewCommands next(state, texts, port, host, host,
                       ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"});
     EXPECT_TRUE(state.taeglicheAstrozeiten);
     next.Execute(command::kDailyAstro);
@@ -535,10 +561,10 @@ TEST_F(ViewCommandsTest, ChangesKeepTheStripsCurrent) {
     EXPECT_TRUE(commands->TableOnly());
     EXPECT_FALSE(host.Called("normal"));
 
-    // A table edit: the entry switches OFF instead, and the grids follow.
+    // A table edit: the entry switches OFF instead, and the grids and strips follow the edit
+    // by themselves.
     host.calls.clear();
     Editor().OnCellClick(0, 3);
-    commands->EntriesChanged();
     EXPECT_EQ(onMinutes(), 0);
     EXPECT_TRUE(host.Called("week+day"));
     EXPECT_TRUE(port.shown.empty());
@@ -570,7 +596,47 @@ TEST_F(ViewCommandsTest, CycleDialogTakesItsTableOnlyOnOk) {
 TEST_F(ViewCommandsTest, CommandsOutsideTheViewAreNotHandled) {
     EXPECT_FALSE(commands->Execute(command::kNew));
     EXPECT_FALSE(commands->Execute(command::kAbout));
-    EXPECT_TRUE(commands->Execute(command::kArrange));
+}
+
+// A resize places the controls anew; it is no change of the project.
+TEST_F(ViewCommandsTest, ArrangingRecordsNothing) {
+    AddEntry(Weekly(0, {0}, {0}));
+    const std::size_t steps = commands->History().StepCount();
+    host.calls.clear();
+    commands->Arrange();
+    EXPECT_EQ(host.calls, std::vector<std::string>{"arrange"});
+    EXPECT_EQ(commands->History().StepCount(), steps);
+}
+
+// Without an editor of a family nothing reaches one; with an editor of a family without cycles
+// the cycle dialog's answer changes no entry.
+TEST_F(ViewCommandsTest, NoEditorForAnUnknownFamily) {
+    state.modellFamilie = 7;
+    commands->BuildEditor();
+    EXPECT_EQ(commands->Editor(), nullptr);
+    EXPECT_EQ(state.aktiveFamilie, 10000);
+    host.calls.clear();
+    for (const int id : {command::kRepeat, command::kDeleteEntry, command::kOpenLast,
+                         command::kReadKey, command::kWriteKey, command::kUndo})
+        EXPECT_TRUE(commands->Execute(id));
+    EXPECT_FALSE(host.Called("read key"));
+    EXPECT_FALSE(host.Called("write key"));
+    EXPECT_FALSE(state.geaendert);
+}
+
+// "Listen neu berechnen" explains once per run that the astro family's times hold for the
+// reference date; the places follow the write boxes.
+TEST_F(ViewCommandsTest, RecalculateTellsTheAstroNoticeOnce) {
+    Start(familie::kTalaAstro);
+    AddEntry(Weekly(modus::kSwitch, {0, 1}, test::kAllDays, 6, 0));
+    Editor().SetWriteBox(1, false);
+    state.belegtePlaetze = 9;
+    commands->Execute(command::kRecalculate);
+    commands->Execute(command::kRecalculate);
+    EXPECT_EQ(port.Messages(), std::vector<std::string>{"Astrozeiten gelten am Bezugsdatum"});
+    EXPECT_EQ(state.belegtePlaetze, 1);
+    ASSERT_EQ(state.Minutenraster[0].size(), 525600u);
+    EXPECT_NE(state.Minutenraster[0][7 * 60], 0u);
 }
 
 }  // namespace

@@ -17,18 +17,19 @@ constexpr std::uint32_t kOn = cell::Make(true, cell::kSwitch, 0, 0);
 class ViewGridTest : public ::testing::Test {
   protected:
     ViewGridTest() {
-        folder.Write("INI/STRINGS.TXT",
-                     Utf8ToCp1252("[WOCHE]\n1=Montag\n7=Sonntag\n8=Kalenderwoche\n9=Schaltzeit\n"
-                                  "10=Ferien\n11=Impuls\n12=Zyklus\n13=Astro\n14=Zeitraum\n"
-                                  "15=Nachtschaltung\n"
-                                  "16=außerhalb\n19=Zeile\n"
-                                  "[TAG]\n1=Schaltzeit am Tag\n5=Astro am Tag\n"
-                                  "6=außerhalb des Projektjahres\n"
-                                  "[STUNDE]\n1=Minute\n2=Uhr\n3=Schaltzeit\n5=Impuls\n6=Zyklus\n"
-                                  "7=Astro\n"
-                                  "[JAHR]\n7=Wochenprogramm\n8=Ferien\n9=Zeitraum\n"
-                                  "[ALL]\n4=Januar\n5=Februar\n15=Dezember\n17=Jahresübersicht\n")
-                         .value());
+        folder.Write(
+            "INI/STRINGS.TXT",
+            Utf8ToCp1252("[WOCHE]\n1=Montag\n5=Freitag\n7=Sonntag\n8=Kalenderwoche\n9=Schaltzeit\n"
+                         "10=Ferien\n11=Impuls\n12=Zyklus\n13=Astro\n14=Zeitraum\n"
+                         "15=Nachtschaltung\n"
+                         "16=außerhalb\n19=Zeile\n"
+                         "[TAG]\n1=Schaltzeit am Tag\n5=Astro am Tag\n"
+                         "6=außerhalb des Projektjahres\n"
+                         "[STUNDE]\n1=Minute\n2=Uhr\n3=Schaltzeit\n5=Impuls\n6=Zyklus\n"
+                         "7=Astro\n"
+                         "[JAHR]\n7=Wochenprogramm\n8=Ferien\n9=Zeitraum\n"
+                         "[ALL]\n4=Januar\n5=Februar\n15=Dezember\n17=Jahresübersicht\n")
+                .value());
         texts.SetIniFolder(folder / "INI/");
         state.kanalAnzahl = 4;
         SetYear(2011);
@@ -87,9 +88,8 @@ TEST_F(ViewGridTest, DaysOutsideTheReferenceYearStayEmpty) {
     }
 }
 
-// A year whose 28 December lies in week 53 has a week 53 in the week view; its neighbours are
-// found by the previous and next buttons, never beyond week 1 or the last week.
-TEST_F(ViewGridTest, WeeksOfTheYearAndTheirNeighbours) {
+// A year whose 28 December lies in week 53 has 53 calendar weeks.
+TEST_F(ViewGridTest, CalendarWeeksOfTheYear) {
     struct Case {
         int year, weeks;
     };
@@ -97,12 +97,6 @@ TEST_F(ViewGridTest, WeeksOfTheYearAndTheirNeighbours) {
                           Case{2009, 53}, Case{2015, 53}, Case{2016, 52}}) {
         SCOPED_TRACE(c.year);
         EXPECT_EQ(ViewWeekCount(c.year), c.weeks);
-        EXPECT_EQ(NeighbourWeek(c.year, 52, 1),
-                  c.weeks == 53 ? std::optional<int>(53) : std::nullopt);
-        EXPECT_EQ(NeighbourWeek(c.year, c.weeks, 1), std::nullopt);
-        EXPECT_EQ(NeighbourWeek(c.year, c.weeks, -1), c.weeks - 1);
-        EXPECT_EQ(NeighbourWeek(c.year, 1, -1), std::nullopt);
-        EXPECT_EQ(NeighbourWeek(c.year, 1, 1), 2);
     }
 }
 
@@ -127,7 +121,7 @@ TEST_F(ViewGridTest, Week53Of2026ReachesTheLastDaysOfTheYear) {
         EXPECT_EQ(OnSteps(grid[0], 0, kHourSteps), filled ? kHourSteps : 0);
         BuildWeekGrid(state, texts, 53, grid);
     }
-    EXPECT_EQ(headings[0], "Montag");
+    EXPECT_EQ(headings[0], "Montag 28.12.");
     EXPECT_EQ(headings[4], "01.01.2027 (außerhalb)");
     EXPECT_EQ(headings[6], "03.01.2027 (außerhalb)");
     EXPECT_EQ(DayViewTitle(texts, DayOfViewWeek(2026, 53, 3), 2026), "31.12.");
@@ -135,10 +129,36 @@ TEST_F(ViewGridTest, Week53Of2026ReachesTheLastDaysOfTheYear) {
               "01.01.2027 (außerhalb des Projektjahres)");
     EXPECT_EQ(HourHeading(texts, DayOfViewWeek(2026, 53, 4), 2026, 9),
               "01.01.2027 - 09 Uhr (außerhalb des Projektjahres)");
-    // Week 1 of 2027 begins on 4 January: every day of it is a day of 2027.
+    EXPECT_EQ(WeekTitle(texts, 2026, 53), "Kalenderwoche 53");
+    for (const int day : {0, 4, 5}) {
+        const ViewSelection at = SelectionOfDate(DayOfViewWeek(2026, 53, day), 2026);
+        EXPECT_EQ(at.week, 53);
+        EXPECT_EQ(at.day, day);
+    }
+}
+
+// In 2027 the same days are 1 to 3 January of the reference year: the week before week 1,
+// titled week 53, shows them and leaves the four days of 2026 empty.
+TEST_F(ViewGridTest, TheFirstDaysOf2027LieInTheWeekBeforeWeekOne) {
     SetYear(2027);
+    Fill(0, 0, state.minutenImJahr, kOn);
+    const ViewSelection first = SelectionOfDate(DateTime::FromDate(2027, 1, 1), 2027);
+    EXPECT_EQ(first.week, 0);
+    EXPECT_EQ(first.day, 4);
+    BuildWeekGrid(state, texts, 0, grid);
+    for (int day = 0; day < 7; ++day) {
+        SCOPED_TRACE(day);
+        const int from = day * kWeekStepsPerDay;
+        const int on = day >= 4 ? kWeekStepsPerDay : 0;
+        EXPECT_EQ(OnSteps(grid[0], from, from + kWeekStepsPerDay), on);
+        EXPECT_EQ(grid[0].imJahr[static_cast<std::size_t>(from)], day >= 4 ? 1 : 0);
+    }
+    EXPECT_EQ(WeekTitle(texts, 2027, 0), "Kalenderwoche 53");
+    const std::vector<std::string> headings = WeekHeadings(texts, 2027, 0);
+    EXPECT_EQ(headings[3], "31.12.2026 (außerhalb)");
+    EXPECT_EQ(headings[4], "Freitag 01.01.");
+    EXPECT_EQ(WeekTitle(texts, 2027, 1), "Kalenderwoche 01");
     EXPECT_EQ(DayOfViewWeek(2027, 1, 0), DateTime::FromDate(2027, 1, 4));
-    EXPECT_EQ(WeekHeadings(texts, 2027, 1), ColumnHeadings(ViewKind::Week, texts));
 }
 
 TEST_F(ViewGridTest, MondayOfWeekOneOf2009IsAnEmptyDayOfTheYearBefore) {
@@ -296,8 +316,8 @@ TEST_F(ViewGridTest, RebuildingClearsOldSteps) {
 }
 
 TEST_F(ViewGridTest, Titles) {
-    EXPECT_EQ(WeekTitle(texts, 5), "Kalenderwoche 05");
-    EXPECT_EQ(WeekTitle(texts, 52), "Kalenderwoche 52");
+    EXPECT_EQ(WeekTitle(texts, 2011, 5), "Kalenderwoche 05");
+    EXPECT_EQ(WeekTitle(texts, 2011, 52), "Kalenderwoche 52");
     EXPECT_EQ(DayTitle(DateTime::FromDate(2011, 1, 5)), "05.01.");
     EXPECT_EQ(HourHeading(texts, DateTime::FromDate(2011, 1, 5), 2011, 14), "05.01.2011 - 14 Uhr");
     EXPECT_EQ(HourHeading(texts, DateTime::FromDate(2011, 1, 5), 2011, 0), "05.01.2011 - 00 Uhr");
@@ -305,37 +325,40 @@ TEST_F(ViewGridTest, Titles) {
 }
 
 TEST_F(ViewGridTest, ColumnHeadings) {
-    const auto year = ColumnHeadings(ViewKind::Year, texts);
-    ASSERT_EQ(year.size(), 52u);
+    // 2011 begins in week 52 of 2010.
+    const auto year = ColumnHeadings(ViewKind::Year, texts, 2011);
+    ASSERT_EQ(year.size(), 53u);
+    EXPECT_EQ(year.front(), "52");
+    EXPECT_EQ(year[1], "1");
     EXPECT_EQ(year.back(), "52");
-    const auto week = ColumnHeadings(ViewKind::Week, texts);
+    const auto week = ColumnHeadings(ViewKind::Week, texts, 2011);
     ASSERT_EQ(week.size(), 7u);
     EXPECT_EQ(week.front(), "Montag");
     EXPECT_EQ(week.back(), "Sonntag");
-    const auto day = ColumnHeadings(ViewKind::Day, texts);
+    const auto day = ColumnHeadings(ViewKind::Day, texts, 2011);
     ASSERT_EQ(day.size(), 24u);
     EXPECT_EQ(day[9], "09:00");
-    const auto hour = ColumnHeadings(ViewKind::Hour, texts);
+    const auto hour = ColumnHeadings(ViewKind::Hour, texts, 2011);
     ASSERT_EQ(hour.size(), 60u);
     EXPECT_EQ(hour[5], "05");
 }
 
-// January always begins at column 1 and December ends at column 52, whatever week the turn of
-// the year falls into; February counts to the 28th.
+// A month spans the columns from the week of its first day to that of its last (February
+// counts to the 28th); January begins in the first column, December ends in the last.
 TEST_F(ViewGridTest, MonthNamesSpanTheirWeeks) {
     struct Case {
         int year;
         MonthSpan january, february, december;
     };
     const Case cases[] = {
-        // 1 January 2011 is a Saturday of week 52 of 2010.
-        {2011, {"Januar", 1, 5}, {"Februar", 5, 9}, {"Dezember", 48, 52}},
-        // 2012: 28 February is a Tuesday of week 9; 29 February does not count.
-        {2012, {"Januar", 1, 5}, {"Februar", 5, 9}, {"Dezember", 48, 52}},
-        // 2015 has 53 weeks: 31 December is in week 53.
-        {2015, {"Januar", 1, 5}, {"Februar", 5, 9}, {"Dezember", 49, 52}},
-        // 2008: 1 February is a Friday of week 5, 29 February a Friday of week 9.
-        {2008, {"Januar", 1, 5}, {"Februar", 5, 9}, {"Dezember", 49, 52}},
+        // 1 January 2011 is a Saturday of week 52 of 2010, in a column of its own.
+        {2011, {"Januar", 0, 5}, {"Februar", 5, 9}, {"Dezember", 48, 52}},
+        // 2012: 28 February is a Tuesday of week 9; 31 December lies in week 1 of 2013.
+        {2012, {"Januar", 0, 5}, {"Februar", 5, 9}, {"Dezember", 48, 53}},
+        // 2015 begins in its week 1 and has 53 weeks: 31 December is in week 53.
+        {2015, {"Januar", 0, 4}, {"Februar", 4, 8}, {"Dezember", 48, 52}},
+        // 2008: 1 February is a Friday of week 5, 31 December a Wednesday of week 1 of 2009.
+        {2008, {"Januar", 0, 4}, {"Februar", 4, 8}, {"Dezember", 48, 52}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);

@@ -93,7 +93,6 @@ TEST_F(OpenTest, CompatibleTypesOpenButTheRunningTypeStays) {
     ProjectState state;
     state.uhrTypName = "Tala L4";
     state.maxPlaetze = 100;
-    state.geaendert = true;
     std::vector<m_felder> entries = {test::SampleEntries()[0]};
     ApplyLoadedProject(*loaded, state, entries, AllWriteBoxes(4), texts, port);
     EXPECT_EQ(state.uhrTypName, "Tala L4");
@@ -105,7 +104,6 @@ TEST_F(OpenTest, CompatibleTypesOpenButTheRunningTypeStays) {
     EXPECT_EQ(state.uhrTypCode, 0x1234);
     EXPECT_TRUE(state.zyklen.IsActive(2));
     EXPECT_TRUE(entries.empty());
-    EXPECT_FALSE(state.geaendert);
     state.uhrGruppe = "Profi";
     EXPECT_EQ(DocumentTitle(state), "Profi Tala L4<alt.proj>");
 }

@@ -78,6 +78,7 @@ TEST_F(SaveTest, NewProjectAsksForANameUntilOneMayBeWritten) {
     }
     EXPECT_EQ(port.shown[4].text, Question(taken));
     EXPECT_TRUE(port.shown[4].question);
+    EXPECT_TRUE(port.shown[4].destructive);
     EXPECT_EQ(test::TempFolder::Read(taken), "keep");
     EXPECT_EQ(state.projektName, "Halle 2");
     EXPECT_EQ(state.projektPfad, folder / "p/Halle 2.cld");

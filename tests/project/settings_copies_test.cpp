@@ -55,15 +55,17 @@ ProjectState StateWithNames() {
     state.autor = "Autorin";
     state.kanalName = {"Licht", "", "Tor", "Pumpe"};
     state.kanalNameGesetzt = {1, 0, 7, 0};
-    state.geaendert = false;
+    state.zyklen.SetActive(1, true);
     return state;
 }
 
-TEST(ProjectDescriptionCopy, WritesBackTheTextsAndMarksTheProjectChangedOnlyWhenOneDiffers) {
+// The undo history decides whether the project changed, by comparing the project data: OK
+// without an edit must leave it exactly as it was, and every edit must reach it.
+TEST(ProjectDescriptionCopy, WritesBackTheTextsAndChangesTheDataOnlyWhenOneDiffers) {
     {
         ProjectState state = StateWithNames();
         ProjectDescription::FromState(state).ApplyTo(state);  // OK without a change
-        EXPECT_FALSE(state.geaendert);
+        EXPECT_EQ(state.Data(), StateWithNames().Data());
     }
     for (const auto edit : {+[](ProjectDescription& d) { d.projektBeschreibung += "!"; },
                             +[](ProjectDescription& d) { d.kundenName.clear(); },
@@ -72,7 +74,9 @@ TEST(ProjectDescriptionCopy, WritesBackTheTextsAndMarksTheProjectChangedOnlyWhen
         ProjectDescription copy = ProjectDescription::FromState(state);
         edit(copy);
         copy.ApplyTo(state);
-        EXPECT_TRUE(state.geaendert);
+        EXPECT_NE(state.Data(), StateWithNames().Data());
+        EXPECT_EQ(state.kanalName, StateWithNames().kanalName);
+        EXPECT_EQ(state.zyklen, StateWithNames().zyklen);
     }
 
     ProjectState state = StateWithNames();
@@ -91,23 +95,26 @@ TEST(ProjectDescriptionCopy, WritesBackTheTextsAndMarksTheProjectChangedOnlyWhen
     EXPECT_EQ(state.autor, "Autor");
 }
 
-TEST(ChannelNameCopy, MarksTheProjectChangedOnlyWhenANameOrAFlagDiffers) {
+// A flag of 7 from a file is set, as 1 is: OK without an edit keeps it as the file has it, so
+// that the project does not count as changed.
+TEST(ChannelNameCopy, ChangesTheDataOnlyWhenANameOrAFlagDiffers) {
     {
         ProjectState state = StateWithNames();
-        ChannelNameSettings::FromState(state).ApplyTo(state);  // a flag of 7 is set, as 1 is
-        EXPECT_FALSE(state.geaendert);
+        ChannelNameSettings::FromState(state).ApplyTo(state);
+        EXPECT_EQ(state.Data(), StateWithNames().Data());
     }
     for (const auto edit : {+[](ChannelNameSettings& c) { c.kanalName[3] = "Pumpe 2"; },
-                            +[](ChannelNameSettings& c) { c.kanalNameGesetzt[1] = true; }}) {
+                            +[](ChannelNameSettings& c) { c.kanalNameGesetzt[1] = true; },
+                            +[](ChannelNameSettings& c) { c.kanalNameGesetzt[2] = false; }}) {
         ProjectState state = StateWithNames();
         ChannelNameSettings copy = ChannelNameSettings::FromState(state);
         edit(copy);
         copy.ApplyTo(state);
-        EXPECT_TRUE(state.geaendert);
+        EXPECT_NE(state.Data(), StateWithNames().Data());
     }
 }
 
-TEST(ChannelNameCopy, FlagsReadAsSetOrNotAndWriteBackAsOneOrZero) {
+TEST(ChannelNameCopy, FlagsReadAsSetOrNotAndWriteBackAsZeroOrSet) {
     ProjectState state = StateWithNames();
     ChannelNameSettings copy = ChannelNameSettings::FromState(state);
     EXPECT_EQ(copy.kanalNameGesetzt, (std::array<bool, 4>{true, false, true, false}));
@@ -115,7 +122,7 @@ TEST(ChannelNameCopy, FlagsReadAsSetOrNotAndWriteBackAsOneOrZero) {
     copy.kanalNameGesetzt[3] = true;
     copy.ApplyTo(state);
     EXPECT_EQ(state.kanalName, (std::array<std::string, 4>{"Licht", "Heizung", "Tor", "Pumpe"}));
-    EXPECT_EQ(state.kanalNameGesetzt, (std::array<std::int32_t, 4>{1, 0, 1, 1}));
+    EXPECT_EQ(state.kanalNameGesetzt, (std::array<std::int32_t, 4>{1, 0, 7, 1}));
 }
 
 TEST(ChannelNameCopy, ANameLongerThanTwentyRefusesOk) {

@@ -56,7 +56,7 @@ void ActiveLanguageTest::toolkitButtonsFollowTheActiveTexts() {
     const CVermischtes texts(config.iniFolder);
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     {
-        QtShellDialogs dialogs(state, texts, config, "usb");
+        QtShellDialogs dialogs(state, texts, config, [] { return nullptr; });
         for (const char* language : {"Deutsch", "English", "Deutsch"}) {
             config.folders.language = language;
             dialogs.TextsLoaded();

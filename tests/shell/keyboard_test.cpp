@@ -19,6 +19,7 @@
 #include "dialogs/qt_editor_port.h"
 #include "dialogs/qt_wizard_port.h"
 #include "models/view_grid.h"
+#include "models/year_weeks.h"
 #include "project/project_file.h"
 #include "resources/file_io.h"
 #include "shell_fixture.h"
@@ -230,13 +231,13 @@ void KeyboardTest::aProjectIsBuiltViewedAndSavedWithKeysAlone() {
     Press(Qt::Key_F5);
     QVERIFY(MinuteGridsExist(program.State()));
 
-    // Week 25, its Wednesday (day 3) and that day's 18 o'clock.
+    // The week of column 24, its Wednesday (day 3) and that day's 18 o'clock.
     CVorlanView& view = program.View();
     QVERIFY(TabToChart(view, 0));
     Press(Qt::Key_Home);
     Press(Qt::Key_Right, Qt::NoModifier, 24);
     Press(Qt::Key_Return);
-    QCOMPARE(program.View().Selection().week, 25);
+    QCOMPARE(program.View().Selection().week, FirstViewWeek(program.State().bezugsJahr) + 24);
     QVERIFY(TabToChart(view, 1));
     Press(Qt::Key_Home);
     Press(Qt::Key_Right, Qt::NoModifier, 2);

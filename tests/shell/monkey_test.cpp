@@ -246,12 +246,12 @@ void MonkeyTest::undoAllGoesBackToTheStartAndRedoAllToTheEnd_data() {
 // The project as the undo history sees it, and the places it takes.
 struct ProjectPicture {
     std::vector<m_felder> entries;
-    ProjectSettings settings;
+    ProjectData data;
     int places = 0;
 
     explicit ProjectPicture(Program& program)
         : entries(program.Editor().Entries()),
-          settings(ProjectSettings::FromState(program.State())),
+          data(program.State().Data()),
           places(program.State().belegtePlaetze) {}
     bool operator==(const ProjectPicture&) const = default;
 };

@@ -26,6 +26,7 @@ class ProjectFlowTest : public QObject {
     void entriesSurviveTheDataKey_data();
     void entriesSurviveTheDataKey();
     void keyCommandsTransferOverTheAdapterTheProgramStartedWith();
+    void noCommandOpensADialogBehindTheTransferDialog();
     void newWithAnotherClockRebuildsTheEditor();
     void newCancelledKeepsTheProject();
     void saveAsCancelledKeepsTheName();
@@ -140,8 +141,9 @@ void ProjectFlowTest::entriesSurviveTheDataKey() {
 void ProjectFlowTest::keyCommandsTransferOverTheAdapterTheProgramStartedWith() {
     qunsetenv("VORLAN_ADAPTER");
     Program program("Quin 4");
-    QtTransferDialogPort transfer(program.State(), program.app->Texts(), program.app->Config(),
-                                  program.app->AdapterChoice(), nullptr);
+    QtTransferDialogPort transfer(
+        program.State(), program.app->Texts(), program.app->Config(),
+        [&program] { return program.app->Adapter(); }, nullptr);
     program.dialogs.transferPort = &transfer;
     QVERIFY(program.Start());
     CMainFrame& frame = program.Frame();
@@ -161,6 +163,52 @@ void ProjectFlowTest::keyCommandsTransferOverTheAdapterTheProgramStartedWith() {
     QCOMPARE(program.Editor().RowCount(), int(written.size()));
     QCOMPARE(program.Editor().Entries()[0].kanal, written[0].kanal);
     QCOMPARE(program.Editor().Entries()[0].tage, written[0].tage);
+}
+
+// An accessibility action can press a tool-bar button behind the modal transfer dialog: no
+// second transfer, file or project dialog may open then.
+void ProjectFlowTest::noCommandOpensADialogBehindTheTransferDialog() {
+    qunsetenv("VORLAN_ADAPTER");
+    Program program("Quin 4");
+    QtTransferDialogPort transfer(
+        program.State(), program.app->Texts(), program.app->Config(),
+        [&program] { return program.app->Adapter(); }, nullptr);
+    program.dialogs.transferPort = &transfer;
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    program.NewEntry();
+    const int clockChoices = program.dialogs.clockChoices;
+
+    QPointer<QWidget> first;
+    int otherDialogs = 0;
+    // Closes whatever modal dialog comes up over the transfer dialog, so that a failing guard
+    // shows as a count instead of a test that waits forever.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (first && modal && modal != first && modal->isVisible()) {
+            ++otherDialogs;
+            QMetaObject::invokeMethod(modal, "reject");
+        }
+    });
+    watch.start(5);
+    bool pressed = false;
+    AnswerNextModal([&](QWidget* modal) {
+        first = modal;
+        for (const int id : {command::kWriteKey, command::kReadKey, command::kOpen,
+                             command::kOpenLast, command::kNew, command::kSaveAs,
+                             command::kDescription, command::kExit})
+            frame.Action(id)->trigger();
+        pressed = true;
+        QMetaObject::invokeMethod(modal, "reject");
+    });
+    frame.OnCommand(command::kWriteKey);
+    QVERIFY(pressed);
+    QCOMPARE(otherDialogs, 0);
+    QCOMPARE(program.dialogs.clockChoices, clockChoices);
+    QVERIFY(frame.isVisible());
+    QVERIFY(!program.State().transferDialogOffen);
+    QVERIFY(frame.Action(command::kWriteKey)->isEnabled());
 }
 
 void ProjectFlowTest::newWithAnotherClockRebuildsTheEditor() {

@@ -235,8 +235,19 @@ class ScriptedDialogs : public ShellDialogs {
     }
     std::optional<std::string> chosenLanguage;
     std::vector<std::string> activeLanguages;
-    void ShowHolidays(int year) override { holidayYears.push_back(year); }
+    void ShowHolidays(int year, const HolidayTableOffer& offer) override {
+        holidayYears.push_back(year);
+        holidayOffers.push_back(offer);
+    }
     std::vector<int> holidayYears;
+    std::vector<HolidayTableOffer> holidayOffers;
+    std::optional<HolidayTakeoverChoice> ChooseHolidayTakeover(
+        const HolidayTakeoverSetup& setup) override {
+        takeoverRegions.push_back(setup.start.region);
+        return takeoverChoice;
+    }
+    std::optional<HolidayTakeoverChoice> takeoverChoice;  // nothing: Abbrechen
+    std::vector<std::string> takeoverRegions;
     void TextsLoaded() override { ++textLoads; }
     bool ChooseProjectFolder(std::string& projektOrdner) override {
         UserProfile profile;

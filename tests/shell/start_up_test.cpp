@@ -17,6 +17,7 @@ class StartUpTest : public QObject {
   private Q_SLOTS:
     void cancellingTheClockChoiceEndsBeforeAnyWindow();
     void theAdapterMessageComesOnceAtStartAndOnceAtExit();
+    void anAdapterChoiceThatIsNotUnderstoodIsAnErrorAtStart();
     void onlyTheSecondAdapterKindShowsTheSplash_data();
     void onlyTheSecondAdapterKindShowsTheSplash();
     void aBadFontQuotientIsReportedAndReplaced();
@@ -52,6 +53,24 @@ void StartUpTest::theAdapterMessageComesOnceAtStartAndOnceAtExit() {
     QVERIFY(found.Start());
     found.app->Stop();
     QVERIFY(found.dialogs.user.shown.empty());
+}
+
+// The program makes its one adapter at start; a choice it does not understand is shown there as
+// an error, and there is no adapter to transfer through.
+void StartUpTest::anAdapterChoiceThatIsNotUnderstoodIsAnErrorAtStart() {
+    Program program("Mero 2");
+    CVorlanApp::Options options;
+    options.programmOrdner = program.sandbox.programmOrdner;
+    options.adapterChoice = "parallel-port";
+    options.year = 2011;
+    program.app = std::make_unique<CVorlanApp>(options);
+    program.app->SetDialogs(program.dialogs);
+    QVERIFY(program.Start());
+    QVERIFY(program.app->Adapter() == nullptr);
+    const auto& shown = program.dialogs.user.shown;
+    QVERIFY(!shown.empty());
+    QVERIFY(shown.front().text.find("parallel-port") != std::string::npos);
+    QCOMPARE(shown.front().icon, MessageIcon::Error);
 }
 
 void StartUpTest::onlyTheSecondAdapterKindShowsTheSplash_data() {

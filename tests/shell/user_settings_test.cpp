@@ -15,6 +15,7 @@
 #include "../resources/german_only_texts.h"
 #include "controls/combo_list_ctrl.h"
 #include "controls/editor_panel.h"
+#include "models/undo_steps.h"
 #include "resources/ini_file.h"
 #include "shell/status_bar.h"
 #include "shell_fixture.h"
@@ -89,6 +90,7 @@ class UserSettingsTest : public QObject {
     void languageSwitchChangesTheWholeWindowAtOnce();
     void savingExportingAndChangesShowInStatusBarAndTitle();
     void holidayTableOpensForTheProjectYear();
+    void holidayTableExplainsWhyTalaTakesNoHolidays();
 };
 
 // Two users, one program folder that only the program reads.
@@ -209,6 +211,23 @@ void UserSettingsTest::holidayTableOpensForTheProjectYear() {
     QVERIFY(!holidays->text().isEmpty());
     program.Frame().OnCommand(command::kHolidays);
     QCOMPARE(program.dialogs.holidayYears, std::vector<int>{2024});
+    // Mero can hold holidays: the table's command takes the shipped ones over as one step.
+    const HolidayTableOffer offer = program.dialogs.holidayOffers.at(0);
+    QVERIFY(offer.takeOver && offer.explanation.empty());
+    program.dialogs.takeoverChoice = HolidayTakeoverChoice{"DE-BY", art::kPeriod, false, {true}};
+    offer.takeOver();
+    QCOMPARE(program.Editor().RowCount(), 13);
+    QCOMPARE(program.View().Commands().History().UndoName(), undo_text::kHolidays);
+}
+
+void UserSettingsTest::holidayTableExplainsWhyTalaTakesNoHolidays() {
+    Program program("Tala L2", {}, 2024);
+    QVERIFY(program.Start());
+    program.Frame().OnCommand(command::kHolidays);
+    const HolidayTableOffer offer = program.dialogs.holidayOffers.at(0);
+    QVERIFY(!offer.takeOver);
+    QCOMPARE(offer.explanation, program.Text("FEIERTAGE", "15"));
+    QVERIFY(!offer.explanation.empty());
 }
 
 }  // namespace vorlan::test

@@ -27,6 +27,8 @@ class ScriptedUser : public virtual UserPort {
         std::string text;
         MessageIcon icon;
         bool question;
+        // A question whose Yes destroys data (asked with No as the default answer).
+        bool destructive = false;
     };
 
     explicit ScriptedUser(Unscripted whenUnscripted = Unscripted::Fails)
@@ -46,22 +48,10 @@ class ScriptedUser : public virtual UserPort {
         shown.push_back({text, icon, false});
     }
     bool AskYesNo(const std::string& text, MessageIcon icon) override {
-        {
-            std::lock_guard lock(m_mutex);
-            shown.push_back({text, icon, true});
-        }
-        if (duringQuestion)
-            duringQuestion();
-        std::lock_guard lock(m_mutex);
-        if (!answers.empty()) {
-            const bool answer = answers.front();
-            answers.pop_front();
-            return answer;
-        }
-        if (decide)
-            return decide();
-        NoteUnscripted(text);
-        return false;
+        return Answer({text, icon, true});
+    }
+    bool AskYesNoDestructive(const std::string& text, MessageIcon icon) override {
+        return Answer({text, icon, true, true});
     }
     void Beep() override {
         std::lock_guard lock(m_mutex);
@@ -101,6 +91,25 @@ class ScriptedUser : public virtual UserPort {
     }
 
   private:
+    bool Answer(Shown question) {
+        {
+            std::lock_guard lock(m_mutex);
+            shown.push_back(question);
+        }
+        if (duringQuestion)
+            duringQuestion();
+        std::lock_guard lock(m_mutex);
+        if (!answers.empty()) {
+            const bool answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        if (decide)
+            return decide();
+        NoteUnscripted(question.text);
+        return false;
+    }
+
     Unscripted m_whenUnscripted;
     mutable std::mutex m_mutex;
 };

@@ -150,7 +150,8 @@ void StripsTest::YearClickSelectsAWeekOnlyAfterAnEvaluation() {
     YearStrip year(bench.state, bench.selection, bench.texts);
     QSignalSpy selected(&year, &YearStrip::weekSelected);
     const StripChart& chart = year.Chart();
-    const QPoint week10 = StripBench::CellCentre(chart, 0, 9);
+    // 2011 begins in week 52 of 2010: column 0 holds 1 and 2 January, column 10 is week 10.
+    const QPoint week10 = StripBench::CellCentre(chart, 0, 10);
     const QPoint bar10(week10.x(), chart.Geometry().HalfRow() + 4);
 
     QTest::mouseClick(&year.Chart(), Qt::LeftButton, {}, week10);
@@ -182,7 +183,7 @@ void StripsTest::KeysChooseAsClicksDo() {
     WeekStrip week(bench.state, bench.selection, bench.texts);
     StripChart& yearChart = year.Chart();
     StripChart& weekChart = week.Chart();
-    QCOMPARE(yearChart.CurrentColumn(), 29);
+    QCOMPARE(yearChart.CurrentColumn(), 30);
     QCOMPARE(yearChart.focusPolicy(), Qt::StrongFocus);
     QCOMPARE(yearChart.cursor().shape(), Qt::PointingHandCursor);
 
@@ -194,11 +195,12 @@ void StripsTest::KeysChooseAsClicksDo() {
     QTest::keyClick(&yearChart, Qt::Key_End);
     QTest::keyClick(&yearChart, Qt::Key_Right);  // stays in the last week
     QTest::keyClick(&yearChart, Qt::Key_Space);
-    QCOMPARE(bench.selection.week, yearChart.Geometry().Columns());
+    QCOMPARE(yearChart.Geometry().Columns(), YearColumnCount(2011));
+    QCOMPARE(bench.selection.week, LastViewWeek(2011));
     QTest::keyClick(&yearChart, Qt::Key_Home);
     QTest::keyClick(&yearChart, Qt::Key_Left);  // stays in the first week
     QTest::keyClick(&yearChart, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(bench.selection.week, 1);
+    QCOMPARE(bench.selection.week, 0);  // 1 and 2 January 2011
     QCOMPARE(weeks.count(), 3);
     QTest::keyClick(&yearChart, Qt::Key_Return, Qt::ControlModifier);  // no key of the chart
     QCOMPARE(weeks.count(), 3);

@@ -1,6 +1,7 @@
 #include "datakey/ftdi/ftdi_adapter_library.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace vorlan {
@@ -125,6 +126,21 @@ FtStatus FtdiAdapterLibrary::PrepareBus(AdapterHandle handle, std::uint32_t mode
     return FT_OK;
 }
 
+FtStatus FtdiAdapterLibrary::PollAddress(I2cDevice& device, std::uint8_t deviceAddress,
+                                         std::chrono::microseconds deadline, bool& answered) {
+    const std::array<I2cOp, 3> poll = {I2cOp::StartOp(),
+                                       I2cOp::WriteOp(static_cast<std::uint8_t>(deviceAddress & ~kReadBit)),
+                                       I2cOp::StopOp()};
+    std::vector<std::uint8_t> unused;
+    std::optional<std::size_t> refused;
+    do {
+        if (const FtStatus status = device.master->Run(poll, unused, refused); status != FT_OK)
+            return Fail(status, device.master->LastError());
+    } while (refused && m_bus->Now() < deadline);
+    answered = !refused;
+    return FT_OK;
+}
+
 FtStatus FtdiAdapterLibrary::RunPolled(I2cDevice& device, std::span<const I2cOp> ops,
                                        std::uint32_t timeoutMs, std::vector<std::uint8_t>& data,
                                        std::optional<std::size_t>& refused) {
@@ -132,6 +148,24 @@ FtStatus FtdiAdapterLibrary::RunPolled(I2cDevice& device, std::span<const I2cOp>
     const auto cycleLeft = std::min(device.writeCycleEnd, deadline) - m_bus->Now();
     if (cycleLeft.count() > 0)
         m_bus->SleepFor(cycleLeft);
+    // A key still in its write cycle ignores everything up to the next START. A page costs
+    // little more bus time than polling its address alone, so a write is simply sent again;
+    // a read would stream its whole length past the busy key first, so after a write its
+    // address is polled alone until the key answers.
+    const bool reads = std::any_of(ops.begin(), ops.end(),
+                                   [](const I2cOp& op) { return op.kind == I2cOp::Kind::Read; });
+    if (reads && device.writeCycleEnd.count() > 0) {
+        bool answered = false;
+        if (const FtStatus status = PollAddress(device, ops[kAddressOp].byte, deadline, answered);
+            status != FT_OK) {
+            return status;
+        }
+        if (!answered) {
+            refused = kAddressOp;
+            return FT_OK;
+        }
+        device.writeCycleEnd = {};
+    }
     const std::size_t dataBefore = data.size();
     for (;;) {
         const FtStatus status = device.master->Run(ops, data, refused);
@@ -268,6 +302,17 @@ FtStatus FtdiAdapterLibrary::PinWrite(AdapterHandle handle, std::span<const std:
     written = static_cast<std::uint32_t>(count);
     mpsse::KeptLines& kept = m_keptLines[device->location];
     kept = mpsse::LowLinesAfter(bytes, kept);
+    return FT_OK;
+}
+
+FtStatus FtdiAdapterLibrary::DescribeDevice(std::uint32_t index, AdapterDeviceFacts& facts) {
+    std::vector<UsbDeviceInfo> devices;
+    if (const FtStatus status = Devices(devices); status != FT_OK)
+        return status;
+    if (index >= devices.size())
+        return Fail(FT_DEVICE_NOT_FOUND, "no FTDI adapter at index " + std::to_string(index));
+    facts = {devices[index].location, FtdiChipName(devices[index].chip),
+             devices[index].kernelDriver};
     return FT_OK;
 }
 

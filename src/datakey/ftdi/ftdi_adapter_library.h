@@ -43,11 +43,15 @@ class FtdiAdapterLibrary : public AdapterLibrary {
                       std::uint32_t& written) override;
     FtStatus PinClose(AdapterHandle handle) override;
 
+    bool DescribesDevices() const override { return true; }
+    FtStatus DescribeDevice(std::uint32_t index, AdapterDeviceFacts& facts) override;
+
   private:
     struct I2cDevice {
         std::unique_ptr<UsbLink> link;
         std::unique_ptr<MpsseI2cMaster> master;
-        // When the write cycle of the key's last page write is over, on the bus's clock.
+        // When the write cycle of the key's last page write is over, on the bus's clock; zero
+        // once the key has answered a read after it.
         std::chrono::microseconds writeCycleEnd{0};
     };
     struct PinDevice {
@@ -61,10 +65,15 @@ class FtdiAdapterLibrary : public AdapterLibrary {
     FtStatus Devices(std::vector<UsbDeviceInfo>& devices);
     I2cDevice* FindI2c(AdapterHandle handle);
     PinDevice* FindPin(AdapterHandle handle);
+    // Sends START, the device address (write form) and STOP until the key acknowledges or the
+    // deadline passes; `answered` tells which.
+    FtStatus PollAddress(I2cDevice& device, std::uint8_t deviceAddress,
+                         std::chrono::microseconds deadline, bool& answered);
     // Runs a transaction whose first operations are START and the device address byte, once
-    // the write cycle of the last page write is over (waiting no longer than the time-out). The
-    // whole transaction goes out in one batch of USB writes; while the key does not acknowledge
-    // its address (a key with a longer write cycle) and the time-out has not passed, it is sent
+    // the write cycle of the last page write is over (waiting no longer than the time-out). A
+    // transaction that reads and follows a write first polls the address alone. The whole
+    // transaction goes out in one batch of USB writes; while the key does not acknowledge its
+    // address (a key with a longer write cycle) and the time-out has not passed, it is sent
     // again (acknowledge polling).
     FtStatus RunPolled(I2cDevice& device, std::span<const I2cOp> ops, std::uint32_t timeoutMs,
                        std::vector<std::uint8_t>& data, std::optional<std::size_t>& refused);

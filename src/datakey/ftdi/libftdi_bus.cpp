@@ -50,6 +50,49 @@ FtdiChip ChipOf(ftdi_chip_type type) {
     }
 }
 
+// The chip kind by the device descriptor, as libftdi tells them apart when it opens one.
+FtdiChip ChipOf(const libusb_device_descriptor& descriptor) {
+    switch (descriptor.bcdDevice) {
+        case 0x0500:
+            return FtdiChip::FT2232D;
+        case 0x0700:
+            return FtdiChip::FT2232H;
+        case 0x0800:
+            return FtdiChip::FT4232H;
+        case 0x0900:
+            return FtdiChip::FT232H;
+        default:
+            return FtdiChip::NoMpsse;
+    }
+}
+
+// The description, and whether a kernel driver holds channel A, through one open of the
+// device; false with `error` when it cannot be opened.
+bool ReadDetails(ftdi_context* context, libusb_device* device, UsbDeviceInfo& info,
+                 std::string& error) {
+    libusb_device_handle* handle = nullptr;
+    if (const int opened = libusb_open(device, &handle); opened != 0) {
+        error = std::string("cannot open the device: ") + libusb_strerror(opened);
+        return false;
+    }
+    if (const int active = libusb_kernel_driver_active(handle, 0); active >= 0)
+        info.kernelDriver = active == 1;
+    // With a handle in the context, libftdi reads the strings through it and leaves it open.
+    context->usb_dev = handle;
+    std::array<char, kDescriptionSize> description{};
+    const bool read = ftdi_usb_get_strings2(context, device, nullptr, 0, description.data(),
+                                            static_cast<int>(description.size()), nullptr, 0) == 0;
+    if (read)
+        info.description = description.data();
+    else
+        error = ftdi_get_error_string(context);
+    // A failed read has closed the handle already.
+    if (context->usb_dev != nullptr)
+        libusb_close(handle);
+    context->usb_dev = nullptr;
+    return read;
+}
+
 // Calls `visit` for every MPSSE-capable FTDI device. False with `error` when USB cannot be
 // searched.
 bool ForEachDevice(ftdi_context* context, std::string& error,
@@ -101,14 +144,14 @@ FtStatus LibftdiBus::Enumerate(std::vector<UsbDeviceInfo>& devices) {
     const bool searched = ForEachDevice(context.get(), m_error, [&](libusb_device* device) {
         UsbDeviceInfo info;
         info.location = LocationOf(device);
-        std::array<char, kDescriptionSize> description{};
-        if (ftdi_usb_get_strings2(context.get(), device, nullptr, 0, description.data(),
-                                  static_cast<int>(description.size()), nullptr, 0) == 0) {
-            info.description = description.data();
-        } else {
+        libusb_device_descriptor descriptor{};
+        if (libusb_get_device_descriptor(device, &descriptor) == 0)
+            info.chip = ChipOf(descriptor);
+        std::string error;
+        if (!ReadDetails(context.get(), device, info, error)) {
             info.descriptionReadable = false;
             info.description = "cannot read the name of the FTDI adapter on " +
-                               Where(info.location) + " (" + ftdi_get_error_string(context.get()) +
+                               Where(info.location) + " (" + error +
                                "); is the udev rule installed and the user in group plugdev?";
         }
         devices.push_back(std::move(info));

@@ -33,6 +33,12 @@ std::vector<std::uint8_t> ClockSetup(FtdiChip chip, std::uint16_t divisor) {
     return bytes;
 }
 
+std::vector<std::uint8_t> OpenDrainSetup(FtdiChip chip) {
+    if (chip != FtdiChip::FT232H)
+        return {};
+    return {kDriveZeroOnly, kI2cPins, 0x00};
+}
+
 std::uint32_t SclFrequency(FtdiChip chip, std::uint32_t divisor) {
     const std::uint32_t twoPhase = kBaseClockHz / ((1 + divisor) * 2);
     // Three-phase clocking stretches every bit by half a clock period.

@@ -18,6 +18,7 @@ inline constexpr std::uint8_t kSendImmediate = 0x87;
 inline constexpr std::uint8_t kDivideBy5On = 0x8B;
 inline constexpr std::uint8_t kThreePhaseOn = 0x8C;
 inline constexpr std::uint8_t kAdaptiveClockOff = 0x97;
+inline constexpr std::uint8_t kDriveZeroOnly = 0x9E;
 inline constexpr std::uint8_t kBytesOutFallingEdge = 0x11;
 inline constexpr std::uint8_t kBitsOutFallingEdge = 0x13;
 inline constexpr std::uint8_t kBytesInRisingEdge = 0x20;
@@ -34,6 +35,10 @@ inline constexpr std::uint8_t kBitModeMpsse = 0x02;
 //   bit 1  SDA out  output while the master drives SDA; input (released) while the key
 //                   drives it, since the chip's outputs are push-pull
 //   bit 2  SDA in   input, tied to bit 1 on the adapter; read by the data-in commands
+//   On the FT232H SCL and SDA are switched to drive-only-zero (open drain): a 1 on them leaves
+//   the line to its pull-up, so the adapter never drives SDA high against the key at an
+//   acknowledge. The other chips lack that mode; their master releases SDA out in the command
+//   right after the byte, which keeps the clash as short as the engine allows.
 //   bits 3..7 and the whole high byte (ACBUS) are the adapter's own lines. The pin-state
 //   sequences set them before and after a transfer; the I2C master keeps bits 3..7 at the
 //   levels and directions last set and never touches the high byte.
@@ -54,6 +59,8 @@ struct KeptLines {
 // needs); then loopback off and the divisor.
 std::vector<std::uint8_t> ClockSetup(FtdiChip chip, std::uint16_t divisor);
 std::vector<std::uint8_t> DivisorCommand(std::uint16_t divisor);
+// Drive-only-zero on the I2C pins where the chip has it (FT232H); nothing elsewhere.
+std::vector<std::uint8_t> OpenDrainSetup(FtdiChip chip);
 // The SCL frequency in Hz that a divisor gives on the chip after ClockSetup.
 std::uint32_t SclFrequency(FtdiChip chip, std::uint32_t divisor);
 

@@ -1,7 +1,8 @@
 #include "datakey/ftdi/mpsse_i2c_master.h"
 
 #include <array>
-#include <cstdio>
+
+#include "datakey/hex_bytes.h"
 
 namespace vorlan {
 
@@ -15,16 +16,6 @@ constexpr std::chrono::microseconds kReplyTimeout = 1s;
 // FTDI's own advice: give the engine time to settle after switching it on.
 constexpr std::chrono::microseconds kModeSettling = 50ms;
 constexpr std::uint8_t kNackBit = 0x01;
-
-std::string Hex(std::span<const std::uint8_t> bytes) {
-    std::string text;
-    for (const std::uint8_t byte : bytes) {
-        char buffer[4];
-        std::snprintf(buffer, sizeof buffer, "%s%02X", text.empty() ? "" : " ", byte);
-        text += buffer;
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -73,7 +64,7 @@ FtStatus MpsseI2cMaster::Sync(std::span<const std::uint8_t> before, std::uint8_t
         return FT_NOT_SUPPORTED;
     if (answer[0] != mpsse::kBadCommandReply || answer[1] != probe) {
         m_link.Purge();
-        return Fail(FT_NOT_SUPPORTED, "the adapter's MPSSE engine answered " + Hex(answer));
+        return Fail(FT_NOT_SUPPORTED, "the adapter's MPSSE engine answered " + HexBytes(answer));
     }
     return FT_OK;
 }
@@ -90,6 +81,8 @@ FtStatus MpsseI2cMaster::Setup() {
     // A chip that does not know a set-up command answers it as a bad command, which shows up
     // in front of the second probe's answer.
     std::vector<std::uint8_t> setup = mpsse::ClockSetup(m_link.Chip(), kDefaultDivisor);
+    const std::vector<std::uint8_t> openDrain = mpsse::OpenDrainSetup(m_link.Chip());
+    setup.insert(setup.end(), openDrain.begin(), openDrain.end());
     mpsse::I2cCommands idle(m_kept);
     idle.IdleFrom(m_kept);
     setup.insert(setup.end(), idle.Bytes().begin(), idle.Bytes().end());

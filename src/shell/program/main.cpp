@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
 
     vorlan::CVorlanApp program({});
     vorlan::QtShellDialogs dialogs(program.State(), program.Texts(), program.Config(),
-                                   program.AdapterChoice());
+                                   [&program] { return program.Adapter(); });
     program.SetDialogs(dialogs);
     if (!program.Start())
         return 0;

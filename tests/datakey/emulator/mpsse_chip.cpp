@@ -55,7 +55,7 @@ MpsseChip::MpsseChip(EmulatedAdapter config, VirtualClock& clock)
     : m_config(std::move(config)), m_clock(clock) {
     if (m_config.keyPresent) {
         m_key.emplace(Eeprom24cxx::Config{4096, 32, m_config.keyChipSelect, m_config.writeCycle});
-        m_frontEnd = std::make_unique<I2cKeyFrontEnd>(*m_key, m_clock);
+        m_frontEnd = std::make_unique<I2cKeyFrontEnd>(*m_key, m_clock, m_config.keyFaults);
     }
 }
 
@@ -72,6 +72,8 @@ OwnLines MpsseChip::CurrentOwnLines() const {
 bool MpsseChip::SetBitMode(std::uint8_t, std::uint8_t mode) {
     m_bitMode = mode;
     m_pending.clear();
+    m_driveZeroOnly = 0;
+    m_contendedCommands = 0;
     return true;
 }
 
@@ -143,6 +145,8 @@ bool MpsseChip::KnownSetting(std::uint8_t opcode) const {
         case 0x96:
         case 0x97:
             return IsHighSpeed(m_config.chip);
+        case 0x9E:
+            return m_config.chip == FtdiChip::FT232H;
         default:
             return false;
     }
@@ -170,6 +174,10 @@ std::optional<std::size_t> MpsseChip::CommandLength() const {
         case 0x88:
         case 0x89:
             return std::nullopt;  // waiting on an I/O line is not modelled
+        case 0x9E:
+            if (m_config.chip == FtdiChip::FT232H)
+                return need(3);
+            [[fallthrough]];
         default:
             if (IsHighSpeed(m_config.chip) &&
                 (opcode == 0x8E || opcode == 0x8F || opcode == 0x94 || opcode == 0x95 ||
@@ -198,12 +206,32 @@ bool MpsseChip::Execute() {
         m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<long>(*length));
         const std::size_t repliesBefore = m_replies.size();
         Run(command);
+        CheckContention();
         if (command[0] == 0x87)
             flushed = true;
         else if (m_replies.size() != repliesBefore)
             flushed = false;
     }
+    // Nothing runs until the next USB write: a line driven against the key stays so for that
+    // long.
+    if (m_contendedCommands > 0 && m_contendedCommands <= ContentionAllowed())
+        Check(false, "the adapter drives SDA high against the key until its next USB write");
     return flushed;
+}
+
+int MpsseChip::ContentionAllowed() const {
+    // The push-pull outputs of the chips without drive-only-zero mode cannot release SDA before
+    // the command that follows the byte; the FT232H need never drive it high.
+    return m_config.chip == FtdiChip::FT232H ? 0 : 1;
+}
+
+void MpsseChip::CheckContention() {
+    if (!(m_frontEnd && m_frontEnd->PullsSdaLow() && MasterDrivesSdaHigh())) {
+        m_contendedCommands = 0;
+        return;
+    }
+    if (++m_contendedCommands == ContentionAllowed() + 1)
+        Check(false, "the adapter drives SDA high while the key pulls it low");
 }
 
 void MpsseChip::Run(std::span<const std::uint8_t> command) {
@@ -262,6 +290,9 @@ void MpsseChip::Run(std::span<const std::uint8_t> command) {
             break;
         case 0x97:
             break;
+        case 0x9E:
+            m_driveZeroOnly = command[1];
+            break;
         case 0x11: {
             const std::size_t count = (command[1] | command[2] << 8) + 1u;
             for (std::size_t i = 0; i < count; ++i) {
@@ -313,8 +344,10 @@ bool MpsseChip::Scl() const {
 }
 
 bool MpsseChip::MasterDrivesSdaHigh() const {
-    return ((m_lowDirection & kDataOut) && (m_lowValue & kDataOut)) ||
-           ((m_lowDirection & kDataIn) && (m_lowValue & kDataIn));
+    const auto drivesHigh = [&](std::uint8_t pin) {
+        return (m_lowDirection & pin) && (m_lowValue & pin) && !(m_driveZeroOnly & pin);
+    };
+    return drivesHigh(kDataOut) || drivesHigh(kDataIn);
 }
 
 bool MpsseChip::Sda() const {

@@ -25,6 +25,7 @@ struct EmulatedAdapter {
     bool keyPresent = true;
     std::uint8_t keyChipSelect = 0;
     std::chrono::microseconds writeCycle{5000};
+    KeyFaults keyFaults{};
 };
 
 // The adapter's own lines (everything but the I2C pins) at one moment.
@@ -42,8 +43,10 @@ struct OwnLines {
 // way the chip does: readable at once after "send immediate", else only when the latency
 // timer runs out. Whatever a real chip or key would object to is recorded as a fault: bus
 // timing below Fast-mode limits, SCL and SDA changing in one step, the adapter driving SDA
-// high against the key, commands the chip does not know or that are not modelled, a reply
-// backlog beyond the chip's receive buffer, bytes written outside MPSSE mode.
+// high against the key (on the FT232H at any moment, since its drive-only-zero mode avoids it;
+// on the push-pull chips beyond the one command that releases the line), commands the chip
+// does not know or that are not modelled, a reply backlog beyond the chip's receive buffer,
+// bytes written outside MPSSE mode.
 class MpsseChip {
   public:
     MpsseChip(EmulatedAdapter config, VirtualClock& clock);
@@ -92,6 +95,11 @@ class MpsseChip {
     void ClockBit(std::optional<bool> out, bool& in);
     std::chrono::nanoseconds HalfPeriod() const;
 
+    // After every command: the adapter driving SDA high while the key pulls it low.
+    void CheckContention();
+    // Commands that may end with SDA driven against the key before it counts as a fault.
+    int ContentionAllowed() const;
+
     bool Scl() const;
     bool MasterDrivesSdaHigh() const;
     bool Sda() const;
@@ -115,6 +123,10 @@ class MpsseChip {
     bool m_divideBy5 = true;
     bool m_threePhase = false;
     bool m_loopback = false;
+    // Low-byte pins in drive-only-zero mode (FT232H): a 1 leaves them to the pull-up.
+    std::uint8_t m_driveZeroOnly = 0;
+    // Commands in a row that ended with the adapter and the key driving SDA apart.
+    int m_contendedCommands = 0;
 
     std::chrono::nanoseconds m_lastSclChange{0};
     std::chrono::nanoseconds m_lastSdaChange{0};

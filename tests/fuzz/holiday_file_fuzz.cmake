@@ -1,0 +1,1 @@
+vorlan_fuzz_target(holiday_file LIBS vorlan_timecalc)
