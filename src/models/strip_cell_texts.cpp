@@ -61,10 +61,7 @@ std::string YearColumnName(const CVermischtes& texts, int week) {
 }
 
 std::string WeekColumnName(const CVermischtes& texts, int year, int week, int day) {
-    const DateTime date = DayOfViewWeek(year, week, day);
-    const std::string heading = WeekHeadings(texts, year, week)[static_cast<std::size_t>(day)];
-    // A day outside the year is already headed by its whole date.
-    return InReferenceYear(date, year) ? heading + " " + DayTitle(date) : heading;
+    return WeekHeadings(texts, year, week)[static_cast<std::size_t>(day)];
 }
 
 std::string HourSpanName(int hour) {
@@ -75,8 +72,8 @@ std::string MinuteName(int hour, int minute) {
     return Clock(hour * 60 + minute);
 }
 
-std::string YearCellContent(const CVermischtes& texts, const YearChannel& channel, int week) {
-    const std::string& text = channel.tipText[static_cast<std::size_t>(week - 1)];
+std::string YearCellContent(const CVermischtes& texts, const YearChannel& channel, int column) {
+    const std::string& text = channel.tipText[static_cast<std::size_t>(column)];
     return text.empty() ? texts.GetString("ZUGANG", "403") : text;
 }
 

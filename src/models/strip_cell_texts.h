@@ -20,16 +20,16 @@ std::string StripCellText(const std::string& channel, const std::string& column,
 // The name of a channel's row: the text of its switch beside the strips.
 std::string StripRowName(const CVermischtes& texts, int channel);
 
-// The columns: "KW 23"; "Dienstag 14.01." (a day outside the reference year as the week view
-// heads it); "06:00 - 07:00"; "14:05".
+// The columns: "KW 23" (a calendar week); the week view's heading of a day ("Dienstag 14.01.");
+// "06:00 - 07:00"; "14:05".
 std::string YearColumnName(const CVermischtes& texts, int week);
 std::string WeekColumnName(const CVermischtes& texts, int year, int week, int day);
 std::string HourSpanName(int hour);
 std::string MinuteName(int hour, int minute);
 
-// Week w (1..52) of a channel of the year grid: the text the strip shows for it, or that
-// nothing is switched.
-std::string YearCellContent(const CVermischtes& texts, const YearChannel& channel, int week);
+// A column of a channel of the year grid: the text the strip shows for it, or that nothing is
+// switched.
+std::string YearCellContent(const CVermischtes& texts, const YearChannel& channel, int column);
 
 // The steps first .. first + steps - 1 of a trace, `minutesPerStep` minutes each, the first at
 // `firstMinute` of its day: the state all through ("AUS"; "EIN" with what switches), or each

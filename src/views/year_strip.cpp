@@ -41,11 +41,12 @@ void YearStrip::ColumnReleased(int column) {
 }
 
 std::string YearStrip::ColumnName(int column) const {
-    return YearColumnName(m_texts, column + 1);
+    const int year = m_state.bezugsJahr;
+    return YearColumnName(m_texts, CalendarWeekOfViewWeek(year, column + FirstViewWeek(year)));
 }
 
 std::string YearStrip::CellContent(int row, int column) const {
-    return YearCellContent(m_texts, m_grid[static_cast<std::size_t>(row)], column + 1);
+    return YearCellContent(m_texts, m_grid[static_cast<std::size_t>(row)], column);
 }
 
 }  // namespace vorlan

@@ -76,9 +76,9 @@ TEST_F(StripCellTextsTest, CellsAreNamedByChannelColumnAndContent) {
     YearChannel year;
     year.tipText[22] = "Wochenprogramm";
     EXPECT_EQ(StripCellText(StripRowName(texts, 0), YearColumnName(texts, 23),
-                            YearCellContent(texts, year, 23)),
+                            YearCellContent(texts, year, 22)),
               "Kanal 1, KW 23: Wochenprogramm");
-    EXPECT_EQ(YearCellContent(texts, year, 24), "nichts geschaltet");
+    EXPECT_EQ(YearCellContent(texts, year, 23), "nichts geschaltet");
     // Week 1 of 2011 begins on Monday 3 January; its Sunday of week 52 lies in 2012.
     EXPECT_EQ(WeekColumnName(texts, 2011, 1, 1), "Dienstag 04.01.");
     EXPECT_EQ(WeekColumnName(texts, 2011, 52, 6), "01.01.2012 (außerhalb)");
