@@ -24,7 +24,7 @@ void YearStrip::Refresh() {
     Chart().SetCurrentColumn(m_selection.week - FirstViewWeek(year));
     Chart().SetContent({ChartMode::Year, &m_state.farben, &m_grid, m_selection.week, nullptr,
                         ShownChannels(), year});
-    UpdateComparisonLayer();
+    update();
 }
 
 QString YearStrip::TipText(int row, int index) const {
@@ -41,7 +41,8 @@ void YearStrip::ColumnReleased(int column) {
 }
 
 std::string YearStrip::ColumnName(int column) const {
-    return YearColumnName(m_texts, m_state.bezugsJahr, column);
+    const int year = m_state.bezugsJahr;
+    return YearColumnName(m_texts, CalendarWeekOfViewWeek(year, column + FirstViewWeek(year)));
 }
 
 std::string YearStrip::CellContent(int row, int column) const {
