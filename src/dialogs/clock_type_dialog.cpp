@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "dialogs/dialog_pictures.h"
 #include "dialogs/qt_user_port.h"
@@ -58,6 +59,9 @@ ClockTypeDialog::ClockTypeDialog(ProjectState& state, const Configuration& confi
             group.list->addItem(ToQString(name));
         group.list->setCurrentIndex(m_choice.IndexOf(index, m_profile.ReadText(ProfileKey(index))));
         group.button->setText(UiText(texts, "MAIN", "2"));
+        // Two lists and two buttons alike: the group says which is which.
+        group.list->setAccessibleName(group.name->text());
+        group.button->setAccessibleName(QualifiedName(group.button->text(), group.name->text()));
         for (QWidget* control :
              {static_cast<QWidget*>(group.name), static_cast<QWidget*>(group.list),
               static_cast<QWidget*>(group.button)})

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "dialogs/qt_user_port.h"
 #include "timecalc/location_limits.h"
@@ -69,6 +70,18 @@ LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, U
                                                  {m_ui->longitudeMinutesEdit, kMaxMinutes}};
     for (const auto& [edit, top] : limits)
         edit->setValidator(new CoordinateValidator(top, edit));
+    m_ui->countryLabel->setBuddy(m_ui->countryBox);
+    m_ui->cityLabel->setBuddy(m_ui->cityBox);
+    m_ui->latitudeLabel->setBuddy(m_ui->latitudeDegreesEdit);
+    m_ui->longitudeLabel->setBuddy(m_ui->longitudeDegreesEdit);
+    NameFromBuddies(*this);
+    // Degrees and minutes of one coordinate share its label.
+    const QString degrees = UiText(texts, "ZUGANG", "400");
+    const QString minutes = UiText(texts, "ZUGANG", "401");
+    m_ui->latitudeDegreesEdit->setAccessibleName(QualifiedName(ast("5"), degrees));
+    m_ui->latitudeMinutesEdit->setAccessibleName(QualifiedName(ast("5"), minutes));
+    m_ui->longitudeDegreesEdit->setAccessibleName(QualifiedName(ast("4"), degrees));
+    m_ui->longitudeMinutesEdit->setAccessibleName(QualifiedName(ast("4"), minutes));
 
     for (const std::string& country : m_choice.Countries())
         m_ui->countryBox->addItem(ToQString(country));

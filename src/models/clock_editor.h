@@ -192,9 +192,13 @@ class CClockEditor {
     // ENTF is shown. Its places are given back and the rows rebuilt.
     bool DeleteEntry();
     // Copies the selected weekly entry again and again, each copy moved by the offset the user
-    // gives (wrapping past midnight) and, when the check box stays checked, with the opposite
-    // state; until Cancel, a refusal or the place limit.
-    void RepeatEntry();
+    // gives and, when the check box stays checked, with the opposite state; until Cancel, a
+    // refusal, the place limit, the end of the day (a copy at or past midnight: key 600 of
+    // AUTO) or a copy that would equal an entry of the table (key 601 of AUTO). `copied` is
+    // called after each copy, so that what shows the project follows while the user is asked.
+    void RepeatEntry(const std::function<void()>& copied);
+    // When no place is free: the place-limit warning (beep, key 20 of ALL) and true.
+    bool RefuseWhenFull();
     // Checks a read key image and adds its entries as new rows, channel 1 first; records that
     // are equal but for their channel come back as one entry with several channels. False when
     // the image is refused.
@@ -299,5 +303,8 @@ class CClockEditor {
 std::unique_ptr<CClockEditor> MakeEditor(int familie, ProjectState& state,
                                          const CVermischtes& texts, EditorPort& port,
                                          const DateTime& astroReferenceDate);
+
+// The rule of CheckConflict over any list of entries.
+bool EntryFitsBeside(const m_felder& entry, const std::vector<m_felder>& entries, int ownIndex);
 
 }  // namespace vorlan

@@ -80,6 +80,9 @@ bool ViewCommands::Run(int id) {
         case command::kCsvExport:
             ExportCsv();
             return true;
+        case command::kCopyChannel:
+            CopyChannel();
+            return true;
         case command::kRecalculate:
             Recalculate();
             return true;
@@ -108,16 +111,6 @@ bool ViewCommands::Run(int id) {
 
 void ViewCommands::ProjectChangedBy(int command) {
     Notify(ChangeOrigin::Edit, StepNameOfCommand(command));
-}
-
-void ViewCommands::TakeOverHolidays() {
-    if (!m_editor)
-        return;
-    const auto dialog = [this](const HolidayTakeoverSetup& setup) {
-        return m_dialogs.ChooseHolidayTakeover(setup);
-    };
-    if (RunHolidayTakeover(*m_editor, dialog, m_files.userProfile))
-        ProjectChangedBy(command::kTakeOverHolidays);
 }
 
 void ViewCommands::Notify(ChangeOrigin origin, int stepName) {
@@ -332,7 +325,12 @@ void ViewCommands::DeleteEntry() {
 void ViewCommands::Repeat() {
     if (!m_editor)
         return;
-    m_editor->RepeatEntry();
+    // While the offset dialog asks for the next copy, the table, the free places and the
+    // strips already show the copies so far; the whole run is one step of the history.
+    m_editor->RepeatEntry([this] {
+        Evaluate();
+        RedrawAfter({});
+    });
     Notify(ChangeOrigin::Edit, undo_text::kRepeat);
 }
 
@@ -353,6 +351,16 @@ void ViewCommands::Cycles() {
     Notify(ChangeOrigin::Edit, undo_text::kCycles);
 }
 
+void ViewCommands::TakeOverHolidays() {
+    if (!m_editor)
+        return;
+    const auto dialog = [this](const HolidayTakeoverSetup& setup) {
+        return m_dialogs.ChooseHolidayTakeover(setup);
+    };
+    if (RunHolidayTakeover(*m_editor, dialog, m_files.userProfile))
+        Notify(ChangeOrigin::Edit, undo_text::kHolidays);
+}
+
 void ViewCommands::NewEntry() {
     if (!m_editor)
         return;
@@ -371,6 +379,14 @@ void ViewCommands::ExportCsv() {
     const std::optional<std::string> path = m_dialogs.ChooseCsvFile(m_state.projektOrdner);
     if (path && m_editor->ExportCsv(*path))
         m_host.ShowPassingNote(WrittenNote(m_texts, WrittenFile::Csv, *path));
+}
+
+void ViewCommands::CopyChannel() {
+    if (!m_editor || m_editor->Channels() < 2)
+        return;
+    const std::optional<ChannelCopy> copy = m_dialogs.ChooseChannelCopy(ChannelChoices(*m_editor));
+    if (copy && vorlan::CopyChannel(*m_editor, *copy))
+        Notify(ChangeOrigin::Edit, undo_text::kCopyChannel);
 }
 
 void ViewCommands::RefreshYearGrid() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "datakey/datakey_image.h"
+#include "models/channel_copy.h"
 #include "models/clock_editor.h"
 #include "models/editor_port.h"
 #include "models/holiday_takeover.h"
@@ -43,6 +44,9 @@ class CommandDialogs {
     virtual bool SetClockType(ProjectState& state, const std::string& name) = 0;
     // A CSV file name chosen in the save dialog, which opens in `folder`.
     virtual std::optional<std::string> ChooseCsvFile(const std::string& folder) = 0;
+    // "Kanal kopieren…" over the clock's `channels` (ChannelChoices): the choice after OK.
+    virtual std::optional<ChannelCopy> ChooseChannelCopy(
+        const std::vector<std::string>& channels) = 0;
     // "Feiertage übernehmen": the choice after OK; nothing after Abbrechen (and where no
     // dialog is offered).
     virtual std::optional<HolidayTakeoverChoice> ChooseHolidayTakeover(
@@ -194,6 +198,8 @@ class ViewCommands {
     void TakeOverHolidays();
     // "Datei exportieren als CSV": the save dialog, then the editor's export.
     void ExportCsv();
+    // "Kanal kopieren…": the dialog, then the copy as one step.
+    void CopyChannel();
     void CloseProject();
     // The project given up without a question: the editor, strips and project data gone.
     void DropProject();

@@ -7,7 +7,7 @@ namespace vorlan {
 
 // Where a line of MENUES.TXT goes: a top-level menu by its position (0 = first menu) or an
 // item by its command number. Lines that name no existing item still keep their place in the
-// file, so every line 1..45 has its row here.
+// file, so every line 1..48 has its row here.
 struct MenuLabel {
     enum class Target { Menu, Item };
     int line;

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "dialogs/about_dialog.h"
+#include "dialogs/channel_copy_dialog.h"
 #include "dialogs/channel_names_dialog.h"
 #include "dialogs/clock_type_dialog.h"
 #include "dialogs/cycle_dialog.h"
@@ -76,6 +77,13 @@ std::optional<bool> QtShellDialogs::EditCycles(CZyklus& zyklen) {
     return dialog.Changed();
 }
 
+std::optional<ChannelCopy> QtShellDialogs::ChooseChannelCopy(
+    const std::vector<std::string>& channels) {
+    ChannelCopyDialog dialog(m_texts, channels, m_parent);
+    dialog.exec();
+    return dialog.Choice();
+}
+
 bool QtShellDialogs::EditLocation(ProjectState& state, const std::string& reason) {
     return vorlan::EditLocation(state, m_texts, m_profile, m_parent, reason);
 }
@@ -90,7 +98,7 @@ bool QtShellDialogs::EditDescription(ProjectState& state) {
 
 std::optional<std::string> QtShellDialogs::ChooseLanguage(const std::string& active) {
     return vorlan::ChooseLanguage(ReadLanguageNames(m_config.iniFolder), active, m_texts,
-                                  m_config.appName, m_parent);
+                                  m_parent);
 }
 
 void QtShellDialogs::ShowHolidays(int year, const HolidayTableOffer& offer) {

@@ -135,7 +135,8 @@ bool CVorlanApp::CheckAdapter() {
     CI2c i2c(*m_adapter, m_dialogs->User());
     const int index = i2c.FindDevice(m_config.deviceName);
     if (index < 0) {
-        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
+        m_dialogs->User().ShowMessage(AdapterProblemMessage(*m_adapter, m_dialogs->User(), m_texts,
+                                                            m_config.deviceName, index),
                                       MessageIcon::None);
         return false;
     }
@@ -178,7 +179,8 @@ void CVorlanApp::Stop() {
     CI2c i2c(*m_adapter, m_dialogs->User());
     const int index = i2c.FindDevice(m_config.deviceName);
     if (index < 0) {
-        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
+        m_dialogs->User().ShowMessage(AdapterProblemMessage(*m_adapter, m_dialogs->User(), m_texts,
+                                                            m_config.deviceName, index),
                                       MessageIcon::None);
         return;
     }

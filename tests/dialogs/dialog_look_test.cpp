@@ -154,7 +154,7 @@ class DialogLookTest : public QObject {
                  [&] { EditChannelNames(i.state, i.texts); },
                  [&] {
                      ChooseLanguage(ReadLanguageNames(i.config.iniFolder),
-                                    i.config.folders.language, i.texts, i.config.appName);
+                                    i.config.folders.language, i.texts);
                  },
                  [&] {
                      UserProfile profile(i.folder / "profile.conf");

@@ -93,14 +93,22 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
         calls.push_back("csv " + folder);
         return csvFile;
     }
+    std::optional<ChannelCopy> ChooseChannelCopy(
+        const std::vector<std::string>& channels) override {
+        calls.push_back("copy channel dialog");
+        channelChoices = channels;
+        return channelCopy;
+    }
     std::optional<HolidayTakeoverChoice> ChooseHolidayTakeover(
         const HolidayTakeoverSetup&) override {
         calls.push_back("holidays");
         return holidayChoice;
     }
     std::function<int(CClockEditor&)> wizard;
-    std::optional<std::string> csvFile;
-    std::optional<HolidayTakeoverChoice> holidayChoice;  // nothing: Abbrechen  // the file the save dialog chooses; nothing: Cancel
+    std::optional<std::string> csvFile;      // the file the save dialog chooses; nothing: Cancel
+    std::optional<ChannelCopy> channelCopy;  // the choice of "Kanal kopieren"; nothing: Cancel
+    std::vector<std::string> channelChoices;
+    std::optional<HolidayTakeoverChoice> holidayChoice;  // nothing: Abbrechen
 
     bool Called(const std::string& what) const {
         return std::find(calls.begin(), calls.end(), what) != calls.end();

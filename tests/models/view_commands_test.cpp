@@ -377,6 +377,41 @@ TEST_F(ViewCommandsTest, EntriesAddedBeforeACancelledWizardRunReachTheYearStrip)
     EXPECT_FALSE(host.Called("year"));
 }
 
+// While Wiederholen asks for the next interval, the table, the free places and the strips
+// already show every copy made so far.
+TEST_F(ViewCommandsTest, EachCopyOfARepeatShowsBeforeTheNextQuestion) {
+    AddEntry(Weekly(modus::kSwitch, {0}, test::kAllDays, 6, 0, true));
+    Editor().SetSelection(0);
+    host.calls.clear();
+    port.repeats = {RepeatOffset{1, 0, true}, RepeatOffset{1, 0, true}, std::nullopt};
+    commands->Execute(command::kRepeat);
+    EXPECT_EQ(Editor().RowCount(), 3);
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "rows"), 3);
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "year"), 3);
+    const std::vector<std::string> firstCopy{"rows", "year", "week+day", "repaint"};
+    ASSERT_GE(host.calls.size(), firstCopy.size());
+    EXPECT_EQ(std::vector<std::string>(host.calls.begin(), host.calls.begin() + 4), firstCopy);
+}
+
+// "Kanal kopieren…" offers the clock's channels; the copy reaches the table and the strips,
+// and a cancelled dialog changes nothing.
+TEST_F(ViewCommandsTest, CopyChannelOffersTheChannelsAndShowsTheCopy) {
+    AddEntry(Weekly(modus::kSwitch, {0}, test::kAllDays, 6, 0, true));
+    host.calls.clear();
+    commands->Execute(command::kCopyChannel);
+    EXPECT_EQ(host.channelChoices,
+              (std::vector<std::string>{"Kanal 1", "Kanal 2", "Kanal 3", "Kanal 4"}));
+    EXPECT_EQ(host.calls, std::vector<std::string>{"copy channel dialog"});
+
+    host.calls.clear();
+    host.channelCopy = ChannelCopy{0, 2, false};
+    commands->Execute(command::kCopyChannel);
+    EXPECT_EQ(Editor().Entries()[0].kanal, (std::array<std::uint8_t, 4>{1, 0, 1, 0}));
+    for (const char* call : {"rows", "year", "week+day", "repaint"})
+        EXPECT_TRUE(host.Called(call)) << call;
+    EXPECT_NE(commands->Grid()[2].farbe[0], 0);
+}
+
 TEST_F(ViewCommandsTest, SaveAsCancelledKeepsTheOldName) {
     state.projektName = "alt";
     port.savePaths = {std::nullopt};

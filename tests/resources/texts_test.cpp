@@ -68,7 +68,7 @@ TEST_F(TextsTest, MissingFolderGivesEmptyTexts) {
 
 TEST(MenuLabels, OneRowPerLineInOrder) {
     const auto labels = MenuLabels();
-    ASSERT_EQ(labels.size(), 45u);
+    ASSERT_EQ(labels.size(), 48u);
     std::vector<int> menuPositions;
     std::set<int> items;
     for (std::size_t i = 0; i < labels.size(); ++i) {

@@ -1,6 +1,7 @@
 // The whole program by keyboard alone, on the real main window with the program's own wizard
 // pages, pickers and name dialog: every step is a key pressed where the focus is.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -177,9 +178,11 @@ void KeyboardTest::aProjectIsBuiltViewedAndSavedWithKeysAlone() {
             Press(Qt::Key_Return);
         });
     }
-    modals.Then([](QWidget*) {
-        QVERIFY(TabToName("secondBox"));
-        Press(Qt::Key_Space);
+    // OFF and ON are radio buttons: Tab reaches the chosen one, an arrow key moves the choice.
+    modals.Then([](QWidget* page) {
+        QVERIFY(TabToName("firstBox"));
+        Press(Qt::Key_Down);
+        QVERIFY(page->findChild<QAbstractButton*>("secondBox")->isChecked());
         Press(Qt::Key_Return);
     });
     modals.Then([](QWidget*) {

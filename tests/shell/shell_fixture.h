@@ -184,6 +184,7 @@ class ScriptedDialogs : public ShellDialogs {
     std::vector<std::string> openedDocuments;
     bool documentsOpen = true;  // whether the desktop has a program for them
     std::optional<std::string> csvFile;
+    std::optional<ChannelCopy> channelCopy;
     std::optional<std::string> reportFile;         // the PDF chosen; nothing: Cancel
     std::vector<std::string> proposedReportFiles;  // folder and name the dialog opened with
     std::vector<std::string> printedTitles;        // the documents the print preview showed
@@ -277,6 +278,9 @@ class ScriptedDialogs : public ShellDialogs {
         return folder && StoreProjectFolder(profile, *folder, projektOrdner);
     }
     std::optional<std::string> ChooseCsvFile(const std::string&) override { return csvFile; }
+    std::optional<ChannelCopy> ChooseChannelCopy(const std::vector<std::string>&) override {
+        return channelCopy;
+    }
     std::optional<std::string> ChooseReportFile(const std::string& folder,
                                                 const std::string& name) override {
         proposedReportFiles.push_back(folder + name);
