@@ -231,6 +231,10 @@ class CClockEditor {
         std::string clockType;
     };
     const std::optional<RefusedFile>& LastRefusal() const { return m_refused; }
+    // With the check, entries that hold values the family cannot hold are named when a file is
+    // read, and dropped only when the user agrees (the program); without it they are read as
+    // they stand (the command line shows a file as it is).
+    void CheckEntriesOnOpen(bool check) { m_checkEntries = check; }
     // The same for the project bytes of a recovery copy, whose project came from `path`.
     std::optional<LoadedProject> ReadRecoveredProject(const std::string& bytes,
                                                       const std::string& path);
@@ -295,6 +299,7 @@ class CClockEditor {
     std::function<bool()> m_locationCheck;
     const ProjectChanges* m_changes = nullptr;
     std::optional<RefusedFile> m_refused;
+    bool m_checkEntries = false;
 };
 
 // The editor of `familie`, or nullptr when the family is not 1..4.

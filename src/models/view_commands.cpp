@@ -467,6 +467,7 @@ void ViewCommands::BuildEditor() {
         if (m_locationDialog)
             m_editor->SetLocationCheck([this] { return LocationChosen(); });
         m_editor->NotifyChangesTo(&m_changes);
+        m_editor->CheckEntriesOnOpen(true);
         m_host.EditorCreated(*m_editor);
     }
     StartHistory();
