@@ -116,6 +116,9 @@ class CClockEditor {
     std::uint32_t RowMask(int row) const;
     bool InMask(int row, int column) const;
     CellView Cell(int row, int column) const;
+    // An entry in words and times as a table row shows it: the texts of the columns its row
+    // shows, and the headers of its checked weekday and option boxes, in column order.
+    std::string EntryText(const m_felder& entry) const;
     // The in-cell combo list of column 1 or 2 for that row (`Quin` adjusts column 2 per row).
     std::vector<std::string> ComboItems(int row, int column) const;
 
@@ -228,6 +231,10 @@ class CClockEditor {
         std::string clockType;
     };
     const std::optional<RefusedFile>& LastRefusal() const { return m_refused; }
+    // With the check, entries that hold values the family cannot hold are named when a file is
+    // read, and dropped only when the user agrees (the program); without it they are read as
+    // they stand (the command line shows a file as it is).
+    void CheckEntriesOnOpen(bool check) { m_checkEntries = check; }
     // The same for the project bytes of a recovery copy, whose project came from `path`.
     std::optional<LoadedProject> ReadRecoveredProject(const std::string& bytes,
                                                       const std::string& path);
@@ -292,6 +299,7 @@ class CClockEditor {
     std::function<bool()> m_locationCheck;
     const ProjectChanges* m_changes = nullptr;
     std::optional<RefusedFile> m_refused;
+    bool m_checkEntries = false;
 };
 
 // The editor of `familie`, or nullptr when the family is not 1..4.

@@ -1,4 +1,5 @@
 #include "models/clock_editor.h"
+#include "models/entry_damage.h"
 #include "project/project_file_open.h"
 #include "project/project_file_save.h"
 #include "resources/cp1252.h"
@@ -62,9 +63,15 @@ std::optional<LoadedProject> CClockEditor::ReadRecoveredProject(const std::strin
 }
 
 OpenSettings CClockEditor::OpenSettingsOfEditor() const {
-    return OpenSettings{m_state.uhrTypName, m_family.familie,  m_state.kanalAnzahl,
-                        m_texts.FilePath("CLOCKTYPEMAP.INI"), m_state.location,
-                        m_astroReferenceDate};
+    OpenSettings settings{m_state.uhrTypName, m_family.familie,  m_state.kanalAnzahl,
+                          m_texts.FilePath("CLOCKTYPEMAP.INI"), m_state.location,
+                          m_astroReferenceDate};
+    if (m_checkEntries) {
+        settings.entryDamage = [this](const m_felder& entry) {
+            return static_cast<int>(DamageOf(entry, m_family));
+        };
+    }
+    return settings;
 }
 
 void CClockEditor::TakeProject(const LoadedProject& loaded, YearGrid& yearGrid) {

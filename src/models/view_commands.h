@@ -9,6 +9,7 @@
 #include "models/clock_editor.h"
 #include "models/editor_port.h"
 #include "models/holiday_takeover.h"
+#include "models/key_compare_command.h"
 #include "models/key_transfer_commands.h"
 #include "models/location_prompt.h"
 #include "models/project_changes.h"
@@ -94,6 +95,9 @@ class ViewHost {
     virtual void ShowStatusNote(const std::string& text) = 0;
     // What a command wrote, in the status bar for a few seconds.
     virtual void ShowPassingNote(const std::string& text) = 0;
+    // The comparison of a data key with the project: its window and the strips' layer of the
+    // minutes that differ, brought up to date; nullptr closes both.
+    virtual void ShowKeyComparison(const KeyComparison* comparison) = 0;
 };
 
 // The project commands of the main view: the rules of each command in one place, so that the
@@ -161,6 +165,10 @@ class ViewCommands {
     // "Tabelle Schaltzeiten": the table alone, or the strips again.
     void ToggleTableOnly();
 
+    // The comparison window was closed: the strips stop marking what differs.
+    void CloseKeyComparison();
+    const KeyComparisonSession& Comparison() const { return m_keyComparison; }
+
     // The day astro times are shown for when an editor is built; today unless set.
     void SetAstroReferenceDate(const DateTime& date) { m_referenceDate = date; }
 
@@ -193,6 +201,12 @@ class ViewCommands {
     std::optional<LoadedProject> ReadLastProject();
     bool Save(SaveTarget target = SaveTarget::Own);
     void ReadKey();
+    // "Mit Projekt vergleichen" and the comparison window's "Programm vom Datenschlüssel
+    // übernehmen".
+    void CompareKey();
+    void TakeKeyProgram();
+    // The open comparison follows the project: made anew after a change, closed with it.
+    void FollowKeyComparison(const ProjectChange& change);
     void DeleteEntry();
     void Repeat();
     void Cycles();
@@ -235,6 +249,7 @@ class ViewCommands {
     std::optional<DateTime> m_referenceDate;
     UndoHistory m_history;
     ProjectGuard m_guard;
+    KeyComparisonSession m_keyComparison;
 };
 
 }  // namespace vorlan

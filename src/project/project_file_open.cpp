@@ -129,8 +129,45 @@ std::optional<LoadedProject> DecodeLoadedProject(const std::string& bytes, const
         Warn(port, damaged);
         return std::nullopt;
     }
+    if (settings.entryDamage &&
+        !DropDamagedEntries(content->entries, path, settings.entryDamage, texts, port)) {
+        return std::nullopt;
+    }
     ApplyFamilyRules(content->entries, settings);
     return LoadedProject{path, NameFromPath(path), settings.modellFamilie, std::move(*content), {}};
+}
+
+bool DropDamagedEntries(std::vector<m_felder>& entries, const std::string& path,
+                        const std::function<int(const m_felder&)>& damageOf,
+                        const CVermischtes& texts, UserPort& port) {
+    // A file damaged all through still gives a question that fits on the screen.
+    constexpr int kLinesShown = 12;
+    std::vector<bool> damaged(entries.size(), false);
+    std::string lines;
+    int count = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int key = damageOf(entries[i]);
+        if (key == 0)
+            continue;
+        damaged[i] = true;
+        if (++count <= kLinesShown) {
+            lines += WithArguments(texts.GetString("DATEI", "14"),
+                                   {std::to_string(i + 1),
+                                    texts.GetString("DATEI", std::to_string(key))}) +
+                     "\n";
+        }
+    }
+    if (count == 0)
+        return true;
+    if (count > kLinesShown)
+        lines += "…\n";
+    const std::string question = WithArguments(texts.GetString("DATEI", "12"), {path}) + "\n" +
+                                 lines + texts.GetString("DATEI", "13");
+    if (!port.AskYesNoDestructive(question, MessageIcon::Warning))
+        return false;
+    std::size_t at = 0;
+    std::erase_if(entries, [&](const m_felder&) { return damaged[at++]; });
+    return true;
 }
 
 std::string ClockTypeRefusal(const CVermischtes& texts, const std::string& path,

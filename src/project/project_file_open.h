@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct OpenSettings {
     // When given, the clock type of a file the running one may not open is put here instead
     // of being shown, so that the caller can offer to switch to it.
     std::string* refusedClockType = nullptr;
+    // The key of section DATEI that names what of an entry is out of the range its family can
+    // hold; 0 for a sound entry. Without it entries are not checked.
+    std::function<int(const m_felder&)> entryDamage;
 };
 
 struct LoadedProject {
@@ -47,6 +51,14 @@ struct LoadedProject {
 // back after the family rules (ApplyFamilyRules).
 std::optional<LoadedProject> OpenProjectFile(const std::string& path, const OpenSettings& settings,
                                              const CVermischtes& texts, UserPort& port);
+
+// Entries a damaged file holds out of range are named (key 12 of DATEI with the path, a line
+// "Eintrag N: ..." (key 14) for each, counted from 1 in file order, and the question of key 13)
+// and the user decides: Ja drops them, Nein (the default) opens nothing. True when the entries
+// left may be opened.
+bool DropDamagedEntries(std::vector<m_felder>& entries, const std::string& path,
+                        const std::function<int(const m_felder&)>& damageOf,
+                        const CVermischtes& texts, UserPort& port);
 
 // The checks and the reading of OpenProjectFile on the bytes of a project file, which `path`
 // names in the messages.

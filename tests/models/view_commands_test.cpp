@@ -770,5 +770,33 @@ TEST_F(CloseDecisionTest, AProjectOpenInAnotherInstanceIsOpenedOnlyWhenWanted) {
     EXPECT_EQ(theirs.OtherHolder(otherPath), CurrentProcess());
 }
 
+// One damaged byte (the status of entry 2's time) is no longer loaded silently: the open names
+// the entry and opens the project without it only when the user agrees; No is the default.
+TEST_F(CloseDecisionTest, DamagedEntriesAreNamedAndDroppedOnlyWhenWanted) {
+    SaveOtherProject();
+    std::optional<ProjectFileContent> content =
+        DecodeProjectFile(TempFolder::Read(otherPath), familie::kMero);
+    ASSERT_TRUE(content);
+    content->entries[1].uhrzeit = DateTime(content->entries[1].uhrzeit.Value(), 0x100);
+    const std::string damaged =
+        folder.Write("projects/kaputt.cld", *EncodeProjectFile(*content, familie::kMero));
+    Start(familie::kMero);
+    port.shown.clear();
+
+    port.fileChoices = {std::string("kaputt"), std::string("kaputt")};
+    port.answers = {false, true};
+    commands->Execute(command::kOpen);
+    ASSERT_EQ(port.shown.size(), 1u);
+    EXPECT_EQ(port.shown[0].text,
+              damaged + " beschaedigt:\nEintrag 2: Uhrzeit ungueltig\nOhne sie oeffnen?");
+    EXPECT_TRUE(port.shown[0].destructive);
+    EXPECT_TRUE(Editor().Entries().empty());
+    EXPECT_EQ(state.projektPfad, "");
+
+    commands->Execute(command::kOpen);
+    EXPECT_EQ(Editor().Entries(), std::vector<m_felder>{otherEntries[0]});
+    EXPECT_EQ(state.projektPfad, damaged);
+}
+
 }  // namespace
 }  // namespace vorlan
