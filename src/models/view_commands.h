@@ -118,6 +118,9 @@ class ViewCommands {
     ViewCommands(ProjectState& state, const CVermischtes& texts, EditorPort& port, ViewHost& host,
                  CommandDialogs& dialogs, Files files,
                  LocationDialogPort* locationDialog = nullptr);
+    // The followers of its notification hold this object.
+    ViewCommands(const ViewCommands&) = delete;
+    ViewCommands& operator=(const ViewCommands&) = delete;
 
     // Handles a view command; false for a number the view does not handle.
     bool Execute(int command);
