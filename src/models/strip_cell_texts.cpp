@@ -60,7 +60,6 @@ std::string YearColumnName(const CVermischtes& texts, int week) {
     return texts.GetString("ALL", "16") + " " + std::to_string(week);
 }
 
-// The week's headings name each day with its date, a day outside the year with its whole date.
 std::string WeekColumnName(const CVermischtes& texts, int year, int week, int day) {
     return WeekHeadings(texts, year, week)[static_cast<std::size_t>(day)];
 }

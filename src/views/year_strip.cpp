@@ -40,8 +40,6 @@ void YearStrip::ColumnReleased(int column) {
     Q_EMIT weekSelected(m_selection.week);
 }
 
-// Column c shows week FirstViewWeek + c: in a year whose first days lie before week 1 the first
-// column is that partial week.
 std::string YearStrip::ColumnName(int column) const {
     const int year = m_state.bezugsJahr;
     return YearColumnName(m_texts, CalendarWeekOfViewWeek(year, column + FirstViewWeek(year)));
