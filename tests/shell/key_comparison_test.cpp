@@ -6,6 +6,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <filesystem>
+
 #include "controls/comparison_layer.h"
 #include "dialogs/key_comparison_window.h"
 #include "models/key_comparison_text.h"
@@ -113,6 +115,18 @@ void KeyComparisonTest::theWindowAndTheStripsShowWhatDiffers() {
     frame.OnCommand(command::kUndo);
     QCOMPARE(program.Editor().Entries(), edited);
     QCOMPARE(summary->text(), QStringLiteral("2 Unterschiede auf Kanal 1, an 365 Tagen"));
+
+    // The service record, printed and as a PDF file.
+    window->findChild<QPushButton*>(QStringLiteral("printButton"))->click();
+    QCOMPARE(program.dialogs.printedTitles.size(), std::size_t{1});
+    QCOMPARE(program.dialogs.printedTitles.back(), program.Text("VERGLEICH", "25"));
+    QVERIFY(program.dialogs.printed.startsWith("%PDF"));
+    const std::string pdf = program.sandbox.projects + "record.pdf";
+    program.dialogs.reportFile = pdf;
+    window->findChild<QPushButton*>(QStringLiteral("pdfButton"))->click();
+    QVERIFY(std::filesystem::file_size(pdf) > 1000);
+    QCOMPARE(program.dialogs.proposedReportFiles.back(),
+             program.State().projektOrdner + program.Text("VERGLEICH", "25") + ".pdf");
 
     // Closed, the strips stop marking and the legend box goes.
     window->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
