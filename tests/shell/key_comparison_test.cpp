@@ -97,8 +97,8 @@ void KeyComparisonTest::theWindowAndTheStripsShowWhatDiffers() {
     CalendarStrip& week = *program.View().Strip(1);
     const int first = FirstMarkedStep(week);
     QCOMPARE(first, 6 * kWeekStepsPerDay / 24);
-    const Colour& kwmark = program.State().farben[ColourKey::KWMARK];
-    const QColor markColour(kwmark.r, kwmark.g, kwmark.b);
+    const Colour& fehler = program.State().farben[ColourKey::FEHLER];
+    const QColor markColour(fehler.r, fehler.g, fehler.b);
     QCOMPARE(BandColour(week, first), markColour);
     QVERIFY(BandColour(week, first - 1) != markColour);
     QVERIFY(LegendPixels(week, markColour) > 0);
