@@ -59,8 +59,9 @@ bool TransferSequence::Initialise() {
             m_initialisationStatus = FT_DEVICE_NOT_FOUND;
         else if (found == kAdapterNameUnreadable)
             m_initialisationStatus = FT_DEVICE_NOT_OPENED;
-        m_view.ShowMessage(AdapterMessage(m_texts, m_settings.deviceName, found),
-                           MessageIcon::None);
+        m_view.ShowMessage(
+            AdapterProblemMessage(m_library, m_view, m_texts, m_settings.deviceName, found),
+            MessageIcon::None);
         return false;
     }
     m_view.SetLamps(kLampsOff);

@@ -1,5 +1,6 @@
 #include "dialogs/transfer_dialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -59,8 +60,14 @@ CDubser::~CDubser() {
     m_state.transferDialogOffen = false;
 }
 
-void CDubser::ApplyTexts(const Configuration& configuration) {
-    setWindowTitle(ToQString(configuration.appName));
+void CDubser::ApplyTexts(const Configuration&) {
+    // The title says what the dialog does; the picture shows it with its words painted in, so
+    // it also carries them as text for a screen reader.
+    const bool reading = m_request.mode == TransferMode::Read;
+    setWindowTitle(UiText(m_texts, "DBS", reading ? "1" : "2"));
+    m_ui->pictureLabel->setAccessibleName(windowTitle());
+    m_ui->pictureLabel->setAccessibleDescription(UiText(m_texts, "ZUGANG", reading ? "409" : "410"));
+    m_ui->progressBar->setAccessibleName(UiText(m_texts, "ZUGANG", "404"));
     m_ui->verifyBox->setText(UiText(m_texts, "DBS", "8"));
     m_ui->okButton->setText(UiText(m_texts, "ALL", "1"));
     m_ui->cancelButton->setText(UiText(m_texts, "ALL", "2"));
@@ -177,9 +184,23 @@ void CDubser::SetStartButtonText(const std::string& text) {
 
 void CDubser::SetStatusLine(const std::string& text) {
     m_ui->statusLine->setText(ToQString(text));
+    if (text.empty())
+        return;
+    // The outcome is told at once, wherever the reader's focus is.
+    QAccessibleEvent alert(m_ui->statusLine, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QAccessibleEvent changed(m_ui->statusLine, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void CDubser::NameLamp(QWidget& lamp, const char* key, bool lit) {
+    lamp.setAccessibleName(UiText(m_texts, "ZUGANG", key) + QStringLiteral(": ") +
+                           UiText(m_texts, "ZUGANG", lit ? "407" : "408"));
 }
 
 void CDubser::SetLamps(int state) {
+    NameLamp(*m_ui->redLamp, "405", (state & kLampKeyPresent) != 0);
+    NameLamp(*m_ui->greenLamp, "406", (state & kLampRunning) != 0);
     m_ui->redLamp->SetLed(kRedRow, (state & kLampKeyPresent) != 0 ? kLampBright : kLampGrey,
                           kLargeLamps);
     m_ui->greenLamp->SetLed(kGreenRow, (state & kLampRunning) != 0 ? kLampBright : kLampGrey,

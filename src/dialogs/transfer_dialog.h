@@ -72,6 +72,8 @@ class CDubser : public QDialog, public TransferView, public KeyRunView {
 
   private:
     void ApplyTexts(const Configuration& configuration);
+    // A lamp for a screen reader: what it shows and whether it is lit.
+    void NameLamp(QWidget& lamp, const char* key, bool lit);
     void ShowPicture(const Configuration& configuration);
     void OnStart();
     void OnOk();

@@ -17,7 +17,7 @@ namespace c = command;
 
 // A table laid out by hand, one command a row.
 // clang-format off
-constexpr std::array<CommandEntry, 51> kCommands = {{
+constexpr std::array<CommandEntry, 52> kCommands = {{
     {c::kNew, "Neu", "Neu§32771", R::Frame, 0, E::Always, {K::New, "Ctrl+N"}},
     {c::kOpen, "Öffnen", "Projekt öffnen§32772", R::View, c::kOpen, E::Always,
      {K::Open, "Ctrl+O"}},
@@ -62,6 +62,8 @@ constexpr std::array<CommandEntry, 51> kCommands = {{
     {c::kRepeat, "Wiederholen", "Autoinkrement§32816", R::View, c::kRepeat, E::Always,
      {K::None, "Ctrl+D"}},
     {c::kRepeatAlias, "", "Autoinkrement§32816", R::View, c::kRepeat, E::Always, {}},
+    {c::kCopyChannel, "Kanal kopieren...", "Einträge eines Kanals auf einen anderen kopieren§32890",
+     R::View, c::kCopyChannel, E::TwoChannels, {}},
     {c::kUndo, "Rückgängig", "letzte Änderung rückgängig machen§57643", R::View, c::kUndo,
      E::UndoStep, {K::Undo, "Ctrl+Z"}},
     {c::kRedo, "Wiederherstellen", "rückgängig gemachte Änderung wiederherstellen§57644", R::View,
@@ -111,7 +113,7 @@ struct MenuItemRow {
     int id = 0;
 };
 
-constexpr std::array<MenuItemRow, 42> kMenuItems = {{
+constexpr std::array<MenuItemRow, 43> kMenuItems = {{
     {0, c::kNew},
     {0, c::kOpen},
     {0, c::kOpenLast},
@@ -134,6 +136,7 @@ constexpr std::array<MenuItemRow, 42> kMenuItems = {{
     {1, 0},
     {1, c::kNewEntry},
     {1, c::kRepeat},
+    {1, c::kCopyChannel},
     {1, c::kDeleteEntry},
     {1, 0},
     {1, c::kRecalculate},
@@ -217,6 +220,8 @@ bool CommandEnabled(int id, const ProjectState& state, const UndoHistory* histor
             return history != nullptr && history->CanUndo();
         case CommandEnabling::RedoStep:
             return history != nullptr && history->CanRedo();
+        case CommandEnabling::TwoChannels:
+            return state.kanalAnzahl >= 2;
         case CommandEnabling::Never:
             return false;
     }

@@ -133,7 +133,10 @@ ReportContents MakeReportContents(const CClockEditor& editor, const ReportOccasi
     report.clockType = PrintableText(state.uhrTypName, kReportTextLimit);
 
     AddProjectFields(state, texts, report.fields);
-    report.fields.push_back({texts.GetString("REP", "3"), occasion.printDate.Format("%d.%m.%Y")});
+    // The date in the form of the texts' language (an English reader takes 02.01. for 1 February).
+    const std::string dateFormat = texts.GetString("REP", "400");
+    report.fields.push_back({texts.GetString("REP", "3"),
+                             occasion.printDate.Format(dateFormat.empty() ? "%d.%m.%Y" : dateFormat.c_str())});
     if (editor.Family().astro) {
         report.fields.push_back(
             {texts.GetString("REP", "4"), LocationText(state, texts, occasion.city)});

@@ -8,6 +8,7 @@
 #include "project/project_file_open.h"
 #include "project/project_file_save.h"
 #include "resources/recent_projects.h"
+#include "resources/text_rules.h"
 #include "resources/user_profile.h"
 #include "timecalc/astro_location.h"
 #include "timecalc/today.h"
@@ -23,28 +24,41 @@ ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts, Edito
       m_host(host),
       m_dialogs(dialogs),
       m_files(std::move(files)),
-      m_locationDialog(locationDialog) {
+      m_locationDialog(locationDialog),
+      m_guard(m_files.guard, texts, port) {
     const UserProfile profile(m_files.userProfile);
     m_state.taeglicheAstrozeiten = profile.ReadInt(profile_key::DailyAstro).value_or(0) != 0;
     m_changes.Follow([this](const ProjectChange& change) { RecordChange(change); });
     m_changes.Follow([this](const ProjectChange& change) { RecalculateAfter(change); });
     m_changes.Follow([this](const ProjectChange& change) { RedrawAfter(change); });
+    m_changes.Follow([this](const ProjectChange&) { GuardProject(); });
     m_changes.Follow([this](const ProjectChange& change) { FollowKeyComparison(change); });
 }
 
 bool ViewCommands::Execute(int id) {
+    const bool handled = Run(id);
+    GuardProject();
+    return handled;
+}
+
+void ViewCommands::GuardProject() {
+    static const std::vector<m_felder> kNoEntries;
+    m_guard.Follow(m_state, m_editor ? m_editor->Entries() : kNoEntries);
+}
+
+bool ViewCommands::Run(int id) {
     switch (id) {
         case command::kOpen:
-            Open(ReadProject({}));
+            OpenRead(ReadProject({}));
             return true;
         case command::kOpenLast:
-            Open(ReadLastProject());
+            OpenRead(ReadLastProject());
             return true;
         case command::kSave:
             Save();
             return true;
         case command::kSaveAs:
-            SaveAs();
+            Save(SaveTarget::Choose);
             return true;
         case command::kDeleteEntry:
             DeleteEntry();
@@ -66,6 +80,9 @@ bool ViewCommands::Execute(int id) {
             return true;
         case command::kCsvExport:
             ExportCsv();
+            return true;
+        case command::kCopyChannel:
+            CopyChannel();
             return true;
         case command::kRecalculate:
             Recalculate();
@@ -101,16 +118,6 @@ bool ViewCommands::Execute(int id) {
 
 void ViewCommands::ProjectChangedBy(int command) {
     Notify(ChangeOrigin::Edit, StepNameOfCommand(command));
-}
-
-void ViewCommands::TakeOverHolidays() {
-    if (!m_editor)
-        return;
-    const auto dialog = [this](const HolidayTakeoverSetup& setup) {
-        return m_dialogs.ChooseHolidayTakeover(setup);
-    };
-    if (RunHolidayTakeover(*m_editor, dialog, m_files.userProfile))
-        ProjectChangedBy(command::kTakeOverHolidays);
 }
 
 void ViewCommands::Notify(ChangeOrigin origin, int stepName) {
@@ -187,9 +194,8 @@ bool ViewCommands::Evaluate(bool clearOnly) {
 
 std::string ViewCommands::SaveQuestionText() const {
     // A project that was never saved has no file to name.
-    const std::string name = m_state.projektName.empty()
-                                 ? m_texts.GetString("SLD", "11")
-                                 : ProjectFilePath(m_state, m_state.projektName);
+    const std::string target = SaveTargetPath(m_state);
+    const std::string name = target.empty() ? m_texts.GetString("SLD", "11") : target;
     return name + " " + m_texts.GetString("SLD", "8") + "\n" + m_texts.GetString("SLD", "9");
 }
 
@@ -226,16 +232,72 @@ std::optional<LoadedProject> ViewCommands::ReadLastProject() {
                                        m_state.uhrTypName));
 }
 
+void ViewCommands::OpenFile(const std::string& path) {
+    OpenRead(ReadProject(path));
+    GuardProject();
+}
+
+void ViewCommands::OpenRead(const std::optional<LoadedProject>& loaded) {
+    if (loaded || !m_editor || !m_editor->LastRefusal()) {
+        Open(loaded);
+        return;
+    }
+    const CClockEditor::RefusedFile refused = *m_editor->LastRefusal();
+    if (SwitchClockTypeFor(refused))
+        Open(ReadProject(refused.path));
+}
+
+bool ViewCommands::SwitchClockTypeFor(const CClockEditor::RefusedFile& refused) {
+    const std::string clock = m_dialogs.ClockTypeForFile(refused.clockType);
+    if (clock.empty()) {
+        m_port.ShowMessage(
+            ClockTypeRefusal(m_texts, refused.path, refused.clockType, m_state.uhrTypName),
+            MessageIcon::Warning);
+        return false;
+    }
+    const std::string question = WithArguments(m_texts.GetString("DATEI", "11"),
+                                               {refused.path, clock, m_state.uhrTypName});
+    if (!m_port.AskYesNo(question, MessageIcon::Information) || !MayCloseProject())
+        return false;
+    if (!m_dialogs.SetClockType(m_state, clock))
+        return false;
+    DropProject();
+    BuildEditor();
+    Arrange();
+    return true;
+}
+
+bool ViewCommands::Restore(const RecoveryCopy& copy) {
+    if (!m_editor)
+        return false;
+    const std::optional<LoadedProject> loaded =
+        m_editor->ReadRecoveredProject(copy.projectBytes, copy.projektPfad);
+    if (!loaded || !Take(*loaded))
+        return false;
+    m_state.projektName = copy.projektName;
+    m_state.projektPfad = copy.projektPfad;
+    m_state.dateiStand = copy.dateiStand;
+    m_history.MarkUnsaved();
+    FollowHistory();
+    m_host.SetDocumentTitle(DocumentTitle(m_state));
+    GuardProject();
+    return true;
+}
+
 void ViewCommands::Open(const std::optional<LoadedProject>& loaded) {
     // The file is chosen and checked before anything of the open project is given up.
-    if (!loaded || !MayCloseProject())
+    if (!loaded || !m_guard.MayOpen(loaded->projektPfad) || !MayCloseProject())
         return;
+    Take(*loaded);
+}
+
+bool ViewCommands::Take(const LoadedProject& loaded) {
     const int familie = m_state.modellFamilie;
     Restart();
     m_state.modellFamilie = familie;
     if (!m_editor)
-        return;
-    m_editor->TakeProject(*loaded, m_yearGrid);
+        return false;
+    m_editor->TakeProject(loaded, m_yearGrid);
     // The grids exist from here on, so that the strips answer clicks.
     Evaluate(true);
     if (!m_editor->LocationForOpenedAstroEntries())
@@ -243,10 +305,11 @@ void ViewCommands::Open(const std::optional<LoadedProject>& loaded) {
     m_host.SetDocumentTitle(DocumentTitle(m_state));
     m_host.ApplyChannelBoxes();
     Notify(ChangeOrigin::Replaced);
+    return true;
 }
 
-bool ViewCommands::Save() {
-    if (!m_editor || !m_editor->SaveProject())
+bool ViewCommands::Save(SaveTarget target) {
+    if (!m_editor || !m_editor->SaveProject(target))
         return false;
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
     m_history.MarkClean();
@@ -254,14 +317,6 @@ bool ViewCommands::Save() {
     m_host.SetDocumentTitle(DocumentTitle(m_state));
     m_host.ShowPassingNote(WrittenNote(m_texts, WrittenFile::Project, m_state.projektPfad));
     return true;
-}
-
-// The name dialog comes up even for a named project, offering its name.
-void ViewCommands::SaveAs() {
-    std::string oldName = m_state.projektName;
-    m_state.projektName.clear();
-    if (!Save())
-        m_state.projektName = std::move(oldName);
 }
 
 void ViewCommands::ReadKey() {
@@ -314,7 +369,12 @@ void ViewCommands::DeleteEntry() {
 void ViewCommands::Repeat() {
     if (!m_editor)
         return;
-    m_editor->RepeatEntry();
+    // While the offset dialog asks for the next copy, the table, the free places and the
+    // strips already show the copies so far; the whole run is one step of the history.
+    m_editor->RepeatEntry([this] {
+        Evaluate();
+        RedrawAfter({});
+    });
     Notify(ChangeOrigin::Edit, undo_text::kRepeat);
 }
 
@@ -335,6 +395,16 @@ void ViewCommands::Cycles() {
     Notify(ChangeOrigin::Edit, undo_text::kCycles);
 }
 
+void ViewCommands::TakeOverHolidays() {
+    if (!m_editor)
+        return;
+    const auto dialog = [this](const HolidayTakeoverSetup& setup) {
+        return m_dialogs.ChooseHolidayTakeover(setup);
+    };
+    if (RunHolidayTakeover(*m_editor, dialog, m_files.userProfile))
+        Notify(ChangeOrigin::Edit, undo_text::kHolidays);
+}
+
 void ViewCommands::NewEntry() {
     if (!m_editor)
         return;
@@ -353,6 +423,14 @@ void ViewCommands::ExportCsv() {
     const std::optional<std::string> path = m_dialogs.ChooseCsvFile(m_state.projektOrdner);
     if (path && m_editor->ExportCsv(*path))
         m_host.ShowPassingNote(WrittenNote(m_texts, WrittenFile::Csv, *path));
+}
+
+void ViewCommands::CopyChannel() {
+    if (!m_editor || m_editor->Channels() < 2)
+        return;
+    const std::optional<ChannelCopy> copy = m_dialogs.ChooseChannelCopy(ChannelChoices(*m_editor));
+    if (copy && vorlan::CopyChannel(*m_editor, *copy))
+        Notify(ChangeOrigin::Edit, undo_text::kCopyChannel);
 }
 
 void ViewCommands::RefreshYearGrid() {
@@ -389,6 +467,7 @@ void ViewCommands::BuildEditor() {
         if (m_locationDialog)
             m_editor->SetLocationCheck([this] { return LocationChosen(); });
         m_editor->NotifyChangesTo(&m_changes);
+        m_editor->CheckEntriesOnOpen(true);
         m_host.EditorCreated(*m_editor);
     }
     StartHistory();

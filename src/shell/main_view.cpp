@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "controls/editor_panel.h"
 #include "controls/qt_bridge.h"
@@ -34,6 +35,12 @@ CVorlanView::CVorlanView(ProjectState& state, const CVermischtes& texts, ShellDi
     m_commands = std::make_unique<ViewCommands>(state, texts, dialogs.Editor(), *this, dialogs,
                                                 std::move(files), &dialogs);
     BuildForm();
+    // Edits between commands reach the recovery copy within a second.
+    auto* guard = new QTimer(this);
+    guard->setObjectName(QStringLiteral("recoveryTimer"));
+    guard->setInterval(std::chrono::seconds(1));
+    connect(guard, &QTimer::timeout, this, [this] { m_commands->GuardProject(); });
+    guard->start();
 }
 
 CVorlanView::~CVorlanView() = default;

@@ -42,6 +42,7 @@ class CalendarStrip : public QWidget {
     ~CalendarStrip() override;
 
     StripChart& Chart() { return *m_chart; }
+    const StripChart& Chart() const { return *m_chart; }
     QAbstractButton& ChannelSwitch(int channel);
     bool ChannelShown(int channel) const;
     void SetChannelShown(int channel, bool shown);
@@ -63,6 +64,10 @@ class CalendarStrip : public QWidget {
     virtual QString TipText(int row, int index) const = 0;
     // A column was chosen: the left button was released over it, or a key chose it.
     virtual void ColumnReleased(int column) = 0;
+    // What a screen reader hears of a column and of a channel's cell in it
+    // (models/strip_cell_texts.h).
+    virtual std::string ColumnName(int column) const = 0;
+    virtual std::string CellContent(int row, int column) const = 0;
 
     // The layer anew for the selection shown; after the selection or the comparison changed.
     void UpdateComparisonLayer();

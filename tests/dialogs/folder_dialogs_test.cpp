@@ -65,8 +65,8 @@ class FolderDialogsTest : public QObject {
                 QTest::keyClick(list, Qt::Key_Down);
             Click(d, "okButton");
         }}));
-        const auto result = ChooseLanguage({"Deutsch", "English"}, active.toStdString(),
-                                           program.texts, "Vorlan Test");
+        const auto result =
+            ChooseLanguage({"Deutsch", "English"}, active.toStdString(), program.texts);
         QCOMPARE(label, QString("Sprache:"));
         QCOMPARE(QString::fromStdString(result.value_or(std::string())), chosen);
     }

@@ -141,7 +141,7 @@ inline PageStep Pick(int index) {
 inline PageStep Switch(bool on) {
     return {[on](QWidget* d) {
                 const char* box = on ? "secondBox" : "firstBox";
-                if (!Child<QCheckBox>(d, box)->isChecked())
+                if (!Child<QAbstractButton>(d, box)->isChecked())
                     Click(d, box);
                 ClickNext(d);
             },

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor_fixture.h"
 #include "models/report_contents.h"
 #include "models/report_pages.h"
@@ -100,6 +102,19 @@ TEST_F(ReportContentsTest, PageNumbersTakeTheirPlaces) {
     EXPECT_EQ(PageNumberText(bench.texts, 1, 3), "Seite 1 von 3");
     bench.folder.Write("INI/STRINGS.TXT", "[REP]\n2=%s %d%% %n\n");
     EXPECT_EQ(PageNumberText(bench.texts, 2, 7), "%s 2%% %n");
+}
+
+// An English report prints its date in a form no reader takes for another day.
+TEST_F(ReportContentsTest, ThePrintDateTakesTheFormOfTheTexts) {
+    std::string strings = TempFolder::Read(bench.folder / "INI/STRINGS.TXT");
+    strings.replace(strings.find("[REP]\n"), 6, "[REP]\n400=%Y-%m-%d\n");
+    bench.folder.Write("INI/STRINGS.TXT", strings);
+    const ReportContents report =
+        MakeReportContents(*bench.editor, {DateTime::FromDate(2026, 12, 15), "Frankfurt am Main"});
+    const auto printed = std::find_if(report.fields.begin(), report.fields.end(),
+                                      [](const auto& field) { return field.label == "Gedruckt am:"; });
+    ASSERT_NE(printed, report.fields.end());
+    EXPECT_EQ(printed->value, "2026-12-15");
 }
 
 TEST_F(ReportContentsTest, FieldsOfTheFirstPage) {
