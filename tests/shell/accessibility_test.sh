@@ -3,7 +3,8 @@
 # with_openbox.sh and dbus-run-session): in German and in English, the clock type choice, the
 # main window, the new-entry pages, the location dialog, the open dialog and the transfer dialog
 # have no shown control without a name; the arrow keys in the year, week and day strips are
-# each announced with the channel, the column and what the channel does there; after a new
+# each announced with the channel, the column and what the channel does there; on a 1366 x 768
+# screen the main window has no horizontal scroll bar; after a new
 # project the reader finds each strip once, nothing stale of the old ones.
 #   accessibility_test.sh PROGRAM DATA_FOLDER
 set -euo pipefail
@@ -45,6 +46,8 @@ run_in() {
   main=$(wait_for_window ' - Vorlan$')
   settle "$main"
   walk check frame
+  # The screen is 1366 x 768, the commonest laptop screen: the window fits it sideways.
+  walk narrow
 
   local strips
   mapfile -t strips < <(awk -F= '/^\[ZUGANG\]/ {p=1; next} /^\[/ {p=0} p && $1 ~ /^[345]$/ {sub(/\r$/, "", $2); print $2}' \
