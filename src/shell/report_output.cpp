@@ -6,6 +6,7 @@
 #include "models/command_table.h"
 #include "models/report_contents.h"
 #include "models/status_notes.h"
+#include "resources/file_failure.h"
 #include "resources/user_profile.h"
 #include "shell/main_view.h"
 #include "timecalc/koordinaten.h"
@@ -44,16 +45,21 @@ void PrintReport(CVorlanView& view, ProjectState& state, const CVermischtes& tex
 
 void ExportReportPdf(CVorlanView& view, ProjectState& state, const CVermischtes& texts,
                      ShellDialogs& dialogs) {
-    const std::optional<ReportContents> report = CurrentReport(view, state, texts);
-    if (!report)
+    if (view.Editor() == nullptr)
         return;
+    // The file first: the recalculation of the report may explain the astro times, which
+    // belongs after the user has chosen to go on.
     const std::optional<std::string> path = dialogs.ChooseReportFile(
         state.projektOrdner, ReportFileName(state.projektName, texts.GetString("REP", "1")));
     if (!path)
         return;
+    const std::optional<ReportContents> report = CurrentReport(view, state, texts);
+    if (!report)
+        return;
     std::string error;
     if (WriteReportPdf(*report, texts, state.farben, *path, &error) == 0) {
-        dialogs.User().ShowMessage(texts.GetString("REP", "7") + "\n" + *path + "\n" + error,
+        dialogs.User().ShowMessage(texts.GetString("REP", "7") + "\n" + *path + "\n" +
+                                       FailureReason(error, texts),
                                    MessageIcon::Warning);
         return;
     }
