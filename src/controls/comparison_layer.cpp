@@ -29,7 +29,7 @@ PixelRect ComparisonBand(const StripGeometry& geometry, int row, int left, int r
 void PaintComparisonLayer(QPainter& painter, const StripGeometry& geometry, ChartMode mode,
                           const ComparisonMarks& marks, const std::array<bool, kChannels>& shown,
                           const ColourTable& colours) {
-    const QColor colour = ToQColor(colours[ColourKey::KWMARK]);
+    const QColor colour = ToQColor(colours[ColourKey::FEHLER]);
     const int rows = std::min(geometry.Rows(), kChannels);
     const int chartSteps = geometry.Columns() * geometry.Steps();
     for (int row = 0; row < rows; ++row) {

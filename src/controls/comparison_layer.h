@@ -1,7 +1,8 @@
 #pragma once
 
-// The layer a compared data key lays over a strip chart: a band along the bottom of each
-// channel row under every column or step in which a minute differs between key and project.
+// The layer a compared data key lays over a strip chart: a band in FEHLER along the bottom of
+// each channel row under every column or step in which a minute differs between key and project
+// (KWMARK is the selected week's).
 
 #include <array>
 

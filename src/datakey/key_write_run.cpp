@@ -80,10 +80,10 @@ bool KeyWriteRun::StartNextKey() {
         return false;
     if (m_worker.joinable())
         m_worker.join();
-    m_runView.OfferNextKey(false);
-    m_view.SetStatusLine(FormatText(Text("3").c_str(), m_keyNumber + 1));
     m_stop.store(false);
     m_waiting.store(true);
+    m_runView.OfferNextKey(false);
+    m_view.SetStatusLine(FormatText(Text("3").c_str(), m_keyNumber + 1));
     m_worker = std::thread(&KeyWriteRun::Wait, this);
     return true;
 }

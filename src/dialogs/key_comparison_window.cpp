@@ -40,6 +40,11 @@ KeyComparisonWindow::KeyComparisonWindow(const CVermischtes& texts, QWidget* par
     connect(m_ui->printButton, &QPushButton::clicked, this, &KeyComparisonWindow::printRequested);
     connect(m_ui->pdfButton, &QPushButton::clicked, this, &KeyComparisonWindow::pdfRequested);
     connect(m_ui->closeButton, &QPushButton::clicked, this, &KeyComparisonWindow::reject);
+    // Return closes; taking the key's program over is always a click of its own.
+    for (QPushButton* button : {m_ui->takeOverButton, m_ui->printButton, m_ui->pdfButton})
+        button->setAutoDefault(false);
+    m_ui->closeButton->setDefault(true);
+    m_ui->closeButton->setFocus();
     ApplyTexts();
 }
 
@@ -59,7 +64,6 @@ void KeyComparisonWindow::ShowComparison(const KeyComparison& comparison,
                                          const CClockEditor& editor) {
     m_ui->summaryLabel->setText(QString::fromStdString(ComparisonSummary(comparison, m_texts)));
     m_ui->detailsView->setHtml(SectionsHtml(ComparisonSections(comparison, editor)));
-    m_ui->detailsView->setVisible(!comparison.Identical());
     // An identical key has nothing to take over.
     m_ui->takeOverButton->setEnabled(!comparison.Identical());
 }

@@ -72,7 +72,7 @@ ComparisonMarks MarksForView(ViewKind view, const KeyComparison& comparison,
 }
 
 LegendBox ComparisonLegendBox(const CVermischtes& texts) {
-    return {ColourKey::KWMARK, texts.GetString("VERGLEICH", "22")};
+    return {ColourKey::FEHLER, texts.GetString("VERGLEICH", "22")};
 }
 
 }  // namespace vorlan

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "datakey/write_log.h"
+
 namespace vorlan {
 
 std::optional<KeyComparison> KeyComparisonSession::Compare(const CClockEditor& editor,
@@ -32,6 +34,7 @@ bool KeyComparisonSession::Start(const CClockEditor& editor, TransferDialogPort&
         return false;
     }
     m_comparison = std::move(comparison);
+    m_checkedAt = WriteLogTime();
     return true;
 }
 

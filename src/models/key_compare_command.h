@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "datakey/datakey_image.h"
 #include "models/clock_editor.h"
@@ -26,6 +27,8 @@ class KeyComparisonSession {
     bool Open() const { return m_comparison.has_value(); }
     // Nothing while no comparison is open.
     const KeyComparison* Current() const { return m_comparison ? &*m_comparison : nullptr; }
+    // When the key compared was read: local date and time.
+    const std::string& CheckedAt() const { return m_checkedAt; }
 
     // "Programm vom Datenschlüssel übernehmen": the key's entries, channel names and cycles in
     // place of the project's. False without a comparison. True when the cycles changed too.
@@ -36,6 +39,7 @@ class KeyComparisonSession {
 
     std::optional<DataKeyImage> m_key;
     std::optional<KeyComparison> m_comparison;
+    std::string m_checkedAt;
 };
 
 }  // namespace vorlan

@@ -133,6 +133,9 @@ TEST_F(KeyWriteRunTest, ThreeKeysOneFailingAreWrittenCountedAndLogged) {
     library->failing = false;
     SwapKey("key2.bin");
     ASSERT_TRUE(Eventually([&] { return view.Status() == "2 geprueft"; }));
+    // The fake dialog runs the dialog's calls on the workers: the one that started the last
+    // write has ended before the sequence is waited for.
+    run->StopWaiting();
     sequence->Wait();
 
     EXPECT_TRUE(Written(folder / "key1.bin"));
@@ -180,9 +183,10 @@ TEST_F(KeyWriteRunTest, AfterAFailedKeyTheRunWaitsForTheUser) {
         const std::vector<std::string> messages = view.Messages();
         return !messages.empty() && messages.back() == "Schluessel 2 fehlgeschlagen. Weiter?";
     }));
+    EXPECT_FALSE(run->Waiting());
+    run->StopWaiting();
     sequence->Wait();
     EXPECT_EQ(run->FailedKeys(), std::vector<int>{2});
-    EXPECT_FALSE(run->Waiting());
     EXPECT_TRUE(runView.Offered());
 
     ASSERT_TRUE(run->StartNextKey());

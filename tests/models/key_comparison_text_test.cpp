@@ -3,6 +3,7 @@
 
 #include "editor_fixture.h"
 #include "models/comparison_marks.h"
+#include "models/key_comparison_report.h"
 #include "models/key_comparison_text.h"
 #include "resources/ini_file.h"
 
@@ -73,6 +74,46 @@ TEST(ComparisonSections, NameEachDifferenceAsTheTableShowsIt) {
         {"Zyklen", {"Zyklus 1: 00:01:30/01:00:00 statt aus"}},
     };
     EXPECT_EQ(sections, expected);
+}
+
+// The service record: the check's time, the key's clock type and the result in place of the
+// printing date, and one table row per difference.
+TEST(ComparisonReport, ListsEveryDifferenceUnderTheProjectsFields) {
+    test::EditorBench bench(familie::kMero);
+    const std::string strings = bench.folder / "INI/STRINGS.TXT";
+    for (const auto& [section, key, value] :
+         {std::tuple{"VERGLEICH", "13", "Kanal %d"}, {"VERGLEICH", "14", "Nur Schluessel:"},
+          {"VERGLEICH", "15", "Nur Projekt:"}, {"VERGLEICH", "16", "Name %s statt %s"},
+          {"VERGLEICH", "17", "%d Minuten ab %s"}, {"VERGLEICH", "18", "Zyklus %d"},
+          {"VERGLEICH", "2", "%d Unterschiede"}, {"VERGLEICH", "4", "auf Kanal"},
+          {"VERGLEICH", "5", "und"}, {"VERGLEICH", "6", "an %d Tagen"},
+          {"VERGLEICH", "25", "Pruefbericht"},
+          {"VERGLEICH", "26", "Geprueft:"}, {"VERGLEICH", "27", "Ergebnis:"},
+          {"VERGLEICH", "28", "Unterschiede"}, {"VERGLEICH", "30", "Betrifft"},
+          {"VERGLEICH", "31", "Schluessel:"}, {"REP", "3", "Gedruckt:"}}) {
+        WriteIniValue(strings, section, key, value);
+    }
+    bench.state.projektName = "Halle";
+    const ReportContents report = ComparisonReportContents(
+        Differing(), *bench.editor, {DateTime::FromDate(2011, 6, 1), "", 1}, "2011-06-01 10:15:00");
+    EXPECT_EQ(report.projectName, "Pruefbericht: Halle");
+    const auto field = [&](const std::string& label) -> std::string {
+        for (const ReportField& f : report.fields) {
+            if (f.label == label)
+                return f.value;
+        }
+        return "(none)";
+    };
+    EXPECT_EQ(field("Geprueft:"), "2011-06-01 10:15:00");
+    EXPECT_EQ(field("Schluessel:"), "Uhr A");
+    EXPECT_EQ(field("Ergebnis:"), "4 Unterschiede auf Kanal 1 und 3, an 10 Tagen");
+    EXPECT_EQ(field("Gedruckt:"), "(none)");
+    EXPECT_EQ(report.headers, (std::vector<std::string>{"Betrifft", "Unterschiede"}));
+    ASSERT_EQ(report.rows.size(), 5u);
+    EXPECT_EQ(report.rows[0][0].text, "Kanal 1");
+    EXPECT_EQ(report.rows[0][1].text.rfind("Nur Schluessel: ", 0), 0u) << report.rows[0][1].text;
+    EXPECT_EQ(report.rows[3][0].text, "Kanal 3");
+    EXPECT_EQ(report.rows[3][1].text, "Name TOR statt ");
 }
 
 struct MarksCase {

@@ -6,6 +6,8 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <filesystem>
+
 #include "controls/comparison_layer.h"
 #include "dialogs/key_comparison_window.h"
 #include "models/key_comparison_text.h"
@@ -95,8 +97,8 @@ void KeyComparisonTest::theWindowAndTheStripsShowWhatDiffers() {
     CalendarStrip& week = *program.View().Strip(1);
     const int first = FirstMarkedStep(week);
     QCOMPARE(first, 6 * kWeekStepsPerDay / 24);
-    const Colour& kwmark = program.State().farben[ColourKey::KWMARK];
-    const QColor markColour(kwmark.r, kwmark.g, kwmark.b);
+    const Colour& fehler = program.State().farben[ColourKey::FEHLER];
+    const QColor markColour(fehler.r, fehler.g, fehler.b);
     QCOMPARE(BandColour(week, first), markColour);
     QVERIFY(BandColour(week, first - 1) != markColour);
     QVERIFY(LegendPixels(week, markColour) > 0);
@@ -113,6 +115,18 @@ void KeyComparisonTest::theWindowAndTheStripsShowWhatDiffers() {
     frame.OnCommand(command::kUndo);
     QCOMPARE(program.Editor().Entries(), edited);
     QCOMPARE(summary->text(), QStringLiteral("2 Unterschiede auf Kanal 1, an 365 Tagen"));
+
+    // The service record, printed and as a PDF file.
+    window->findChild<QPushButton*>(QStringLiteral("printButton"))->click();
+    QCOMPARE(program.dialogs.printedTitles.size(), std::size_t{1});
+    QCOMPARE(program.dialogs.printedTitles.back(), program.Text("VERGLEICH", "25"));
+    QVERIFY(program.dialogs.printed.startsWith("%PDF"));
+    const std::string pdf = program.sandbox.projects + "record.pdf";
+    program.dialogs.reportFile = pdf;
+    window->findChild<QPushButton*>(QStringLiteral("pdfButton"))->click();
+    QVERIFY(std::filesystem::file_size(pdf) > 1000);
+    QCOMPARE(program.dialogs.proposedReportFiles.back(),
+             program.State().projektOrdner + program.Text("VERGLEICH", "25") + ".pdf");
 
     // Closed, the strips stop marking and the legend box goes.
     window->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
