@@ -133,7 +133,8 @@ void Transfer(TransferMode mode, const AdapterOptions& options, const CliContext
 
 // adapter check: each step with what it found and, when it failed, what to do; as JSON with
 // --json. Fails (status 1) unless a key answers.
-void CheckAdapter(const AdapterOptions& options, bool json, const CliContext& context) {
+void CheckAdapter(const AdapterOptions& options, bool json, bool writeTest,
+                  const CliContext& context) {
     const Installation installation(context);
     std::string deviceName;
     const std::unique_ptr<AdapterLibrary> library = OpenLibrary(options, installation, deviceName);
@@ -141,7 +142,7 @@ void CheckAdapter(const AdapterOptions& options, bool json, const CliContext& co
         !options.clock.empty() && Clock(installation, options.clock).adapterVariante != 0;
     CliPort port;
     const AdapterDiagnosis diagnosis =
-        DiagnoseAdapter(*library, port, installation.texts, deviceName, adapterVariante);
+        DiagnoseAdapter(*library, port, installation.texts, deviceName, adapterVariante, writeTest);
     const CVermischtes& texts = installation.texts;
     if (json) {
         nlohmann::json steps = nlohmann::json::array();
@@ -200,8 +201,12 @@ void RegisterAdapterCommands(CLI::App& app, CliContext& context) {
     auto* checkCommand = adapter->add_subcommand(
         "check", "check the chain from USB to the key and say what to do where it breaks");
     AddAdapterOptions(*checkCommand, *check);
+    auto writeTest = std::make_shared<bool>(false);
     checkCommand->add_flag("--json", *json, "print the findings as JSON");
-    checkCommand->callback([check, json, &context] { CheckAdapter(*check, *json, context); });
+    checkCommand->add_flag("--write-test", *writeTest,
+                           "also read the key, write the same bytes back and read them again");
+    checkCommand->callback(
+        [check, json, writeTest, &context] { CheckAdapter(*check, *json, *writeTest, context); });
 
     auto read = std::make_shared<AdapterOptions>();
     auto* readCommand = key->add_subcommand("read", "read the key into an image file");

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "datakey/i2c_memory.h"
+#include "datakey/image_layout.h"
 #include "datakey/text_format.h"
 #include "datakey/usb_adapter.h"
 
@@ -27,7 +28,7 @@ class Walk {
     Walk(AdapterLibrary& library, UserPort& port, const CVermischtes& texts)
         : m_library(library), m_port(port), m_texts(texts) {}
 
-    AdapterDiagnosis Run(const std::string& deviceName, bool adapterVariante);
+    AdapterDiagnosis Run(const std::string& deviceName, bool adapterVariante, bool writeTest);
 
   private:
     std::string Text(const char* key) const { return m_texts.GetString(kSection, key); }
@@ -39,13 +40,15 @@ class Walk {
     void Add(DiagnosisStep step, bool ok, std::string found, std::string advice = {}) {
         m_diagnosis.steps.push_back({step, ok, std::move(found), std::move(advice)});
     }
-    // The steps from `first` on cannot be checked.
-    void Unchecked(DiagnosisStep first);
+    // The steps from `first` on cannot be checked; the write step only when asked for.
+    void Unchecked(DiagnosisStep first, bool writeTest);
     bool CheckDevices();
     void CheckNames();
     // The index of the one adapter with the name, or nothing (the step failed).
     std::optional<std::uint32_t> CheckConfigured(const std::string& deviceName);
-    void CheckKey(std::uint32_t index, bool adapterVariante);
+    void CheckKey(std::uint32_t index, bool adapterVariante, bool writeTest);
+    // Reads the key, writes the same bytes back and reads them again.
+    void CheckWrite(CI2c& i2c);
 
     AdapterLibrary& m_library;
     UserPort& m_port;
@@ -77,8 +80,9 @@ std::string Walk::Place(std::size_t index) const {
            facts->chip + ")";
 }
 
-void Walk::Unchecked(DiagnosisStep first) {
-    for (int step = static_cast<int>(first); step <= static_cast<int>(DiagnosisStep::Key); ++step)
+void Walk::Unchecked(DiagnosisStep first, bool writeTest) {
+    const DiagnosisStep last = writeTest ? DiagnosisStep::Write : DiagnosisStep::Key;
+    for (int step = static_cast<int>(first); step <= static_cast<int>(last); ++step)
         Add(static_cast<DiagnosisStep>(step), false, Text("31"));
 }
 
@@ -149,7 +153,38 @@ std::optional<std::uint32_t> Walk::CheckConfigured(const std::string& deviceName
     return std::nullopt;
 }
 
-void Walk::CheckKey(std::uint32_t index, bool adapterVariante) {
+void Walk::CheckWrite(CI2c& i2c) {
+    std::vector<std::uint8_t> before(kTransferBytes), after(kTransferBytes);
+    if (const FtStatus status = i2c.BlockRead(before); status != FT_OK) {
+        Add(DiagnosisStep::Write, false, Detail(status), Text("30"));
+        return;
+    }
+    std::size_t written = 0;
+    const auto onPage = [&written](std::size_t bytes) { written = bytes; };
+    if (const FtStatus status = i2c.PageWrite(before, kTransferPageSize, onPage);
+        status != FT_OK) {
+        // The page after the last one written was refused.
+        Add(DiagnosisStep::Write, false,
+            Fill("36", FormatText("0x%03X", static_cast<unsigned>(written))) + " (" +
+                Detail(status) + ")",
+            Text("37"));
+        return;
+    }
+    if (const FtStatus status = i2c.BlockRead(after); status != FT_OK) {
+        Add(DiagnosisStep::Write, false, Detail(status), Text("30"));
+        return;
+    }
+    const auto differs = std::mismatch(before.begin(), before.end(), after.begin());
+    if (differs.first != before.end()) {
+        Add(DiagnosisStep::Write, false,
+            Fill("38", FormatText("0x%03X", static_cast<unsigned>(differs.first - before.begin()))),
+            Text("37"));
+        return;
+    }
+    Add(DiagnosisStep::Write, true, Text("35"));
+}
+
+void Walk::CheckKey(std::uint32_t index, bool adapterVariante, bool writeTest) {
     const std::uint8_t chipSelect = adapterVariante ? kSecondAdapterChipSelect : 0;
     CI2c i2c(m_library, m_port);
     i2c.SetAdapterVariante(adapterVariante);
@@ -158,30 +193,35 @@ void Walk::CheckKey(std::uint32_t index, bool adapterVariante) {
     std::string name;
     if (const FtStatus status = i2c.Open(index, name); status != FT_OK) {
         Add(DiagnosisStep::Mpsse, false, Detail(status), Text("27"));
-        Unchecked(DiagnosisStep::Key);
+        Unchecked(DiagnosisStep::Key, writeTest);
         return;
     }
     Add(DiagnosisStep::Mpsse, true, Text("26"));
     const std::string address =
         FormatText("0x%02X", static_cast<unsigned>(kDeviceAddressBase + 2 * chipSelect));
-    if (i2c.Probe(chipSelect) == FT_OK)
+    if (i2c.Probe(chipSelect) == FT_OK) {
         Add(DiagnosisStep::Key, true, Fill("28", address));
-    else
+        if (writeTest)
+            CheckWrite(i2c);
+    } else {
         Add(DiagnosisStep::Key, false, Fill("29", address), Text("30"));
+        Unchecked(DiagnosisStep::Write, writeTest);
+    }
     i2c.Close();
     if (adapterVariante)
         CFTc(m_library, m_port).EndLines(index);
 }
 
-AdapterDiagnosis Walk::Run(const std::string& deviceName, bool adapterVariante) {
+AdapterDiagnosis Walk::Run(const std::string& deviceName, bool adapterVariante, bool writeTest) {
     if (!CheckDevices()) {
-        Unchecked(m_diagnosis.steps.size() == 1 ? DiagnosisStep::Devices : DiagnosisStep::Names);
+        Unchecked(m_diagnosis.steps.size() == 1 ? DiagnosisStep::Devices : DiagnosisStep::Names,
+                  writeTest);
         return std::move(m_diagnosis);
     }
     CheckNames();
     const std::optional<std::uint32_t> index = CheckConfigured(deviceName);
     if (!index) {
-        Unchecked(DiagnosisStep::Driver);
+        Unchecked(DiagnosisStep::Driver, writeTest);
         return std::move(m_diagnosis);
     }
     const std::optional<AdapterDeviceFacts>& facts = m_devices[*index].facts;
@@ -189,7 +229,7 @@ AdapterDiagnosis Walk::Run(const std::string& deviceName, bool adapterVariante) 
         Add(DiagnosisStep::Driver, true, Text(*facts->kernelDriver ? "23" : "24"));
     else
         Add(DiagnosisStep::Driver, true, Text("25"));
-    CheckKey(*index, adapterVariante);
+    CheckKey(*index, adapterVariante, writeTest);
     return std::move(m_diagnosis);
 }
 
@@ -208,8 +248,8 @@ const DiagnosisFinding* AdapterDiagnosis::FirstFailure() const {
 
 AdapterDiagnosis DiagnoseAdapter(AdapterLibrary& library, UserPort& port,
                                  const CVermischtes& texts, const std::string& deviceName,
-                                 bool adapterVariante) {
-    return Walk(library, port, texts).Run(deviceName, adapterVariante);
+                                 bool adapterVariante, bool writeTest) {
+    return Walk(library, port, texts).Run(deviceName, adapterVariante, writeTest);
 }
 
 std::string DiagnosisStepTitle(const CVermischtes& texts, DiagnosisStep step) {

@@ -24,6 +24,8 @@
 namespace vorlan {
 namespace {
 
+using emulator::FtdiUsbDevice;
+using emulator::MpsseChip;
 using emulator::UsbAdapterConfig;
 using emulator::UsbTestbed;
 using ::testing::HasSubstr;
@@ -44,7 +46,7 @@ class AdapterCheckTest : public ::testing::Test {
         ASSERT_TRUE(UsbTestbed::Mocked()) << "the test needs LD_PRELOAD=libumockdev-preload.so.0";
         std::ofstream strings(scratch.Path() / "STRINGS.TXT", std::ios::binary);
         strings << "[DBS]\r\n3=T3\r\n4=T4\r\n[USBCHECK]\r\n";
-        for (int key = 10; key <= 32; ++key)
+        for (int key = 10; key <= 38; ++key)
             strings << key << "=U" << key << " %s\r\n";
         strings.close();
         texts.SetIniFolder(scratch.Path().string() + "/");
@@ -95,7 +97,8 @@ TEST_F(AdapterCheckTest, NamesTheCauseOfEachFault) {
         emulator::WithoutFileOverride asUser;
         const AdapterDiagnosis diagnosis =
             DiagnoseAdapter(library, port, texts, kName, c.secondAdapter);
-        ASSERT_EQ(diagnosis.steps.size(), kDiagnosisStepIds.size()) << c.what;
+        // Every step but the write test, which was not asked for.
+        ASSERT_EQ(diagnosis.steps.size(), kDiagnosisStepIds.size() - 1) << c.what;
         for (std::size_t i = 0; i < diagnosis.steps.size(); ++i)
             EXPECT_EQ(static_cast<std::size_t>(diagnosis.steps[i].step), i) << c.what;
         const DiagnosisFinding* failed = diagnosis.FirstFailure();
@@ -113,6 +116,40 @@ TEST_F(AdapterCheckTest, NamesTheCauseOfEachFault) {
         } else {
             ADD_FAILURE() << c.what << ": no step failed";
         }
+        UsbTestbed::Instance().Clear();
+    }
+}
+
+// The write test writes the key's own bytes back: a refused page and a byte that reads back
+// wrong are named, a sound key keeps what it held.
+TEST_F(AdapterCheckTest, TheWriteTestNamesARefusedPageAndAWrongByte) {
+    UsbAdapterConfig refusedPage = Adapter();
+    refusedPage.adapter.keyFaults.refusedPage = 5;
+    UsbAdapterConfig weakByte = Adapter();
+    weakByte.adapter.keyFaults.weakByte = 0x123;
+    struct Case {
+        const char* what;
+        UsbAdapterConfig adapter;
+        bool ok;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"sound", Adapter(), true, "U35"},
+        {"refused page", refusedPage, false, "U36 0x0A0 (FT_EEPROM_WRITE_FAILED"},
+        {"wrong byte", weakByte, false, "U38 0x123"},
+    };
+    for (const Case& c : cases) {
+        FtdiUsbDevice& device = UsbTestbed::Instance().Plug(c.adapter);
+        device.Inspect([](MpsseChip& chip) { chip.Key()->Memory()[7] = 0x5A; });
+        FtdiAdapterLibrary library(std::make_unique<LibftdiBus>());
+        const AdapterDiagnosis diagnosis = DiagnoseAdapter(library, port, texts, kName, false, true);
+        ASSERT_EQ(diagnosis.steps.size(), kDiagnosisStepIds.size()) << c.what;
+        const DiagnosisFinding& write = diagnosis.steps.back();
+        EXPECT_EQ(write.step, DiagnosisStep::Write) << c.what;
+        EXPECT_EQ(write.ok, c.ok) << c.what;
+        EXPECT_THAT(write.found, HasSubstr(c.found)) << c.what;
+        EXPECT_EQ(write.advice.empty(), c.ok) << c.what;
+        device.Inspect([&](MpsseChip& chip) { EXPECT_EQ(chip.Key()->Memory()[7], 0x5A) << c.what; });
         UsbTestbed::Instance().Clear();
     }
 }
@@ -177,9 +214,9 @@ TEST_F(AdapterCheckTest, TheCommandLineCheckPrintsTheStepsAsJson) {
         const nlohmann::json report = nlohmann::json::parse(run.output, nullptr, false);
         ASSERT_TRUE(report.is_object()) << run.output;
         EXPECT_EQ(report["ok"], status == 0) << host;
-        ASSERT_EQ(report["steps"].size(), kDiagnosisStepIds.size()) << host;
+        ASSERT_EQ(report["steps"].size(), kDiagnosisStepIds.size() - 1) << host;
         std::string firstFailed;
-        for (std::size_t i = 0; i < kDiagnosisStepIds.size(); ++i) {
+        for (std::size_t i = 0; i + 1 < kDiagnosisStepIds.size(); ++i) {
             const nlohmann::json& step = report["steps"][i];
             EXPECT_EQ(step["step"], kDiagnosisStepIds[i]) << host;
             EXPECT_TRUE(step["found"].is_string() && step["advice"].is_string()) << host;
