@@ -48,6 +48,10 @@ const char* TransferSequence::PictureFile(TransferMode mode, bool adapterVariant
     return mode == TransferMode::Read ? "Splash3.bmp" : "Splash5.bmp";
 }
 
+const char* TransferSequence::ComparisonPictureFile(bool adapterVariante) {
+    return adapterVariante ? "Splash6.bmp" : "Splash7.bmp";
+}
+
 std::string TransferSequence::Text(const char* key) const {
     return m_texts.GetString("DBS", key);
 }

@@ -78,6 +78,8 @@ class TransferSequence {
 
     // The picture of the dialog, in the PIC folder.
     static const char* PictureFile(TransferMode mode, bool adapterVariante);
+    // The picture of a read for a comparison with the project.
+    static const char* ComparisonPictureFile(bool adapterVariante);
 
     // Read mode: the image read is checked against this clock type before the read is
     // announced. Without it the image is taken as read (the command line checks on its own).

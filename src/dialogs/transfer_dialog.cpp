@@ -78,9 +78,11 @@ void CDubser::ApplyTexts(const Configuration&) {
 
 void CDubser::ShowPicture(const Configuration& configuration) {
     // The pictures are installation data; without one the dialog simply shows none.
+    const bool variante = m_state.adapterVariante != 0;
     const QString path = QString::fromStdString(configuration.folders.DataFile(
-        std::string("PIC/") +
-        TransferSequence::PictureFile(m_request.mode, m_state.adapterVariante != 0)));
+        std::string("PIC/") + (m_request.forComparison
+                                   ? TransferSequence::ComparisonPictureFile(variante)
+                                   : TransferSequence::PictureFile(m_request.mode, variante))));
     const QPixmap picture(path);
     if (picture.isNull())
         return;

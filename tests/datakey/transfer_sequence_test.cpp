@@ -29,6 +29,8 @@ TEST(TransferPicture, DependsOnAdapterKindAndMode) {
     EXPECT_STREQ(TransferSequence::PictureFile(TransferMode::Write, true), "Splash4.bmp");
     EXPECT_STREQ(TransferSequence::PictureFile(TransferMode::Read, false), "Splash3.bmp");
     EXPECT_STREQ(TransferSequence::PictureFile(TransferMode::Write, false), "Splash5.bmp");
+    EXPECT_STREQ(TransferSequence::ComparisonPictureFile(true), "Splash6.bmp");
+    EXPECT_STREQ(TransferSequence::ComparisonPictureFile(false), "Splash7.bmp");
 }
 
 class TransferTest : public ::testing::Test {

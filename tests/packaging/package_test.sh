@@ -30,6 +30,7 @@ for file in \
     usr/share/vorlan/CKG/QUIN_4.ckg \
     usr/share/vorlan/PIC/bmp1.bmp usr/share/vorlan/PIC/Splash1.bmp \
     usr/share/vorlan/PIC/English/Splash5.bmp \
+    usr/share/vorlan/PIC/English/Splash7.bmp \
     "usr/share/vorlan/ICO/Projekt öffnen.ico" usr/share/vorlan/ICO/Zyklus_deaktiviert.ico \
     usr/share/vorlan/hlp/Benutzerhandbuch.pdf usr/share/vorlan/hlp/English/Benutzerhandbuch.pdf \
     usr/share/vorlan/examples/Quin_4_Buero.cld \
