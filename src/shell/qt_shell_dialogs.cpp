@@ -135,12 +135,13 @@ bool QtShellDialogs::ChooseProjectFolder(std::string& projektOrdner) {
     return vorlan::ChooseProjectFolder(m_texts, m_profile, projektOrdner, m_parent);
 }
 
-std::optional<std::string> QtShellDialogs::ChooseCsvFile(const std::string& folder) {
+std::optional<std::string> QtShellDialogs::ChooseCsvFile(const std::string& folder,
+                                                         const std::string& name) {
     QFileDialog dialog(m_parent, QString(), QString::fromStdString(folder),
                        QString::fromStdString(m_texts.GetString("SLD", "18")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(QStringLiteral("*.csv"));
+    dialog.selectFile(QString::fromStdString(name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
