@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -183,9 +185,20 @@ RecoveryAnswer QtShellDialogs::AskRecovery(const std::string& text) {
     return AskRecoveryBox(m_parent, text, m_texts);
 }
 
+// The desktop's opener reports only that it started, also when no program takes the file: the
+// desktop is asked first whether it has one for the file's type.
 bool QtShellDialogs::OpenDocument(const std::string& path) {
     const QString file = QString::fromStdString(path);
-    return QFileInfo(file).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    if (!QFileInfo(file).isFile())
+        return false;
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
+        query.readAllStandardOutput().trimmed().isEmpty()) {
+        return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 }  // namespace vorlan
