@@ -5,6 +5,7 @@
 #include "resources/cp1252.h"
 #include "resources/file_failure.h"
 #include "resources/file_io.h"
+#include "resources/text_rules.h"
 #include "resources/utf8.h"
 
 namespace vorlan {
@@ -43,6 +44,9 @@ std::optional<LoadedProject> CClockEditor::ReadProject(const std::string& path) 
             choice.files.push_back({item.name, item.path});
         }
         choice.leftOutNote = LeftOutNote(m_texts, leftOut);
+        choice.folderNote = WithArguments(m_texts.GetString("DATEI", "31"), {choice.folder});
+        if (choice.files.empty())
+            choice.folderNote += "\n" + m_texts.GetString("DATEI", "32");
         const std::optional<ProjectFileItem> chosen = m_port.ChooseProjectFile(choice);
         if (!chosen)
             return std::nullopt;

@@ -116,7 +116,8 @@ std::string PageNumberText(const CVermischtes& texts, int page, int pages) {
     return text;
 }
 
-std::string ReportFileName(const std::string& projektName, const std::string& fallback) {
+std::string ReportFileName(const std::string& projektName, const std::string& fallback,
+                           const std::string& extension) {
     std::u32string name = DecodeUtf8(projektName);
     name.resize(std::min(name.size(), kReportTextLimit));
     for (char32_t& c : name) {
@@ -124,7 +125,7 @@ std::string ReportFileName(const std::string& projektName, const std::string& fa
             c = U'_';
     }
     const std::string text = EncodeUtf8(name);
-    return (text.empty() || text == "." || text == ".." ? fallback : text) + ".pdf";
+    return (text.empty() || text == "." || text == ".." ? fallback : text) + extension;
 }
 
 ReportContents MakeReportContents(const CClockEditor& editor, const ReportOccasion& occasion) {

@@ -2,6 +2,7 @@
 
 #include "evaluation/schalt_to_min.h"
 #include "models/command_table.h"
+#include "models/report_contents.h"
 #include "models/status_notes.h"
 #include "models/undo_steps.h"
 #include "models/view_grid.h"
@@ -421,7 +422,9 @@ void ViewCommands::NewEntry() {
 void ViewCommands::ExportCsv() {
     if (!m_editor)
         return;
-    const std::optional<std::string> path = m_dialogs.ChooseCsvFile(m_state.projektOrdner);
+    const std::optional<std::string> path = m_dialogs.ChooseCsvFile(
+        m_state.projektOrdner,
+        ReportFileName(m_state.projektName, m_texts.GetString("REP", "5"), ".csv"));
     if (path && m_editor->ExportCsv(*path))
         m_host.ShowPassingNote(WrittenNote(m_texts, WrittenFile::Csv, *path));
 }

@@ -43,8 +43,9 @@ class CommandDialogs {
     virtual std::string ClockTypeForFile(const std::string& fileType) = 0;
     // Makes the clock type `name` the project's as its choice does; false when there is none.
     virtual bool SetClockType(ProjectState& state, const std::string& name) = 0;
-    // A CSV file name chosen in the save dialog, which opens in `folder`.
-    virtual std::optional<std::string> ChooseCsvFile(const std::string& folder) = 0;
+    // A CSV file name chosen in the save dialog, which opens in `folder` with `name` proposed.
+    virtual std::optional<std::string> ChooseCsvFile(const std::string& folder,
+                                                     const std::string& name) = 0;
     // "Kanal kopieren…" over the clock's `channels` (ChannelChoices): the choice after OK.
     virtual std::optional<ChannelCopy> ChooseChannelCopy(
         const std::vector<std::string>& channels) = 0;

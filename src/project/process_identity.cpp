@@ -11,9 +11,10 @@ namespace vorlan {
 
 namespace {
 
-// Field 22 of /proc/<pid>/stat: the start time in clock ticks after boot. The command name
-// before it is in brackets and may hold blanks and brackets itself, so the fields are counted
-// from the last ')'.
+// Field 22 of /proc/<pid>/stat: the start time in clock ticks after boot; nothing for a
+// process that has ended and waits only to be reaped (state Z or X in field 3). The command
+// name before them is in brackets and may hold blanks and brackets itself, so the fields are
+// counted from the last ')'.
 std::optional<std::uint64_t> StartTicksOf(std::int64_t pid) {
     std::string stat;
     if (ReadFileBytes("/proc/" + std::to_string(pid) + "/stat", stat, nullptr, 4096) !=
@@ -22,6 +23,8 @@ std::optional<std::uint64_t> StartTicksOf(std::int64_t pid) {
     }
     const auto close = stat.rfind(')');
     if (close == std::string::npos)
+        return std::nullopt;
+    if (close + 2 >= stat.size() || stat[close + 2] == 'Z' || stat[close + 2] == 'X')
         return std::nullopt;
     std::size_t at = close + 1;
     // After the bracket come field 3 (the state) up to field 22.

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -135,12 +137,13 @@ bool QtShellDialogs::ChooseProjectFolder(std::string& projektOrdner) {
     return vorlan::ChooseProjectFolder(m_texts, m_profile, projektOrdner, m_parent);
 }
 
-std::optional<std::string> QtShellDialogs::ChooseCsvFile(const std::string& folder) {
+std::optional<std::string> QtShellDialogs::ChooseCsvFile(const std::string& folder,
+                                                         const std::string& name) {
     QFileDialog dialog(m_parent, QString(), QString::fromStdString(folder),
                        QString::fromStdString(m_texts.GetString("SLD", "18")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(QStringLiteral("*.csv"));
+    dialog.selectFile(QString::fromStdString(name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
@@ -182,9 +185,20 @@ RecoveryAnswer QtShellDialogs::AskRecovery(const std::string& text) {
     return AskRecoveryBox(m_parent, text, m_texts);
 }
 
+// The desktop's opener reports only that it started, also when no program takes the file: the
+// desktop is asked first whether it has one for the file's type.
 bool QtShellDialogs::OpenDocument(const std::string& path) {
     const QString file = QString::fromStdString(path);
-    return QFileInfo(file).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    if (!QFileInfo(file).isFile())
+        return false;
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
+        query.readAllStandardOutput().trimmed().isEmpty()) {
+        return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 }  // namespace vorlan

@@ -48,7 +48,8 @@ class QtShellDialogs : public ShellDialogs {
         const HolidayTakeoverSetup& setup) override;
     void TextsLoaded() override;
     bool ChooseProjectFolder(std::string& projektOrdner) override;
-    std::optional<std::string> ChooseCsvFile(const std::string& folder) override;
+    std::optional<std::string> ChooseCsvFile(const std::string& folder,
+                                             const std::string& name) override;
     std::optional<ChannelCopy> ChooseChannelCopy(const std::vector<std::string>& channels) override;
     std::optional<std::string> ChooseReportFile(const std::string& folder,
                                                 const std::string& name) override;

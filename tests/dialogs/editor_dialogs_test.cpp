@@ -223,7 +223,9 @@ class EditorDialogsTest : public QObject {
         QTest::newRow("foreign and damaged")
             << QStringList{"eigen=Tala A2", "fremd=Tala L1", "leer"} << QStringList{"eigen"}
             << "2 Dateien anderer Uhrentypen oder beschädigt";
-        QTest::newRow("empty folder") << QStringList{} << QStringList{} << "";
+        QTest::newRow("empty folder")
+            << QStringList{} << QStringList{}
+            << QString::fromStdString(ShippedTexts().GetString("DATEI", "32"));
     }
     void loadListOfCompatibleFiles() {
         QFETCH(QStringList, files);
@@ -264,7 +266,8 @@ class EditorDialogsTest : public QObject {
         shown.sort();
         QCOMPARE(shown, listed);
         QCOMPARE(okEnabledFirst, false);
-        QCOMPARE(shownNote, note);
+        // The note names the folder listed first.
+        QCOMPARE(shownNote, QStringLiteral("Projekte im Ordner ") + folder.path() + "/\n" + note);
     }
 
     // "Andere Datei…" opens a project file from anywhere: an example of the running clock type

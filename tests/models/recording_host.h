@@ -94,8 +94,9 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
         state.modellFamilie = clockFamilies.at(name);
         return true;
     }
-    std::optional<std::string> ChooseCsvFile(const std::string& folder) override {
-        calls.push_back("csv " + folder);
+    std::optional<std::string> ChooseCsvFile(const std::string& folder,
+                                             const std::string& name) override {
+        calls.push_back("csv " + folder + name);
         return csvFile;
     }
     std::optional<ChannelCopy> ChooseChannelCopy(

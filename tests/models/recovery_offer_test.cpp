@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "editor_fixture.h"
+#include "support/ended_process.h"
 
 namespace vorlan {
 namespace {
@@ -34,11 +35,7 @@ class RecoveryOfferTest : public ::testing::Test {
         test::WriteTextFolder(folder);
         texts.SetIniFolder(folder / "INI/");
         std::filesystem::create_directories(recovery);
-        const pid_t child = ::fork();
-        if (child == 0)
-            ::_exit(0);
-        crashed = *RunningProcess(child);
-        ::waitpid(child, nullptr, 0);
+        crashed = test::EndedProcess();
     }
 
     // A copy left by the crashed instance, written at `minute` past 10:00 local time.

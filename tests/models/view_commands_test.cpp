@@ -541,13 +541,15 @@ TEST_F(ViewCommandsTest, ACancelledKeyReadImportsNothing) {
 // export only to a chosen file; it changes nothing in the project.
 TEST_F(ViewCommandsTest, CsvExportWritesOnlyAChosenFile) {
     AddEntry(Weekly(0, {0}, test::kAllDays));
+    state.projektName = "Halle";
     const std::filesystem::path file = folder / "liste.csv";
     for (const bool chosen : {false, true}) {
         host.calls.clear();
         host.csvFile = chosen ? std::optional<std::string>(file) : std::nullopt;
         state.geaendert = false;
         commands->Execute(command::kCsvExport);
-        EXPECT_TRUE(host.Called("csv " + state.projektOrdner));
+        // The dialog proposes the project's name, as the PDF export does.
+        EXPECT_TRUE(host.Called("csv " + state.projektOrdner + "Halle.csv"));
         EXPECT_EQ(std::filesystem::exists(file), chosen);
         EXPECT_FALSE(state.geaendert);
     }

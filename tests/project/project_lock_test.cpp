@@ -7,20 +7,12 @@
 #include <filesystem>
 
 #include "../resources/temp_folder.h"
+#include "support/ended_process.h"
 
 namespace vorlan {
 namespace {
 
-// A process that has ended: a child that exits at once, waited for.
-ProcessIdentity EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    // Its start time, read while it is a zombie, is the one a lock of it would hold.
-    const std::optional<ProcessIdentity> identity = RunningProcess(child);
-    ::waitpid(child, nullptr, 0);
-    return identity.value_or(ProcessIdentity{child, 1});
-}
+using test::EndedProcess;
 
 class ProjectLockTest : public ::testing::Test {
   protected:
@@ -46,6 +38,16 @@ TEST(ProcessIdentityTest, RunsOnlyWhileTheSameProcessRuns) {
     // The number alone is not enough: a later process may get it.
     EXPECT_FALSE(IsRunning({self.pid, self.startTicks + 1}));
     EXPECT_FALSE(IsRunning(EndedProcess()));
+    // Killed but not yet reaped by its parent, it runs no more either.
+    pid_t zombie = 0;
+    const ProcessIdentity ended = EndedProcess(false, &zombie);
+    bool stopped = false;
+    for (int i = 0; i < 200 && !stopped; ++i) {
+        stopped = !IsRunning(ended);
+        ::usleep(5000);
+    }
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(::waitpid(zombie, nullptr, 0), zombie);  // it was not reaped before
     EXPECT_FALSE(IsRunning({0, 0}));
     EXPECT_EQ(DecodeProcess(EncodeProcess(self) + "\n"), self);
     for (const char* bad : {"", "12", "12 x", "-3 4", "12 4 5", "x 4"})

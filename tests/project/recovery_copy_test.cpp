@@ -10,6 +10,7 @@
 #include "../resources/temp_folder.h"
 #include "project/project_file.h"
 #include "project_file_samples.h"
+#include "support/ended_process.h"
 
 namespace vorlan {
 namespace {
@@ -125,11 +126,7 @@ TEST_F(RecoveryKeeperTest, OrphanedCopiesAreThoseOfEndedInstancesNewestFirst) {
         copy.projektName = name;
         folder.Write("recovery/" + name + ".recovery", EncodeRecoveryCopy(copy));
     };
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    const ProcessIdentity ended = *RunningProcess(child);
-    ::waitpid(child, nullptr, 0);
+    const ProcessIdentity ended = test::EndedProcess();
     write("alt", ended, 100);
     write("neu", ended, 300);
     write("mitte", {ended.pid, ended.startTicks + 1}, 200);

@@ -277,7 +277,12 @@ class ScriptedDialogs : public ShellDialogs {
         UserProfile profile;
         return folder && StoreProjectFolder(profile, *folder, projektOrdner);
     }
-    std::optional<std::string> ChooseCsvFile(const std::string&) override { return csvFile; }
+    std::vector<std::string> proposedCsvFiles;  // folder and name the dialog opened with
+    std::optional<std::string> ChooseCsvFile(const std::string& folder,
+                                             const std::string& name) override {
+        proposedCsvFiles.push_back(folder + name);
+        return csvFile;
+    }
     std::optional<ChannelCopy> ChooseChannelCopy(const std::vector<std::string>&) override {
         return channelCopy;
     }

@@ -9,6 +9,7 @@
 #include "datakey/adapter_reset.h"
 #include "project/recovery_copy.h"
 #include "resources/file_io.h"
+#include "support/ended_process.h"
 #include "datakey/i2c_memory.h"
 #include "resources/ini_file.h"
 #include "resources/window_placement.h"
@@ -177,12 +178,8 @@ void StartUpTest::aProjectFileGivenOpensWithItsClockType() {
 // A copy left by an instance that was killed comes back as the first thing, with its clock type.
 void StartUpTest::aRecoveryCopyIsOfferedBeforeTheClockChoice() {
     Program program("Mero 2");
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
     RecoveryCopy copy;
-    copy.process = *RunningProcess(child);
-    ::waitpid(child, nullptr, 0);
+    copy.process = EndedProcess();
     copy.writtenAt = 1'800'000'000;
     copy.uhrTypName = "Quin 4";
     copy.projektName = "Buero";
