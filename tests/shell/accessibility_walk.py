@@ -5,6 +5,8 @@
    accessibility_walk.py check ROLE      fail on any shown interactive control without a name
                                          in the program's shown windows, once one of them has
                                          the role ROLE ("frame" the main window, "dialog")
+   accessibility_walk.py press ITEM      press the menu item named ITEM as a reader does (its
+                                         action); fail unless the press returns at once
    accessibility_walk.py narrow          fail when the main window shows a horizontal scroll bar
    accessibility_walk.py once TABLE       fail unless the program has exactly one table named
                                          TABLE, shown or not (nothing stale of an earlier one)
@@ -184,8 +186,30 @@ def narrow(app):
     sys.exit("FAIL: no main window is shown")
 
 
+def press(app, name):
+    wanted = name.replace("&", "").rstrip(".").strip()
+    for window in children(app):
+        if window.getRoleName() != "frame":
+            continue
+        for node, _ in walk(window):
+            if node.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM) and \
+                    node.name.replace("&", "").rstrip(".").strip() == wanted:
+                started = time.time()
+                node.queryAction().doAction(0)
+                # A command that ran its modal dialog inside the press would hold it until the
+                # dialog closed.
+                if time.time() - started > 3:
+                    sys.exit("FAIL: pressing '%s' did not return at once" % name)
+                print("pressed '%s'" % wanted)
+                return
+    sys.exit("FAIL: no menu item '%s'" % name)
+
+
 def main():
     app = application()
+    if sys.argv[1] == "press":
+        press(app, sys.argv[2])
+        return
     if sys.argv[1] == "narrow":
         narrow(app)
         return
