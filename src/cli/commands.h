@@ -75,6 +75,8 @@ DateTime ReferenceDate(const ProjectOptions& options);
 void RegisterCalendarCommands(CLI::App& app, CliContext& context);
 void RegisterAstroCommands(CLI::App& app, CliContext& context);
 void RegisterProjectCommands(CLI::App& app, CliContext& context);
+// Adds copy-channel to the project commands; after RegisterProjectCommands.
+void RegisterCopyChannelCommand(CLI::App& app, CliContext& context);
 void RegisterKeyCommands(CLI::App& app, CliContext& context);
 void RegisterEvaluateCommands(CLI::App& app, CliContext& context);
 // Adds write and read to the key commands; after RegisterKeyCommands.

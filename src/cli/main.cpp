@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     RegisterCalendarCommands(app, context);
     RegisterAstroCommands(app, context);
     RegisterProjectCommands(app, context);
+    RegisterCopyChannelCommand(app, context);
     RegisterKeyCommands(app, context);
     RegisterEvaluateCommands(app, context);
     RegisterAdapterCommands(app, context);

@@ -14,23 +14,6 @@ namespace vorlan {
 
 namespace {
 
-// CUST of CONFIG.INI; a value that is no number offers both groups.
-int GroupCount(const CVermischtes& texts, const Configuration& config) {
-    const std::string value = texts.GetIniText(config.configIniPath, "MAIN", "CUST", true);
-    int count = ClockChoice::kGroups;
-    std::from_chars(value.data(), value.data() + value.size(), count);
-    return count;
-}
-
-ClockChoice MakeChoice(const Configuration& config, const CVermischtes& texts) {
-    const auto config_text = [&](const char* key) {
-        return texts.GetIniText(config.configIniPath, "MAIN", key, true);
-    };
-    return ClockChoice(
-        ReadClockCatalogue(ResolveInFolder(config.folders.programmOrdner, "CKG") + "/"),
-        GroupCount(texts, config), {config_text("MAN1"), config_text("MAN2")});
-}
-
 // The profile key of the clock type chosen last in a group.
 std::string ProfileKey(int group) {
     return std::string(profile_key::ClockTypePrefix) + std::to_string(group + 1);
@@ -44,7 +27,7 @@ ClockTypeDialog::ClockTypeDialog(ProjectState& state, const Configuration& confi
       m_ui(std::make_unique<Ui::ClockTypeDialog>()),
       m_state(state),
       m_texts(texts),
-      m_choice(MakeChoice(config, texts)) {
+      m_choice(ConfiguredClockChoice(config, texts)) {
     m_ui->setupUi(this);
     setWindowTitle(ToQString(config.appName));
     FillBackground(this, config.farben[ColourKey::DLGBG]);

@@ -47,6 +47,7 @@ class HolidayTable {
         m_ui.regionRows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         m_ui.regionRows->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         m_ui.regionRows->setShowGrid(false);
+        m_ui.regionRows->setAccessibleName(UiText(texts, "PUB", "0"));
         // As tall as the fourteen rows, so that switching does not make the dialog jump.
         m_ui.regionRows->setMinimumHeight(m_ui.defaultRows->sizeHint().height());
     }

@@ -175,12 +175,16 @@ void CClockEditor::ShowRow(int row) {
 }
 
 bool CClockEditor::CheckConflict(const m_felder& entry, int ownIndex) const {
+    return EntryFitsBeside(entry, m_entries, ownIndex);
+}
+
+bool EntryFitsBeside(const m_felder& entry, const std::vector<m_felder>& entries, int ownIndex) {
     if (entry.art == art::kWeekly && entry.modus == modus::kSwitch)
         return true;
-    for (std::size_t j = 0; j < m_entries.size(); ++j) {
+    for (std::size_t j = 0; j < entries.size(); ++j) {
         if (static_cast<int>(j) == ownIndex)
             continue;
-        const m_felder& other = m_entries[j];
+        const m_felder& other = entries[j];
         if (other.modus != entry.modus || (other.schaltzustand != 0) != (entry.schaltzustand != 0))
             continue;
         bool sharedChannel = false;

@@ -116,6 +116,9 @@ class CClockEditor {
     std::uint32_t RowMask(int row) const;
     bool InMask(int row, int column) const;
     CellView Cell(int row, int column) const;
+    // An entry in words and times as a table row shows it: the texts of the columns its row
+    // shows, and the headers of its checked weekday and option boxes, in column order.
+    std::string EntryText(const m_felder& entry) const;
     // The in-cell combo list of column 1 or 2 for that row (`Quin` adjusts column 2 per row).
     std::vector<std::string> ComboItems(int row, int column) const;
 
@@ -192,9 +195,13 @@ class CClockEditor {
     // ENTF is shown. Its places are given back and the rows rebuilt.
     bool DeleteEntry();
     // Copies the selected weekly entry again and again, each copy moved by the offset the user
-    // gives (wrapping past midnight) and, when the check box stays checked, with the opposite
-    // state; until Cancel, a refusal or the place limit.
-    void RepeatEntry();
+    // gives and, when the check box stays checked, with the opposite state; until Cancel, a
+    // refusal, the place limit, the end of the day (a copy at or past midnight: key 600 of
+    // AUTO) or a copy that would equal an entry of the table (key 601 of AUTO). `copied` is
+    // called after each copy, so that what shows the project follows while the user is asked.
+    void RepeatEntry(const std::function<void()>& copied);
+    // When no place is free: the place-limit warning (beep, key 20 of ALL) and true.
+    bool RefuseWhenFull();
     // Checks a read key image and adds its entries as new rows, channel 1 first; records that
     // are equal but for their channel come back as one entry with several channels. False when
     // the image is refused.
@@ -212,11 +219,25 @@ class CClockEditor {
     std::string CsvText() const;
     // Saves the project file with the name dialog and the overwrite question as needed. The
     // window title afterwards is DocumentTitle(state) (project/project_file_open.h).
-    bool SaveProject();
+    bool SaveProject(SaveTarget target = SaveTarget::Own);
     // Reads and checks a project file with this editor's family and clock type (an empty path
     // brings up the load dialog with the files the clock type may open); nothing changes yet.
     // Nothing when the user cancelled or the file was refused (the reason shown).
     std::optional<LoadedProject> ReadProject(const std::string& path);
+    // The file the last ReadProject refused for its clock type, with that type; nothing when it
+    // refused none. The refusal itself is not shown: the main view offers to switch.
+    struct RefusedFile {
+        std::string path;
+        std::string clockType;
+    };
+    const std::optional<RefusedFile>& LastRefusal() const { return m_refused; }
+    // With the check, entries that hold values the family cannot hold are named when a file is
+    // read, and dropped only when the user agrees (the program); without it they are read as
+    // they stand (the command line shows a file as it is).
+    void CheckEntriesOnOpen(bool check) { m_checkEntries = check; }
+    // The same for the project bytes of a recovery copy, whose project came from `path`.
+    std::optional<LoadedProject> ReadRecoveredProject(const std::string& bytes,
+                                                      const std::string& path);
     // Makes a read project this editor's: the project state takes the file's texts, names,
     // code, family and cycles, the entries become rows counted against the place limit, the
     // cycle items are rebuilt and `yearGrid` is filled.
@@ -246,6 +267,8 @@ class CClockEditor {
     bool HasPeriodChannel(const m_felder& entry) const;
     void Changed(int row);
     void UserEdited(int nameKey) const;
+    // What opening a project file needs of this editor: its clock type, family and astro date.
+    OpenSettings OpenSettingsOfEditor() const;
     // Gives a kind that needs dates the dates it lacks and tells the user which.
     void HintGivenDates(m_felder& entry);
 
@@ -275,11 +298,16 @@ class CClockEditor {
     DateTime m_astroReferenceDate;
     std::function<bool()> m_locationCheck;
     const ProjectChanges* m_changes = nullptr;
+    std::optional<RefusedFile> m_refused;
+    bool m_checkEntries = false;
 };
 
 // The editor of `familie`, or nullptr when the family is not 1..4.
 std::unique_ptr<CClockEditor> MakeEditor(int familie, ProjectState& state,
                                          const CVermischtes& texts, EditorPort& port,
                                          const DateTime& astroReferenceDate);
+
+// The rule of CheckConflict over any list of entries.
+bool EntryFitsBeside(const m_felder& entry, const std::vector<m_felder>& entries, int ownIndex);
 
 }  // namespace vorlan

@@ -42,6 +42,10 @@ inline constexpr int kTableOnly = 32824;
 inline constexpr int kDailyAstro = 32830;
 inline constexpr int kPrint = 32840;
 inline constexpr int kPdfExport = 32841;
+inline constexpr int kCopyChannel = 32890;
+inline constexpr int kCompareKey = 32860;
+// The comparison window's "Programm vom Datenschlüssel übernehmen"; no menu item of its own.
+inline constexpr int kTakeKeyProgram = 32861;
 inline constexpr int kTakeOverHolidays = 32900;
 inline constexpr int kUndo = 57643;
 inline constexpr int kRedo = 57644;
@@ -65,6 +69,7 @@ enum class CommandEnabling {
     CycleClock,   // only when the clock type has cycles (bit 4 of `uhrTypCode`)
     UndoStep,     // only when the undo history has a step to go back
     RedoStep,     // only when the undo history has a step to go forward
+    TwoChannels,  // only when the clock has at least two channels
     Never,
 };
 

@@ -19,11 +19,15 @@ class EditorSink : public ImportedEntrySink {
     CClockEditor& m_editor;
 };
 
-DateTime MoveTime(const DateTime& time, int hours, int minutes) {
+// The time `hours` and `minutes` after `time` on the same day; nothing when it would lie at or
+// after midnight: the day is full.
+std::optional<DateTime> MoveTime(const DateTime& time, int hours, int minutes) {
     constexpr int kMinutesPerDay = 24 * 60;
     const int start = std::max(time.Hour(), 0) * 60 + std::max(time.Minute(), 0);
     const int offset = std::clamp(hours, 0, 24) * 60 + std::clamp(minutes, 0, 60);
-    const int moved = (start + offset) % kMinutesPerDay;
+    const int moved = start + offset;
+    if (moved >= kMinutesPerDay)
+        return std::nullopt;
     return DateTime::TimeOnDayZero(moved / 60, moved % 60, std::max(time.Second(), 0));
 }
 
@@ -49,12 +53,17 @@ bool CClockEditor::DeleteEntry() {
     return true;
 }
 
-void CClockEditor::RepeatEntry() {
-    if (m_state.belegtePlaetze >= m_state.maxPlaetze) {
-        m_port.Beep();
-        m_port.ShowMessage(m_texts.GetString("ALL", "20"), MessageIcon::Warning);
+bool CClockEditor::RefuseWhenFull() {
+    if (m_state.belegtePlaetze < m_state.maxPlaetze)
+        return false;
+    m_port.Beep();
+    m_port.ShowMessage(m_texts.GetString("ALL", "20"), MessageIcon::Warning);
+    return true;
+}
+
+void CClockEditor::RepeatEntry(const std::function<void()>& copied) {
+    if (RefuseWhenFull())
         return;
-    }
     // The box starts ticked for switching entries, whose copies alternate ON and OFF, and
     // unticked for impulses, whose OFF copies would never fire.
     std::optional<bool> invert;
@@ -90,11 +99,23 @@ void CClockEditor::RepeatEntry() {
         invert = offset->checked;
         if (*invert)
             copy.schaltzustand = copy.schaltzustand == 1 ? 0 : 1;
-        copy.uhrzeit = MoveTime(copy.uhrzeit, offset->hours, offset->minutes);
+        const std::optional<DateTime> moved =
+            MoveTime(copy.uhrzeit, offset->hours, offset->minutes);
+        if (!moved) {
+            m_port.ShowMessage(m_texts.GetString("AUTO", "600"), MessageIcon::Information);
+            return;
+        }
+        copy.uhrzeit = *moved;
+        if (std::find(m_entries.begin(), m_entries.end(), copy) != m_entries.end()) {
+            m_port.ShowMessage(m_texts.GetString("AUTO", "601"), MessageIcon::Information);
+            return;
+        }
         if (!AddEntryRow(copy))
             return;
         m_selection = RowCount() - 1;
         m_port.RowsAdded();
+        if (copied)
+            copied();
     }
 }
 

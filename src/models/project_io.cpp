@@ -1,4 +1,5 @@
 #include "models/clock_editor.h"
+#include "models/entry_damage.h"
 #include "project/project_file_open.h"
 #include "project/project_file_save.h"
 #include "resources/cp1252.h"
@@ -22,8 +23,8 @@ std::string ToCp1252Lossy(const std::string& utf8) {
 
 }  // namespace
 
-bool CClockEditor::SaveProject() {
-    return SaveProjectFile(m_state, m_entries, m_texts, m_port);
+bool CClockEditor::SaveProject(SaveTarget target) {
+    return SaveProjectFile(m_state, m_entries, m_texts, m_port, target);
 }
 
 std::optional<LoadedProject> CClockEditor::ReadProject(const std::string& path) {
@@ -46,9 +47,31 @@ std::optional<LoadedProject> CClockEditor::ReadProject(const std::string& path) 
             return std::nullopt;
         file = chosen->path;
     }
-    const OpenSettings settings{m_state.uhrTypName, m_family.familie, m_state.kanalAnzahl,
-                                clockTypeMap,       m_state.location, m_astroReferenceDate};
-    return OpenProjectFile(file, settings, m_texts, m_port);
+    m_refused.reset();
+    std::string refusedClockType;
+    OpenSettings settings = OpenSettingsOfEditor();
+    settings.refusedClockType = &refusedClockType;
+    std::optional<LoadedProject> loaded = OpenProjectFile(file, settings, m_texts, m_port);
+    if (!refusedClockType.empty())
+        m_refused = RefusedFile{file, refusedClockType};
+    return loaded;
+}
+
+std::optional<LoadedProject> CClockEditor::ReadRecoveredProject(const std::string& bytes,
+                                                                const std::string& path) {
+    return DecodeLoadedProject(bytes, path, OpenSettingsOfEditor(), m_texts, m_port);
+}
+
+OpenSettings CClockEditor::OpenSettingsOfEditor() const {
+    OpenSettings settings{m_state.uhrTypName, m_family.familie,  m_state.kanalAnzahl,
+                          m_texts.FilePath("CLOCKTYPEMAP.INI"), m_state.location,
+                          m_astroReferenceDate};
+    if (m_checkEntries) {
+        settings.entryDamage = [this](const m_felder& entry) {
+            return static_cast<int>(DamageOf(entry, m_family));
+        };
+    }
+    return settings;
 }
 
 void CClockEditor::TakeProject(const LoadedProject& loaded, YearGrid& yearGrid) {
@@ -61,6 +84,11 @@ void CClockEditor::TakeProject(const LoadedProject& loaded, YearGrid& yearGrid) 
 
 bool CClockEditor::OpenProject(YearGrid& yearGrid, const std::string& path) {
     const std::optional<LoadedProject> loaded = ReadProject(path);
+    if (!loaded && m_refused) {
+        m_port.ShowMessage(ClockTypeRefusal(m_texts, m_refused->path, m_refused->clockType,
+                                            m_state.uhrTypName),
+                           MessageIcon::Warning);
+    }
     if (!loaded)
         return false;
     TakeProject(*loaded, yearGrid);

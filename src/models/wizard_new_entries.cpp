@@ -11,9 +11,13 @@ m_felder FreshEntry() {
 }
 
 int NewEntries(CClockEditor& editor, WizardPort& port) {
+    int result = 0;
     for (;;) {
+        // On a full clock the wizard would end in the place-limit warning after all its pages.
+        if (editor.RefuseWhenFull())
+            return result;
         m_felder entry = FreshEntry();
-        const int result = CEntryWizard(editor, port).RunWizard(entry);
+        result = CEntryWizard(editor, port).RunWizard(entry);
         if (result < 1)
             return result;
         editor.AddEntryRow(entry);

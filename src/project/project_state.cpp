@@ -34,6 +34,7 @@ void ProjectState::CloseProject() {
     for (auto& sources : Quellraster)
         std::vector<std::uint16_t>().swap(sources);
     projektPfad.clear();
+    dateiStand.reset();
 }
 
 bool ProjectState::TestClockTypeBit(int bit) const {

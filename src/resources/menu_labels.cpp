@@ -53,8 +53,8 @@ constexpr std::array<MenuLabel, 51> kMenuLabels = {{
     {44, T::Item, 32840},  // Drucken
     {45, T::Item, 32841},  // Als PDF exportieren
     {46, T::Item, 0},      // not used yet
-    {47, T::Item, 0},      // not used yet
-    {48, T::Item, 0},      // not used yet
+    {47, T::Item, 32860},  // Mit Projekt vergleichen
+    {48, T::Item, 32890},  // Kanal kopieren
     {49, T::Item, 0},      // not used yet
     {50, T::Item, 0},      // not used yet
     {51, T::Item, 59392},  // Symbolleiste

@@ -18,6 +18,7 @@
 #include "resources/menu_labels.h"
 #include "resources/window_placement.h"
 #include "shell/command_keys.h"
+#include "shell/comparison_output.h"
 #include "shell/main_window_placement.h"
 #include "shell/report_output.h"
 #include "shell/status_bar.h"
@@ -93,6 +94,9 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
     m_view = new CVorlanView(state, texts, dialogs, std::move(files), this);
     setCentralWidget(m_view);
     m_view->applyWindowPlacement = [this] { return ApplyWindowPlacement(); };
+    m_view->outputComparison = [this](bool pdf) {
+        OutputKeyComparison(*m_view, m_state, m_texts, m_dialogs, pdf);
+    };
     connect(m_view, &CVorlanView::documentTitleChanged, this, &CMainFrame::SetDocumentTitle);
     connect(m_view, &CVorlanView::relabelRequested, this, &CMainFrame::RelabelMenu);
     connect(m_view, &CVorlanView::commandStatesChanged, this, &CMainFrame::UpdateCommandStates);
@@ -272,10 +276,12 @@ bool CMainFrame::ApplyWindowPlacement() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     SaveWindowPlacement();
-    if (m_view->Commands().MayCloseProject())
+    if (m_view->Commands().MayCloseProject()) {
+        m_view->Commands().EndSession();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void CMainFrame::NewProject() {

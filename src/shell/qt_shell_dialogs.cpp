@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "dialogs/about_dialog.h"
+#include "dialogs/channel_copy_dialog.h"
 #include "dialogs/channel_names_dialog.h"
 #include "dialogs/clock_type_dialog.h"
 #include "dialogs/cycle_dialog.h"
@@ -20,7 +21,9 @@
 #include "dialogs/location_dialog.h"
 #include "dialogs/project_description_dialog.h"
 #include "dialogs/project_folder_choice.h"
+#include "dialogs/recovery_box.h"
 #include "dialogs/splash_dialog.h"
+#include "project/clock_choice.h"
 #include "resources/language_switch.h"
 #include "shell/active_language.h"
 #include "views/report_painter.h"
@@ -50,6 +53,15 @@ void QtShellDialogs::SetParentWindow(QWidget* parent) {
     m_transfer.setParentWidget(parent);
 }
 
+std::string QtShellDialogs::ClockTypeForFile(const std::string& fileType) {
+    return ConfiguredClockChoice(m_config, m_texts)
+        .ClockTypeFor(fileType, m_texts.FilePath("CLOCKTYPEMAP.INI"));
+}
+
+bool QtShellDialogs::SetClockType(ProjectState& state, const std::string& name) {
+    return ConfiguredClockChoice(m_config, m_texts).ApplyNamed(name, state);
+}
+
 bool QtShellDialogs::ChooseClockType(ProjectState& state) {
     return vorlan::ChooseClockType(state, m_config, m_texts, m_parent);
 }
@@ -63,6 +75,13 @@ std::optional<bool> QtShellDialogs::EditCycles(CZyklus& zyklen) {
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Changed();
+}
+
+std::optional<ChannelCopy> QtShellDialogs::ChooseChannelCopy(
+    const std::vector<std::string>& channels) {
+    ChannelCopyDialog dialog(m_texts, channels, m_parent);
+    dialog.exec();
+    return dialog.Choice();
 }
 
 bool QtShellDialogs::EditLocation(ProjectState& state, const std::string& reason) {
@@ -157,6 +176,10 @@ void QtShellDialogs::PrintDocument(const std::string& title,
 
 void QtShellDialogs::ShowAbout() {
     vorlan::ShowAbout(m_config, m_texts, m_parent);
+}
+
+RecoveryAnswer QtShellDialogs::AskRecovery(const std::string& text) {
+    return AskRecoveryBox(m_parent, text, m_texts);
 }
 
 bool QtShellDialogs::OpenDocument(const std::string& path) {

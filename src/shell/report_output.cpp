@@ -17,47 +17,62 @@ namespace vorlan {
 
 namespace {
 
-std::optional<ReportContents> CurrentReport(CVorlanView& view, const ProjectState& state,
-                                            const CVermischtes& texts) {
-    if (view.Editor() == nullptr)
+std::optional<ReportContents> CurrentReport(CVorlanView& view, const CVermischtes& texts) {
+    const std::optional<ReportOccasion> occasion = CurrentReportOccasion(view, texts);
+    if (!occasion)
         return std::nullopt;
-    view.OnCommand(command::kRecalculate);
-    const ReportOccasion occasion{
-        Today(), StoredCityName(LoadKoordinaten(texts.FilePath("KOORDINATEN.TXT")), UserProfile()),
-        view.Selection().week};
-    return MakeReportContents(*view.Editor(), occasion);
+    return MakeReportContents(*view.Editor(), *occasion);
 }
 
 }  // namespace
 
-void PrintReport(CVorlanView& view, ProjectState& state, const CVermischtes& texts,
-                 ShellDialogs& dialogs) {
-    const std::optional<ReportContents> report = CurrentReport(view, state, texts);
-    if (!report)
-        return;
+std::optional<ReportOccasion> CurrentReportOccasion(CVorlanView& view, const CVermischtes& texts) {
+    if (view.Editor() == nullptr)
+        return std::nullopt;
+    view.OnCommand(command::kRecalculate);
+    return ReportOccasion{
+        Today(), StoredCityName(LoadKoordinaten(texts.FilePath("KOORDINATEN.TXT")), UserProfile()),
+        view.Selection().week};
+}
+
+void PrintContents(const ReportContents& report, const ProjectState& state,
+                   const CVermischtes& texts, ShellDialogs& dialogs) {
     const std::string title =
-        report->projectName.empty() ? texts.GetString("REP", "1") : report->projectName;
+        report.projectName.empty() ? texts.GetString("REP", "1") : report.projectName;
     dialogs.PrintDocument(title, [&](QPagedPaintDevice& printer) {
-        ReportPainter(*report, texts, state.farben).Print(printer);
+        ReportPainter(report, texts, state.farben).Print(printer);
     });
 }
 
-void ExportReportPdf(CVorlanView& view, ProjectState& state, const CVermischtes& texts,
-                     ShellDialogs& dialogs) {
-    const std::optional<ReportContents> report = CurrentReport(view, state, texts);
-    if (!report)
-        return;
-    const std::optional<std::string> path = dialogs.ChooseReportFile(
-        state.projektOrdner, ReportFileName(state.projektName, texts.GetString("REP", "1")));
+void ExportContentsPdf(CVorlanView& view, const ReportContents& report, const ProjectState& state,
+                       const std::string& proposedName, const CVermischtes& texts,
+                       ShellDialogs& dialogs) {
+    const std::optional<std::string> path =
+        dialogs.ChooseReportFile(state.projektOrdner, proposedName);
     if (!path)
         return;
     std::string error;
-    if (WriteReportPdf(*report, texts, state.farben, *path, &error) == 0) {
+    if (WriteReportPdf(report, texts, state.farben, *path, &error) == 0) {
         dialogs.User().ShowMessage(texts.GetString("REP", "7") + "\n" + *path + "\n" + error,
                                    MessageIcon::Warning);
         return;
     }
     view.ShowPassingNote(WrittenNote(texts, WrittenFile::Pdf, *path));
+}
+
+void PrintReport(CVorlanView& view, ProjectState& state, const CVermischtes& texts,
+                 ShellDialogs& dialogs) {
+    if (const std::optional<ReportContents> report = CurrentReport(view, texts))
+        PrintContents(*report, state, texts, dialogs);
+}
+
+void ExportReportPdf(CVorlanView& view, ProjectState& state, const CVermischtes& texts,
+                     ShellDialogs& dialogs) {
+    if (const std::optional<ReportContents> report = CurrentReport(view, texts)) {
+        ExportContentsPdf(view, *report, state,
+                          ReportFileName(state.projektName, texts.GetString("REP", "1")), texts,
+                          dialogs);
+    }
 }
 
 }  // namespace vorlan

@@ -155,6 +155,55 @@ TEST_F(ProjectCommandsTest, EntriesBeyondThePlacesAreDroppedWithAWarning) {
     EXPECT_EQ(refused.status, 1);
 }
 
+// copy-channel saves the copy as a new file and leaves the original alone; a copy the clock's
+// rules refuse writes nothing and exits with the program's message.
+TEST_F(ProjectCommandsTest, CopyChannelWritesTheCopyAsANewFile) {
+    const std::string file = "'" + folder / "two.cld" + "'";
+    const std::string out = folder / "copy.cld";
+    const json entries = json::array(
+        {Entry(0, 0, json::object()),
+         Entry(0, 1, {{"impulsDauer", "00:30"}, {"kanal", {0, 1, 0, 0}}}),
+         Entry(1, 0, {{"datumVon", "2011-03-01"}, {"datumBis", "2011-03-05"}}),
+         Entry(1, 0,
+               {{"datumVon", "2011-07-01"}, {"datumBis", "2011-07-05"}, {"kanal", {0, 1, 0, 0}}})});
+    ASSERT_EQ(
+        Run("project create " + file + " --clock 'Tala L2'", json{{"entries", entries}}.dump())
+            .status,
+        0);
+    const auto channels = [&](const std::string& path) {
+        std::vector<json> kanal;
+        const json shown = Show("'" + path + "'");
+        for (const json& entry : shown["entries"])
+            kanal.push_back(entry["kanal"]);
+        return kanal;
+    };
+    const std::vector<json> before = channels(folder / "two.cld");
+
+    const Result swapped =
+        Run("project copy-channel " + file + " --from 1 --to 2 --swap -o '" + out + "'");
+    ASSERT_EQ(swapped.status, 0) << swapped.err;
+    EXPECT_EQ(json::parse(swapped.out)["entries"], 4);
+    EXPECT_EQ(channels(out),
+              (std::vector<json>{{0, 1, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {1, 0, 0, 0}}));
+    EXPECT_EQ(channels(folder / "two.cld"), before);
+
+    // Copying channel 1 onto 2 would give channel 2 a second period.
+    std::filesystem::remove(out);
+    const Result refused =
+        Run("project copy-channel " + file + " --from 1 --to 2 -o '" + out + "'");
+    EXPECT_EQ(refused.status, 1);
+    const CVermischtes texts(std::string(VORLAN_DATA_DIR) + "/INI");
+    EXPECT_EQ(refused.err, "vorlan-cli: " + texts.GetString("NEU", "15") + "\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    for (const char* wrong : {"--from 1 --to 1", "--from 0 --to 2", "--from 1 --to 3"}) {
+        const Result usage =
+            Run("project copy-channel " + file + " " + wrong + " -o '" + out + "'");
+        EXPECT_EQ(usage.status, 2) << wrong;
+        EXPECT_EQ(usage.err.rfind("vorlan-cli: ", 0), 0u) << wrong << ": " << usage.err;
+    }
+}
+
 TEST_F(ProjectCommandsTest, RefusalsAndWrongUsage) {
     const CVermischtes texts(std::string(VORLAN_DATA_DIR) + "/INI");
     const std::string missing = folder / "missing.cld";

@@ -318,15 +318,22 @@ class EditorDialogsTest : public QObject {
             });
             Child<QPushButton>(load, "otherButton")->click();
         });
-        const std::optional<LoadedProject> loaded = editor->ReadProject("");
+        YearGrid grid;
+        const bool opened = editor->OpenProject(grid, "");
         QCOMPARE(startFolder, folder.path());
         QVERIFY(examplesAtHand);
         QVERIFY(nameTaken);
-        QCOMPARE(loaded.has_value(), opens);
-        if (opens)
-            QVERIFY(!loaded->content.entries.empty());
-        else
-            QCOMPARE(message, QString::fromStdString(ShippedTexts().GetString("SLD", "10")));
+        QCOMPARE(opened, opens);
+        if (opens) {
+            QVERIFY(!editor->Entries().empty());
+        } else {
+            // The reason names the file and both clock types.
+            QVERIFY(message.startsWith(
+                QString::fromStdString(ShippedTexts().GetString("SLD", "10"))));
+            QVERIFY(message.contains(examples + "/" + example));
+            QVERIFY(message.contains(QStringLiteral("Quin 4")));
+            QVERIFY(message.contains(QStringLiteral("Mero 2")));
+        }
     }
 
     void loadDialogChoosesOnDoubleClick() {

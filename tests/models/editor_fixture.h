@@ -27,6 +27,8 @@ class ScriptedEditorPort : public EditorPort, public ScriptedUser {
     std::deque<std::optional<int>> offsets;
     std::deque<std::optional<RepeatOffset>> repeats;
     std::deque<std::optional<std::string>> names;
+    std::deque<std::optional<std::string>> savePaths;  // answers of the save file dialog
+    std::vector<SaveFileRequest> saveRequests;
     std::deque<std::optional<std::string>> fileChoices;  // by item name
     std::deque<SaveAnswer> saveAnswers;
 
@@ -61,6 +63,10 @@ class ScriptedEditorPort : public EditorPort, public ScriptedUser {
         ++nameDialogs;
         return Next(names, "project name").value_or(std::nullopt);
     }
+    std::optional<std::string> AskSaveFile(const SaveFileRequest& request) override {
+        saveRequests.push_back(request);
+        return Next(savePaths, "save file").value_or(std::nullopt);
+    }
     std::optional<ProjectFileItem> ChooseProjectFile(const ProjectFileChoice& choice) override {
         fileLists.push_back(choice.files);
         const std::optional<std::string> name =
@@ -76,7 +82,7 @@ class ScriptedEditorPort : public EditorPort, public ScriptedUser {
     template <typename T>
     static std::optional<T> Next(std::deque<T>& script, const std::string& what) {
         if (script.empty()) {
-            ADD_FAILURE() << "unscripted " << what;
+            FailFromHelper("unscripted " + what);
             return std::nullopt;
         }
         T answer = script.front();
@@ -110,15 +116,22 @@ inline void WriteTextFolder(const TempFolder& folder) {
           "20=Uhr voll\n"
           "[ENTF]\n1=Nichts markiert\n2=Wirklich loeschen?\n"
           "[AUTO]\n1=Versatz\n4=Stunden\n5=Minuten\n6=Nur Wochenprogramm\n7=Keine Nacht\n"
-          "8=Kein Astro\n"
-          "[NEU]\n12=Versatz in Minuten\n28=Erster Tag\n29=Letzter Tag\n33=Datum gegeben\n"
+          "8=Kein Astro\n600=Tag voll\n601=Gibt es schon\n"
+          "[KANALKOPIE]\n7=Zwei Kanaele waehlen\n8=Nichts von %1 nach %2\n"
+          "[NEU]\n12=Versatz in Minuten\n14=K1 hat Zeitraum\n15=K2 hat Zeitraum\n"
+          "16=K3 hat Zeitraum\n17=K4 hat Zeitraum\n28=Erster Tag\n29=Letzter Tag\n"
+          "33=Datum gegeben\n"
           "34=Ende vor Anfang\n35=Kein Tag\n"
           "[AST]\n8=Astroversatz\n"
-          "[JAHR]\n7=Wochenprogramm\n8=Ferienzeit\n"
+          "[JAHR]\n1=Kanal 1\n2=Kanal 2\n3=Kanal 3\n4=Kanal 4\n7=Wochenprogramm\n8=Ferienzeit\n"
           "[SLD]\n1=Projektname\n2=Name:\n3=Die Datei\n4=existiert. Ersetzen?\n5=Laden\n"
           "6=Nicht gefunden:\n7=Datei defekt\n8=wurde geaendert.\n9=Speichern?\n"
           "10=Falscher Uhrentyp\n11=Unbenannt\n12=Nichts gespeichert:\n13=Kein Dateiname\n"
-          "[PROMPTS]\n7=Astrozeiten neu berechnet\n12=Astrozeiten gelten am Bezugsdatum\n"
+          "[DATEI]\n3=%1 ist schon offen (%2). Trotzdem?\n4=Kopie von %1 am %2\n"
+          "8=%1 hat den Uhrentyp %2\n9=Keine Kopie in %1: %2\n12=%1 beschaedigt:\n"
+          "13=Ohne sie oeffnen?\n14=Eintrag %1: %2\n17=Uhrzeit ungueltig\n"
+          "[PROMPTS]\n7=Astrozeiten neu berechnet\n11=Gleiche Funktion\n12=Astrozeiten gelten am "
+          "Bezugsdatum\n"
           "13=Erst den Standort waehlen\n14=Astrozeiten ohne Standort\n");
     write("CONFIG.INI", "[MAIN]\nCAP=Vorlan\n");
     write("CLOCKTYPEMAP.INI", "[Uhr A]\n1=Uhr B\n");

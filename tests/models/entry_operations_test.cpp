@@ -61,23 +61,30 @@ TEST(DeleteEntryTest, FreesPeriodChannelsAndRebuildsTheRows) {
     EXPECT_EQ(editor.Entries()[0].art, art::kPeriod);
 }
 
-TEST(RepeatEntryTest, RepeatsUntilCancelWrappingPastMidnight) {
+TEST(RepeatEntryTest, RepeatsUntilCancel) {
     EditorBench bench(familie::kTalaList);
-    CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {0}, 23, 30, true)});
+    CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {0}, 20, 30, true)});
     editor.SetSelection(0);
     bench.port.repeats = {RepeatOffset{1, 0, true}, RepeatOffset{0, 45, true},
-                          RepeatOffset{24, 60, false}, std::nullopt};
-    editor.RepeatEntry();
+                          RepeatOffset{0, 60, false}, std::nullopt};
+    int copies = 0;
+    editor.RepeatEntry([&] {
+        ++copies;
+        // Whoever shows the project sees each copy, with its places, before the next question.
+        EXPECT_EQ(bench.state.belegtePlaetze, editor.RowCount());
+        EXPECT_EQ(bench.port.repeatRequests.size(), static_cast<std::size_t>(copies));
+    });
+    EXPECT_EQ(copies, 3);
     ASSERT_EQ(editor.RowCount(), 4);
-    EXPECT_EQ(editor.Cell(1, 4).text, "00:30");
+    EXPECT_EQ(editor.Cell(1, 4).text, "21:30");
     EXPECT_EQ(editor.Entries()[1].schaltzustand, 0);
-    EXPECT_EQ(editor.Cell(2, 4).text, "01:15");
+    EXPECT_EQ(editor.Cell(2, 4).text, "22:15");
     EXPECT_EQ(editor.Entries()[2].schaltzustand, 1);
-    // 24 hours and 60 minutes: one hour later, the state kept.
-    EXPECT_EQ(editor.Cell(3, 4).text, "02:15");
+    EXPECT_EQ(editor.Cell(3, 4).text, "23:15");
     EXPECT_EQ(editor.Entries()[3].schaltzustand, 1);
     EXPECT_EQ(editor.Selection(), 3);
     EXPECT_EQ(bench.state.belegtePlaetze, 4);
+    EXPECT_TRUE(bench.port.shown.empty());
 
     const auto& requests = bench.port.repeatRequests;
     ASSERT_EQ(requests.size(), 4u);
@@ -90,6 +97,59 @@ TEST(RepeatEntryTest, RepeatsUntilCancelWrappingPastMidnight) {
     EXPECT_EQ(requests[0].firstLabel, "Stunden");
     EXPECT_EQ(requests[0].secondLabel, "Minuten");
     EXPECT_EQ(requests[0].checkText, "Umkehren");
+}
+
+// Repeating stops when the day is full: no copy at or past midnight (12:00 + 3 hours four
+// times gives 15:00, 18:00 and 21:00, then the day is full). A copy equal to an entry of the
+// table (no offset, no change of state) is refused as well.
+TEST(RepeatEntryTest, StopsAtTheEndOfTheDayAndNeverCopiesAnEntryAgain) {
+    struct Case {
+        const char* name;
+        int hour, minute;
+        std::vector<std::optional<RepeatOffset>> offsets;
+        std::vector<std::string> times;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"every 3 hours from noon",
+         12,
+         0,
+         {RepeatOffset{3, 0, true}, RepeatOffset{3, 0, true}, RepeatOffset{3, 0, true},
+          RepeatOffset{3, 0, true}},
+         {"12:00", "15:00", "18:00", "21:00"},
+         "Tag voll"},
+        {"23:30 and an hour", 23, 30, {RepeatOffset{1, 0, true}}, {"23:30"}, "Tag voll"},
+        {"24 hours and 60 minutes", 0, 0, {RepeatOffset{24, 60, true}}, {"00:00"}, "Tag voll"},
+        {"up to 23:59",
+         23,
+         0,
+         {RepeatOffset{0, 59, true}, std::nullopt},
+         {"23:00", "23:59"},
+         nullptr},
+        {"no offset, same state", 8, 0, {RepeatOffset{0, 0, false}}, {"08:00"}, "Gibt es schon"},
+        {"no offset, back to the first state",
+         8,
+         0,
+         {RepeatOffset{0, 0, true}, RepeatOffset{0, 0, true}},
+         {"08:00", "08:00"},
+         "Gibt es schon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorBench bench(familie::kMero);
+        CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {0}, c.hour, c.minute)});
+        editor.SetSelection(0);
+        bench.port.repeats = {c.offsets.begin(), c.offsets.end()};
+        editor.RepeatEntry({});
+        std::vector<std::string> times;
+        for (int row = 0; row < editor.RowCount(); ++row)
+            times.push_back(editor.Cell(row, 4).text);
+        EXPECT_EQ(times, c.times);
+        EXPECT_EQ(bench.port.repeatRequests.size(), c.offsets.size());
+        EXPECT_EQ(bench.port.Messages(),
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(bench.state.belegtePlaetze, editor.RowCount());
+    }
 }
 
 // The invert box starts unticked for impulses (an OFF impulse never fires) and ticked for
@@ -108,7 +168,7 @@ TEST(RepeatEntryTest, ImpulsesStartWithoutInvertingAndEachCopyShowsAtOnce) {
         CClockEditor& editor = bench.With({Weekly(c.modus, {0}, {0}, 8, 0)});
         editor.SetSelection(0);
         bench.port.repeats = {RepeatOffset{1, 0, c.ticked}, RepeatOffset{1, 0, true}, std::nullopt};
-        editor.RepeatEntry();
+        editor.RepeatEntry({});
         ASSERT_EQ(bench.port.repeatRequests.size(), 3u);
         EXPECT_EQ(bench.port.repeatRequests[0].checked, c.ticked);
         EXPECT_TRUE(bench.port.repeatRequests[2].checked);  // the user's last choice
@@ -128,12 +188,12 @@ TEST(RepeatEntryTest, AstroSwitchingModeTextAndThePlaceLimit) {
     CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {0}, 8, 0)});
     editor.SetSelection(0);
     bench.port.repeats = {RepeatOffset{1, 0, false}, RepeatOffset{1, 0, false}};
-    editor.RepeatEntry();  // ends by itself when the clock is full
+    editor.RepeatEntry({});  // ends by itself when the clock is full
     EXPECT_EQ(editor.RowCount(), 3);
     EXPECT_EQ(bench.port.repeatRequests[0].captionMode, "Schaltzeit");
     EXPECT_TRUE(bench.port.shown.empty());
 
-    editor.RepeatEntry();
+    editor.RepeatEntry({});
     EXPECT_EQ(bench.port.beeps, 1);
     EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{"Uhr voll"});
 }
@@ -141,7 +201,7 @@ TEST(RepeatEntryTest, AstroSwitchingModeTextAndThePlaceLimit) {
 TEST(RepeatEntryTest, WithoutSelection) {
     EditorBench bench(familie::kQuin);
     CClockEditor& editor = bench.With({Weekly(modus::kSwitch, {0}, {0})});
-    editor.RepeatEntry();
+    editor.RepeatEntry({});
     ASSERT_EQ(bench.port.shown.size(), 1u);
     EXPECT_EQ(bench.port.shown[0].text, "Erst markieren");
     EXPECT_EQ(bench.port.shown[0].icon, MessageIcon::Information);

@@ -291,7 +291,7 @@ TEST(FamilyTest, RepeatRefusals) {
             CClockEditor& editor = bench.With({entry});
             editor.SetSelection(0);
             bench.port.repeats.push_back(std::nullopt);
-            editor.RepeatEntry();
+            editor.RepeatEntry({});
             const char* refusal = c.refusal[static_cast<std::size_t>(familie - 1)];
             if (refusal != nullptr) {
                 EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{refusal}) << familie;

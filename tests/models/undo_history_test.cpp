@@ -199,6 +199,16 @@ const ChangeCase kChangeCases[] = {
          t.port.repeats = {RepeatOffset{1, 0, false}, RepeatOffset{1, 0, false}, std::nullopt};
          t.commands->Execute(command::kRepeat);
      }},
+    {"copy channel", familie::kMero, undo_text::kCopyChannel,
+     [](UndoCommandsTest& t) {
+         t.host.channelCopy = ChannelCopy{0, 3, false};
+         t.commands->Execute(command::kCopyChannel);
+     }},
+    {"swap channels", familie::kMero, undo_text::kCopyChannel,
+     [](UndoCommandsTest& t) {
+         t.host.channelCopy = ChannelCopy{1, 0, true};
+         t.commands->Execute(command::kCopyChannel);
+     }},
     {"cycle settings", familie::kMero, undo_text::kCycles,
      [](UndoCommandsTest& t) {
          t.host.cycleEdit = [](CZyklus& zyklen) { zyklen.SetActive(1, !zyklen.IsActive(1)); };

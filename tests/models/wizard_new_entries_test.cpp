@@ -40,6 +40,24 @@ TEST(NewEntries, WayOutOfTheChannelPageAddsNothing) {
     EXPECT_FALSE(bench.state.geaendert);
 }
 
+// A full clock gets the place-limit warning instead of a wizard whose entry could not be added;
+// a clock that becomes full during the loop ends it with the same warning.
+TEST(NewEntries, AFullClockGetsThePlaceLimitWarning) {
+    WizardBench bench(familie::kTalaList, 4, 1);
+    bench.port.script = Joined({WeeklySwitch(0)});
+    bench.port.answers = {true};
+    EXPECT_EQ(NewEntries(*bench.editor, bench.port), 1);
+    EXPECT_EQ(bench.editor->Entries().size(), 1u);
+    EXPECT_EQ(bench.editorPort.beeps, 1);
+    EXPECT_EQ(bench.editorPort.Messages(), std::vector<std::string>{"Uhr voll"});
+
+    const std::size_t pages = bench.port.pages.size();
+    EXPECT_EQ(NewEntries(*bench.editor, bench.port), 0);
+    EXPECT_EQ(bench.port.pages.size(), pages);  // no page was shown
+    EXPECT_EQ(bench.editorPort.beeps, 2);
+    EXPECT_EQ(bench.editor->Entries().size(), 1u);
+}
+
 TEST(NewEntries, YesStartsAnEmptyRunAndKeepsTheEntriesBefore) {
     WizardBench bench(familie::kTalaList);
     bench.port.script = Joined({WeeklySwitch(0), WeeklySwitch(2)});

@@ -24,17 +24,17 @@
 namespace vorlan {
 namespace {
 
-using emulator::UsbAdapterSpec;
+using emulator::UsbAdapterConfig;
 using emulator::UsbTestbed;
 using ::testing::HasSubstr;
 
 const std::string kName = "Vorlan USB Adapter";
 
-UsbAdapterSpec Adapter(std::string name = kName) {
-    UsbAdapterSpec spec;
-    spec.adapter.description = std::move(name);
-    spec.adapter.chip = FtdiChip::FT232H;
-    return spec;
+UsbAdapterConfig Adapter(std::string name = kName) {
+    UsbAdapterConfig config;
+    config.adapter.description = std::move(name);
+    config.adapter.chip = FtdiChip::FT232H;
+    return config;
 }
 
 // Each step's text names the step's advice key, so that the findings show which advice came.
@@ -59,17 +59,17 @@ class AdapterCheckTest : public ::testing::Test {
 
 // The first step that fails names the fault, with its advice; the steps before it pass.
 TEST_F(AdapterCheckTest, NamesTheCauseOfEachFault) {
-    UsbAdapterSpec noKey = Adapter();
+    UsbAdapterConfig noKey = Adapter();
     noKey.adapter.keyPresent = false;
-    UsbAdapterSpec locked = Adapter();
+    UsbAdapterConfig locked = Adapter();
     locked.nodeAccessible = false;
-    UsbAdapterSpec bound = Adapter();
+    UsbAdapterConfig bound = Adapter();
     bound.kernelDriverBound = true;
-    UsbAdapterSpec secondKey = Adapter();
+    UsbAdapterConfig secondKey = Adapter();
     secondKey.adapter.keyChipSelect = 3;
     struct Case {
         const char* what;
-        std::vector<UsbAdapterSpec> adapters;
+        std::vector<UsbAdapterConfig> adapters;
         bool secondAdapter;
         // The first failing step, or nullptr when a key answers.
         const char* failed;
@@ -88,8 +88,10 @@ TEST_F(AdapterCheckTest, NamesTheCauseOfEachFault) {
         {"key of the other adapter kind", {secondKey}, false, "key", "U29 0xA0", "U30"},
     };
     for (const Case& c : cases) {
-        for (const UsbAdapterSpec& spec : c.adapters)
-            UsbTestbed::Instance().Plug(spec);
+        for (const UsbAdapterConfig& config : c.adapters)
+            UsbTestbed::Instance().Plug(config);
+        // A library of its own for each case, as each operation of the program has.
+        FtdiAdapterLibrary library(std::make_unique<LibftdiBus>());
         emulator::WithoutFileOverride asUser;
         const AdapterDiagnosis diagnosis =
             DiagnoseAdapter(library, port, texts, kName, c.secondAdapter);
@@ -117,7 +119,7 @@ TEST_F(AdapterCheckTest, NamesTheCauseOfEachFault) {
 
 // The devices step tells each adapter's bus place and chip kind.
 TEST_F(AdapterCheckTest, ListsTheAdaptersWithTheirBusPlaceAndChip) {
-    UsbAdapterSpec other = Adapter("Dual RS232-HS");
+    UsbAdapterConfig other = Adapter("Dual RS232-HS");
     other.adapter.chip = FtdiChip::FT2232D;
     UsbTestbed::Instance().Plug(other);
     UsbTestbed::Instance().Plug(Adapter());
@@ -130,7 +132,7 @@ TEST_F(AdapterCheckTest, ListsTheAdaptersWithTheirBusPlaceAndChip) {
 
 // The transfer dialog's message for an adapter it cannot find carries the same finding.
 TEST_F(AdapterCheckTest, TheAdapterMessageCarriesTheFinding) {
-    UsbAdapterSpec locked = Adapter();
+    UsbAdapterConfig locked = Adapter();
     locked.nodeAccessible = false;
     UsbTestbed::Instance().Plug(locked);
     emulator::WithoutFileOverride asUser;

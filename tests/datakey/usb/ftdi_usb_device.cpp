@@ -91,15 +91,20 @@ void SetField(UMockdevIoctlData* data, std::size_t offset, T value) {
 
 }  // namespace
 
-FtdiUsbDevice::FtdiUsbDevice(UsbAdapterSpec spec)
-    : m_spec(std::move(spec)),
-      m_chip(m_spec.adapter, m_clock),
+FtdiUsbDevice::FtdiUsbDevice(UsbAdapterConfig config)
+    : m_config(std::move(config)),
+      m_chip(m_config.adapter, m_clock),
       m_start(std::chrono::steady_clock::now()),
       m_lastInPacket(m_start),
-      m_driverBound(m_spec.kernelDriverBound) {}
+      m_driverBound(m_config.kernelDriverBound) {}
+
+void FtdiUsbDevice::SetOnUnplug(std::function<void()> onUnplug) {
+    std::lock_guard lock(m_mutex);
+    m_onUnplug = std::move(onUnplug);
+}
 
 std::uint16_t FtdiUsbDevice::ProductId() const {
-    switch (m_spec.adapter.chip) {
+    switch (m_config.adapter.chip) {
         case FtdiChip::FT2232D:
         case FtdiChip::FT2232H:
             return 0x6010;
@@ -114,11 +119,11 @@ std::uint16_t FtdiUsbDevice::ProductId() const {
 }
 
 const char* FtdiUsbDevice::Speed() const {
-    return HighSpeed(m_spec.adapter.chip) ? "480" : "12";
+    return HighSpeed(m_config.adapter.chip) ? "480" : "12";
 }
 
 std::vector<std::uint8_t> FtdiUsbDevice::Descriptors() const {
-    const FtdiChip chip = m_spec.adapter.chip;
+    const FtdiChip chip = m_config.adapter.chip;
     const std::uint16_t packet = HighSpeed(chip) ? 512 : 64;
     std::vector<std::uint8_t> bytes = {18, 1};
     PutWord(bytes, 0x0200);
@@ -228,7 +233,7 @@ bool FtdiUsbDevice::Answer(UMockdevIoctlClient* client) {
                 }
                 m_driverBound = false;
             } else if (code == static_cast<int>(USBDEVFS_CONNECT)) {
-                m_driverBound = m_spec.kernelDriverBound;
+                m_driverBound = m_config.kernelDriverBound;
             } else {
                 umockdev_ioctl_client_complete(client, -1, ENOTTY);
                 return true;
@@ -260,11 +265,11 @@ bool FtdiUsbDevice::Answer(UMockdevIoctlClient* client) {
 
 void FtdiUsbDevice::CountTransfer() {
     ++m_bulkTransfers;
-    if (m_spec.unplugAfterTransfers && m_bulkTransfers > *m_spec.unplugAfterTransfers &&
+    if (m_config.unplugAfterTransfers && m_bulkTransfers > *m_config.unplugAfterTransfers &&
         !m_unplugged) {
         m_unplugged = true;
-        if (onUnplug)
-            onUnplug();
+        if (m_onUnplug)
+            m_onUnplug();
     }
 }
 
@@ -312,7 +317,7 @@ void FtdiUsbDevice::Complete(Urb& urb, int status, int actualLength) {
 
 bool FtdiUsbDevice::FillBulkIn(Urb& urb) {
     const int room = Field<int>(urb.urb, offsetof(usbdevfs_urb, buffer_length));
-    const int packet = HighSpeed(m_spec.adapter.chip) ? 512 : 64;
+    const int packet = HighSpeed(m_config.adapter.chip) ? 512 : 64;
     std::uint8_t* out = urb.buffer ? urb.buffer->data : nullptr;
     int filled = 0;
     // Whole packets while there is data and room; a short packet ends the transfer.
@@ -371,9 +376,9 @@ int FtdiUsbDevice::StringDescriptor(std::uint8_t index, std::uint8_t* out, int r
     if (index == 0) {
         PutWord(bytes, 0x0409);
     } else {
-        const std::string& text = index == 1   ? m_spec.manufacturer
-                                  : index == 2 ? m_spec.adapter.description
-                                               : m_spec.serial;
+        const std::string& text = index == 1   ? m_config.manufacturer
+                                  : index == 2 ? m_config.adapter.description
+                                               : m_config.serial;
         for (const char c : text)
             PutWord(bytes, static_cast<std::uint8_t>(c));
     }
@@ -397,7 +402,7 @@ int FtdiUsbDevice::Control(std::uint8_t* buffer, int length) {
             if (request != kGetDescriptor)
                 return -EPIPE;
             if ((value >> 8) == kStringDescriptor) {
-                if (!m_spec.stringsReadable)
+                if (!m_config.stringsReadable)
                     return -EPIPE;
                 return StringDescriptor(static_cast<std::uint8_t>(value & 0xFF), out, wanted);
             } else {

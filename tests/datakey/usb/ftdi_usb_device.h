@@ -19,7 +19,7 @@ namespace vorlan::emulator {
 
 // An FTDI adapter as the USB device file /dev/bus/usb/BBB/DDD shows it to libusb: what is
 // plugged in and how it fails.
-struct UsbAdapterSpec {
+struct UsbAdapterConfig {
     EmulatedAdapter adapter;
     std::string manufacturer = "FTDI";
     std::string serial = "VL0001";
@@ -52,9 +52,9 @@ struct UsbCounts {
 // under the same lock.
 class FtdiUsbDevice {
   public:
-    explicit FtdiUsbDevice(UsbAdapterSpec spec);
+    explicit FtdiUsbDevice(UsbAdapterConfig config);
 
-    const UsbAdapterSpec& Spec() const { return m_spec; }
+    const UsbAdapterConfig& Config() const { return m_config; }
     // The sysfs attributes: the device and configuration descriptors, ids, speed.
     std::vector<std::uint8_t> Descriptors() const;
     std::uint16_t ProductId() const;
@@ -67,8 +67,8 @@ class FtdiUsbDevice {
     void Inspect(const std::function<void(MpsseChip&)>& look);
     UsbCounts Counts();
     bool Unplugged();
-    // Called (on the worker thread) when the device unplugs itself.
-    std::function<void()> onUnplug;
+    // What to do (on the worker thread) when the device unplugs itself.
+    void SetOnUnplug(std::function<void()> onUnplug);
 
   private:
     struct Urb {
@@ -91,7 +91,7 @@ class FtdiUsbDevice {
     void CountTransfer();
     void Pace();
 
-    const UsbAdapterSpec m_spec;
+    const UsbAdapterConfig m_config;
     std::mutex m_mutex;
     VirtualClock m_clock;
     MpsseChip m_chip;
@@ -101,6 +101,7 @@ class FtdiUsbDevice {
     bool m_driverBound;
     bool m_unplugged = false;
     int m_bulkTransfers = 0;
+    std::function<void()> m_onUnplug;
     UsbCounts m_counts;
     std::deque<Urb> m_urbs;
 };

@@ -21,17 +21,17 @@ namespace {
 
 using emulator::FtdiUsbDevice;
 using emulator::MpsseChip;
-using emulator::UsbAdapterSpec;
+using emulator::UsbAdapterConfig;
 using emulator::UsbTestbed;
 using namespace std::chrono_literals;
 
 const std::string kName = "Vorlan USB Adapter";
 
-UsbAdapterSpec Adapter(FtdiChip chip = FtdiChip::FT232H, std::string name = kName) {
-    UsbAdapterSpec spec;
-    spec.adapter.description = std::move(name);
-    spec.adapter.chip = chip;
-    return spec;
+UsbAdapterConfig Adapter(FtdiChip chip = FtdiChip::FT232H, std::string name = kName) {
+    UsbAdapterConfig config;
+    config.adapter.description = std::move(name);
+    config.adapter.chip = chip;
+    return config;
 }
 
 std::vector<std::string> Faults(FtdiUsbDevice& device) {
@@ -47,16 +47,19 @@ class LibftdiUsbTest : public ::testing::Test {
     }
     void TearDown() override { UsbTestbed::Instance().Clear(); }
 
-    FtdiUsbDevice& Plug(UsbAdapterSpec spec) { return UsbTestbed::Instance().Plug(std::move(spec)); }
+    FtdiUsbDevice& Plug(UsbAdapterConfig config) { return UsbTestbed::Instance().Plug(std::move(config)); }
+    // A library of its own for each case, as each operation of the program has: libusb sees
+    // the adapters plugged in since the last one at once.
+    void Renew() { library = std::make_unique<FtdiAdapterLibrary>(std::make_unique<LibftdiBus>()); }
     CI2c MakeI2c() {
-        CI2c i2c(library, port);
+        CI2c i2c(*library, port);
         i2c.SetAckTimeout(kTransferAckTimeoutMs);
         return i2c;
     }
     // A write of the image through the transfer sequence, as the dialog and the command line
     // run it.
     TransferOutcome WriteThroughTheSequence(test::FakeTransferView& view) {
-        TransferSequence sequence(library, view, texts, {TransferMode::Write, kName, false});
+        TransferSequence sequence(*library, view, texts, {TransferMode::Write, kName, false});
         if (!sequence.Initialise())
             return {TransferOutcome::Kind::WriteFailed, sequence.InitialisationStatus(), {}};
         EXPECT_TRUE(sequence.StartWrite(test::RealImage()));
@@ -64,7 +67,8 @@ class LibftdiUsbTest : public ::testing::Test {
         return sequence.Outcome();
     }
 
-    FtdiAdapterLibrary library{std::make_unique<LibftdiBus>()};
+    std::unique_ptr<FtdiAdapterLibrary> library =
+        std::make_unique<FtdiAdapterLibrary>(std::make_unique<LibftdiBus>());
     test::ScriptedUser port;
     CVermischtes texts;
 };
@@ -72,13 +76,13 @@ class LibftdiUsbTest : public ::testing::Test {
 // Found by the product string: one, none, another name, two carrying the name, a device whose
 // strings cannot be read and one whose device file the user may not open.
 TEST_F(LibftdiUsbTest, FindsTheAdapterByItsName) {
-    UsbAdapterSpec broken = Adapter();
+    UsbAdapterConfig broken = Adapter();
     broken.stringsReadable = false;
-    UsbAdapterSpec locked = Adapter();
+    UsbAdapterConfig locked = Adapter();
     locked.nodeAccessible = false;
     struct Case {
         const char* what;
-        std::vector<UsbAdapterSpec> adapters;
+        std::vector<UsbAdapterConfig> adapters;
         int expected;
     };
     const Case cases[] = {
@@ -91,15 +95,16 @@ TEST_F(LibftdiUsbTest, FindsTheAdapterByItsName) {
         {"no access", {locked}, kAdapterNameUnreadable},
     };
     for (const Case& c : cases) {
-        for (const UsbAdapterSpec& spec : c.adapters)
-            Plug(spec);
+        for (const UsbAdapterConfig& config : c.adapters)
+            Plug(config);
+        Renew();
         emulator::WithoutFileOverride asUser;
-        CI2c i2c(library, port);
+        CI2c i2c(*library, port);
         EXPECT_EQ(i2c.FindDevice(kName), c.expected) << c.what;
         UsbTestbed::Instance().Clear();
     }
     std::string text;
-    library.GetErrorText("EN", FT_DEVICE_NOT_OPENED, text);
+    library->GetErrorText("EN", FT_DEVICE_NOT_OPENED, text);
     EXPECT_THAT(text, ::testing::HasSubstr("udev rule")) << text;
 }
 
@@ -118,6 +123,7 @@ TEST_F(LibftdiUsbTest, WritesAndReadsBackAnImageOnEveryChip) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "chip " << static_cast<int>(c.chip));
         FtdiUsbDevice& device = Plug(Adapter(c.chip));
+        Renew();
         CI2c i2c = MakeI2c();
         ASSERT_EQ(i2c.FindDevice(kName), 0);
         std::string name;
@@ -145,9 +151,10 @@ TEST_F(LibftdiUsbTest, WritesAndReadsBackAnImageOnEveryChip) {
 // the adapter all the same.
 TEST_F(LibftdiUsbTest, OpensWithAndWithoutABoundKernelDriver) {
     for (const bool bound : {false, true}) {
-        UsbAdapterSpec spec = Adapter();
-        spec.kernelDriverBound = bound;
-        FtdiUsbDevice& device = Plug(spec);
+        UsbAdapterConfig config = Adapter();
+        config.kernelDriverBound = bound;
+        FtdiUsbDevice& device = Plug(config);
+        Renew();
         CI2c i2c = MakeI2c();
         std::string name;
         EXPECT_EQ(i2c.Open(0, name), FT_OK) << bound;
@@ -161,19 +168,19 @@ TEST_F(LibftdiUsbTest, OpensWithAndWithoutABoundKernelDriver) {
 // Every fault of real hardware ends the transfer as a failure, never as a success.
 TEST_F(LibftdiUsbTest, EveryHardwareFaultIsReportedAsAFailure) {
     using Kind = TransferOutcome::Kind;
-    UsbAdapterSpec noKey = Adapter();
+    UsbAdapterConfig noKey = Adapter();
     noKey.adapter.keyPresent = false;
-    UsbAdapterSpec refusedPage = Adapter();
+    UsbAdapterConfig refusedPage = Adapter();
     refusedPage.adapter.keyFaults.refusedPage = 7;
-    UsbAdapterSpec weakByte = Adapter(FtdiChip::FT2232D);
+    UsbAdapterConfig weakByte = Adapter(FtdiChip::FT2232D);
     weakByte.adapter.keyFaults.weakByte = 1000;
-    UsbAdapterSpec unplugged = Adapter();
+    UsbAdapterConfig unplugged = Adapter();
     unplugged.unplugAfterTransfers = 40;
-    UsbAdapterSpec locked = Adapter();
+    UsbAdapterConfig locked = Adapter();
     locked.nodeAccessible = false;
     struct Case {
         const char* what;
-        UsbAdapterSpec spec;
+        UsbAdapterConfig config;
         Kind kind;
         FtStatus status;
     };
@@ -185,7 +192,8 @@ TEST_F(LibftdiUsbTest, EveryHardwareFaultIsReportedAsAFailure) {
         {"no access", locked, Kind::WriteFailed, FT_DEVICE_NOT_OPENED},
     };
     for (const Case& c : cases) {
-        Plug(c.spec);
+        Plug(c.config);
+        Renew();
         emulator::WithoutFileOverride asUser;
         test::FakeTransferView view;
         const TransferOutcome outcome = WriteThroughTheSequence(view);
@@ -199,35 +207,39 @@ TEST_F(LibftdiUsbTest, EveryHardwareFaultIsReportedAsAFailure) {
 // A device unplugged in the middle of a transfer answers nothing from then on and is gone
 // from the bus.
 TEST_F(LibftdiUsbTest, AnAdapterUnpluggedMidwayIsGone) {
-    UsbAdapterSpec spec = Adapter();
-    spec.unplugAfterTransfers = 20;
-    FtdiUsbDevice& device = Plug(spec);
+    UsbAdapterConfig config = Adapter();
+    config.unplugAfterTransfers = 20;
+    FtdiUsbDevice& device = Plug(config);
     CI2c i2c = MakeI2c();
     std::string name;
     ASSERT_EQ(i2c.Open(0, name), FT_OK);
     EXPECT_EQ(i2c.PageWrite(test::Transferred(test::RealImage()), kTransferPageSize), FT_IO_ERROR);
     EXPECT_TRUE(device.Unplugged());
     i2c.Close();
-    EXPECT_EQ(i2c.FindDevice(kName), kNoAdapter);
+    // The next operation does not find it any more.
+    Renew();
+    EXPECT_EQ(MakeI2c().FindDevice(kName), kNoAdapter);
 }
 
 // The pin-state sequences reach the adapter's own lines through the same stack: the idle lines
 // of the standard adapter, the end lines of the second one.
 TEST_F(LibftdiUsbTest, TheAdapterResetSetsTheLinesOfItsKind) {
     FtdiUsbDevice& device = Plug(Adapter(FtdiChip::FT2232H));
-    ResetAdapter(library, port, texts, kName, false);
+    Renew();
+    ResetAdapter(*library, port, texts, kName, false);
     emulator::OwnLines lines;
     device.Inspect([&](MpsseChip& chip) { lines = chip.CurrentOwnLines(); });
     EXPECT_EQ(lines.highValue, 0x0C);
     EXPECT_EQ(lines.highDirection, 0x0F);
-    ResetAdapter(library, port, texts, kName, true);
+    ResetAdapter(*library, port, texts, kName, true);
     device.Inspect([&](MpsseChip& chip) { lines = chip.CurrentOwnLines(); });
     EXPECT_EQ(lines.highValue, 0x02);
     EXPECT_EQ(lines.lowValue, 0x08);
     EXPECT_THAT(port.Messages(), ::testing::IsEmpty());
     // Without the adapter the reset says so.
     UsbTestbed::Instance().Clear();
-    ResetAdapter(library, port, texts, kName, false);
+    Renew();
+    ResetAdapter(*library, port, texts, kName, false);
     EXPECT_EQ(port.Messages().size(), 1u);
 }
 

@@ -30,7 +30,7 @@ namespace {
 using vorlan::FtdiChip;
 using vorlan::emulator::FtdiUsbDevice;
 using vorlan::emulator::MpsseChip;
-using vorlan::emulator::UsbAdapterSpec;
+using vorlan::emulator::UsbAdapterConfig;
 using vorlan::emulator::UsbTestbed;
 
 [[noreturn]] void Usage(const char* problem) {
@@ -50,7 +50,7 @@ FtdiChip ChipNamed(const std::string& name) {
 }
 
 struct Parsed {
-    std::vector<UsbAdapterSpec> adapters;
+    std::vector<UsbAdapterConfig> adapters;
     char** program = nullptr;
     bool locked = false;
 };
@@ -64,7 +64,7 @@ Parsed Parse(int argc, char** argv) {
             parsed.program = argv + i + 1;
             break;
         }
-        UsbAdapterSpec& spec = parsed.adapters.back();
+        UsbAdapterConfig& config = parsed.adapters.back();
         const auto value = [&]() -> std::string {
             if (i + 1 >= argc)
                 Usage("an option lacks its value");
@@ -73,27 +73,27 @@ Parsed Parse(int argc, char** argv) {
         if (option == "--adapter")
             parsed.adapters.emplace_back();
         else if (option == "--chip")
-            spec.adapter.chip = ChipNamed(value());
+            config.adapter.chip = ChipNamed(value());
         else if (option == "--name")
-            spec.adapter.description = value();
+            config.adapter.description = value();
         else if (option == "--no-key")
-            spec.adapter.keyPresent = false;
+            config.adapter.keyPresent = false;
         else if (option == "--cs")
-            spec.adapter.keyChipSelect = static_cast<std::uint8_t>(std::stoi(value()));
+            config.adapter.keyChipSelect = static_cast<std::uint8_t>(std::stoi(value()));
         else if (option == "--write-cycle-ms")
-            spec.adapter.writeCycle = std::chrono::milliseconds(std::stoi(value()));
+            config.adapter.writeCycle = std::chrono::milliseconds(std::stoi(value()));
         else if (option == "--refused-page")
-            spec.adapter.keyFaults.refusedPage = std::stoul(value());
+            config.adapter.keyFaults.refusedPage = std::stoul(value());
         else if (option == "--weak-byte")
-            spec.adapter.keyFaults.weakByte = std::stoul(value());
+            config.adapter.keyFaults.weakByte = std::stoul(value());
         else if (option == "--unplug-after")
-            spec.unplugAfterTransfers = std::stoi(value());
+            config.unplugAfterTransfers = std::stoi(value());
         else if (option == "--driver")
-            spec.kernelDriverBound = true;
+            config.kernelDriverBound = true;
         else if (option == "--no-strings")
-            spec.stringsReadable = false;
+            config.stringsReadable = false;
         else if (option == "--locked")
-            spec.nodeAccessible = false, parsed.locked = true;
+            config.nodeAccessible = false, parsed.locked = true;
         else
             Usage("unknown option");
     }
@@ -133,8 +133,8 @@ int RunProgram(char** program, bool locked) {
 int main(int argc, char** argv) {
     const Parsed parsed = Parse(argc, argv);
     std::vector<FtdiUsbDevice*> devices;
-    for (const UsbAdapterSpec& spec : parsed.adapters)
-        devices.push_back(&UsbTestbed::Instance().Plug(spec));
+    for (const UsbAdapterConfig& config : parsed.adapters)
+        devices.push_back(&UsbTestbed::Instance().Plug(config));
     const int status = RunProgram(parsed.program, parsed.locked);
     bool faulty = false;
     for (FtdiUsbDevice* device : devices) {

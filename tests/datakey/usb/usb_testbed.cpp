@@ -7,13 +7,20 @@
 #include <umockdev.h>
 
 #include <cstdio>
+#include <mutex>
 #include <stdexcept>
 
 namespace vorlan::emulator {
 
 namespace {
 
+// Hands the devices between the test's thread, which plugs and unplugs them, and the
+// testbed's worker thread, which answers their ioctls. umockdev passes the requests through
+// its own sockets, which ThreadSanitizer does not see.
+std::mutex g_handoff;
+
 gboolean OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer device) {
+    std::lock_guard lock(g_handoff);
     return static_cast<FtdiUsbDevice*>(device)->HandleIoctl(client);
 }
 
@@ -40,7 +47,7 @@ std::string Description(const FtdiUsbDevice& device, int address, const std::str
     char ids[32];
     std::snprintf(ids, sizeof ids, "%x/%x/0", 0x0403, device.ProductId());
     const std::string node = "bus/usb/001/" + Three(address);
-    const UsbAdapterSpec& spec = device.Spec();
+    const UsbAdapterConfig& config = device.Config();
     std::string text = "P: /devices/" + name + "\n";
     text += "N: " + node + "\n";
     text += "E: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n";
@@ -54,9 +61,9 @@ std::string Description(const FtdiUsbDevice& device, int address, const std::str
     char product[16];
     std::snprintf(product, sizeof product, "%04x", device.ProductId());
     text += std::string("A: idProduct=") + product + "\\n\n";
-    text += "A: manufacturer=" + spec.manufacturer + "\\n\n";
-    text += "A: product=" + spec.adapter.description + "\\n\n";
-    text += "A: serial=" + spec.serial + "\\n\n";
+    text += "A: manufacturer=" + config.manufacturer + "\\n\n";
+    text += "A: product=" + config.adapter.description + "\\n\n";
+    text += "A: serial=" + config.serial + "\\n\n";
     text += "H: descriptors=" + Hex(device.Descriptors()) + "\n";
     return text;
 }
@@ -87,10 +94,11 @@ UsbTestbed::~UsbTestbed() {
     g_object_unref(m_testbed);
 }
 
-FtdiUsbDevice& UsbTestbed::Plug(UsbAdapterSpec spec) {
+FtdiUsbDevice& UsbTestbed::Plug(UsbAdapterConfig config) {
+    std::lock_guard lock(g_handoff);
     const int address = m_nextAddress++;
     Plugged& plugged = m_plugged.emplace_back();
-    plugged.device = std::make_unique<FtdiUsbDevice>(std::move(spec));
+    plugged.device = std::make_unique<FtdiUsbDevice>(std::move(config));
     const std::string name = "vorlan-usb-" + std::to_string(address);
     g_autoptr(GError) error = nullptr;
     if (!umockdev_testbed_add_from_string(
@@ -98,7 +106,7 @@ FtdiUsbDevice& UsbTestbed::Plug(UsbAdapterSpec spec) {
         throw std::runtime_error(std::string("umockdev: ") + error->message);
     plugged.syspath = "/sys/devices/" + name;
     plugged.node = "/dev/bus/usb/001/" + Three(address);
-    if (!plugged.device->Spec().nodeAccessible) {
+    if (!plugged.device->Config().nodeAccessible) {
         g_autofree gchar* root = umockdev_testbed_get_root_dir(m_testbed);
         chmod((std::string(root) + plugged.node).c_str(), 0);
     }
@@ -107,25 +115,28 @@ FtdiUsbDevice& UsbTestbed::Plug(UsbAdapterSpec spec) {
     if (!umockdev_testbed_attach_ioctl(m_testbed, plugged.node.c_str(), plugged.handler, &error))
         throw std::runtime_error(std::string("umockdev: ") + error->message);
     // An adapter that unplugs itself leaves sysfs at once, as the kernel removes it.
-    plugged.device->onUnplug = [this, &plugged] {
+    plugged.device->SetOnUnplug([this, syspath = plugged.syspath] {
         if (umockdev_in_mock_environment())
-            umockdev_testbed_uevent(m_testbed, plugged.syspath.c_str(), "remove");
-        umockdev_testbed_remove_device(m_testbed, plugged.syspath.c_str());
-        plugged.removed = true;
-    };
+            umockdev_testbed_uevent(m_testbed, syspath.c_str(), "remove");
+        umockdev_testbed_remove_device(m_testbed, syspath.c_str());
+    });
     return *plugged.device;
 }
 
 void UsbTestbed::Remove(Plugged& plugged) {
     umockdev_testbed_detach_ioctl(m_testbed, plugged.node.c_str(), nullptr);
     g_clear_object(&plugged.handler);
-    if (!plugged.removed)
-        umockdev_testbed_remove_device(m_testbed, plugged.syspath.c_str());
+    if (plugged.device->Unplugged())
+        return;
+    if (umockdev_in_mock_environment())
+        umockdev_testbed_uevent(m_testbed, plugged.syspath.c_str(), "remove");
+    umockdev_testbed_remove_device(m_testbed, plugged.syspath.c_str());
 }
 
 void UsbTestbed::Clear() {
     for (Plugged& plugged : m_plugged)
         Remove(plugged);
+    std::lock_guard lock(g_handoff);
     m_plugged.clear();
 }
 

@@ -27,7 +27,7 @@ class UsbTestbed {
     static bool Mocked();
 
     // Plugs an adapter in at the next address of bus 1.
-    FtdiUsbDevice& Plug(UsbAdapterSpec spec);
+    FtdiUsbDevice& Plug(UsbAdapterConfig config);
     // Unplugs every adapter.
     void Clear();
 
@@ -38,7 +38,6 @@ class UsbTestbed {
         std::string syspath;
         std::string node;
         UMockdevIoctlBase* handler = nullptr;
-        bool removed = false;
     };
     void Remove(Plugged& plugged);
 
