@@ -24,6 +24,11 @@ mkdir -p "$work/projects" "$XDG_CONFIG_HOME/VORLAN"
 # A project folder is set, so that the program asks for none.
 sed -i "s#^SLPATH=[^\r]*#SLPATH=$work/projects#" "$work/program/INI/CONFIG.INI"
 walk() { /usr/bin/python3 "$here/accessibility_walk.py" "$@"; }
+# A text of section DBS in the language LANGUAGE: dbs_text LANGUAGE KEY.
+dbs_text() {
+  awk -F= -v key="$2" '/^\[DBS\]/ {p=1; next} /^\[/ {p=0} p && $1 == key {sub(/\r$/, "", $2); print $2}' \
+    "$work/program/INI/$1/STRINGS.TXT" | iconv -f CP1252 -t UTF-8
+}
 # Keys for the dialog in front, then the walk over the one they bring.
 dialog_after() {
   xdotool key "$@"
@@ -73,6 +78,8 @@ run_in() {
   sleep 0.5
   xdotool windowfocus --sync "$main"
   dialog_after ctrl+shift+w          # write the data key
+  # Start; Yes to writing an empty program; then the outcome is told.
+  walk hear "^$(dbs_text "$1" 9)\$" Return shift+Tab space
   xdotool key Escape
   sleep 0.5
 

@@ -7,6 +7,10 @@
                                          the role ROLE ("frame" the main window, "dialog")
    accessibility_walk.py press ITEM      press the menu item named ITEM as a reader does (its
                                          action); fail unless the press returns at once
+   accessibility_walk.py hear EXPECTED KEY...
+                                         press the keys (xdotool), a second apart, and fail
+                                         unless a reader is then told a name or description
+                                         that matches EXPECTED (a regular expression)
    accessibility_walk.py narrow          fail when the main window shows a horizontal scroll bar
    accessibility_walk.py once TABLE       fail unless the program has exactly one table named
                                          TABLE, shown or not (nothing stale of an earlier one)
@@ -205,8 +209,39 @@ def press(app, name):
     sys.exit("FAIL: no menu item '%s'" % name)
 
 
+def hear(expected, keys_to_press):
+    heard = []
+
+    def listen(event):
+        try:
+            heard.append(event.source.name)
+            heard.append(event.source.description)
+        except Exception:
+            pass
+
+    kinds = ("object:property-change:accessible-name", "object:property-change:accessible-description",
+             "focus:", "object:state-changed:focused")
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(listen, kind)
+    for key in keys_to_press:
+        subprocess.run(["xdotool", "key", key], check=True)
+        pump(1.0)
+    end = time.time() + 8
+    while time.time() < end and not any(re.search(expected, h or "") for h in heard):
+        pump(0.1)
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(listen, kind)
+    found = [h for h in heard if re.search(expected, h or "")]
+    if not found:
+        sys.exit("FAIL: nothing told '%s'" % expected)
+    print("heard: %s" % found[-1])
+
+
 def main():
     app = application()
+    if sys.argv[1] == "hear":
+        hear(sys.argv[2], sys.argv[3:])
+        return
     if sys.argv[1] == "press":
         press(app, sys.argv[2])
         return
