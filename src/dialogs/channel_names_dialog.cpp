@@ -4,6 +4,7 @@
 #include <QToolTip>
 #include <array>
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "dialogs/limited_edit.h"
 #include "dialogs/qt_user_port.h"
@@ -39,7 +40,12 @@ bool EditChannelNames(ProjectState& state, const CVermischtes& texts, QWidget* p
             QToolTip::showText(edit->mapToGlobal(edit->rect().bottomLeft()), hint, edit);
         });
         boxes[channel]->setChecked(copy.kanalNameGesetzt[channel]);
+        // The channel's label names its field; the box is the column's, for that channel.
+        labels[channel]->setBuddy(edit);
+        boxes[channel]->setAccessibleName(
+            QualifiedName(AccessibleText(ui.writeLabel->text()), AccessibleText(labels[channel]->text())));
     }
+    NameFromBuddies(dialog);
     edits[0]->setFocus();
 
     const auto take = [&] {

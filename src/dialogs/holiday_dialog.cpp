@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <array>
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "dialogs/picker_values.h"
 #include "models/holiday_texts.h"
@@ -126,6 +127,9 @@ void ShowHolidayTable(const CVermischtes& texts, const DateTime& start, QWidget*
     HolidayTable table(dialog, ui, texts, settings);
     SetUpTakeOver(dialog, ui, texts, settings.offer);
     ui.yearPicker->setDate(ToPickerValue(start).date());
+    ui.yearPicker->setAccessibleName(UiText(texts, "PUB", "401"));
+    ui.regionLabel->setBuddy(ui.regionBox);
+    NameFromBuddies(dialog);
     table.Show(ui.yearPicker->date());
     QObject::connect(ui.yearPicker, &QDateEdit::dateChanged, &dialog,
                      [&table](const QDate& picked) { table.Show(picked); });

@@ -186,6 +186,8 @@ void CDubser::SetStartButtonText(const std::string& text) {
 
 void CDubser::SetStatusLine(const std::string& text) {
     m_ui->statusLine->setText(ToQString(text));
+    // OK takes the focus when the transfer has ended: a reader says the outcome with it.
+    m_ui->okButton->setAccessibleDescription(ToQString(text));
     if (text.empty())
         return;
     // The outcome is told at once, wherever the reader's focus is.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program as a screen reader reads it, on the real accessibility bus (run under xvfb-run,
 # with_openbox.sh and dbus-run-session): in German and in English, the clock type choice, the
-# main window, the new-entry pages, the location dialog, the open dialog and the transfer dialog
-# have no shown control without a name; the arrow keys in the year, week and day strips are
+# main window, the new-entry pages, the location dialog, the open dialog, the transfer dialog and
+# the settings dialogs of the menu have no shown control without a name; pressing a menu item
+# returns before its dialog closes; the arrow keys in the year, week and day strips are
 # each announced with the channel, the column and what the channel does there; on a 1366 x 768
 # screen the main window has no horizontal scroll bar; after a new
 # project the reader finds each strip once, nothing stale of the old ones.
@@ -23,6 +24,11 @@ mkdir -p "$work/projects" "$XDG_CONFIG_HOME/VORLAN"
 # A project folder is set, so that the program asks for none.
 sed -i "s#^SLPATH=[^\r]*#SLPATH=$work/projects#" "$work/program/INI/CONFIG.INI"
 walk() { /usr/bin/python3 "$here/accessibility_walk.py" "$@"; }
+# A text of section DBS in the language LANGUAGE: dbs_text LANGUAGE KEY.
+dbs_text() {
+  awk -F= -v key="$2" '/^\[DBS\]/ {p=1; next} /^\[/ {p=0} p && $1 == key {sub(/\r$/, "", $2); print $2}' \
+    "$work/program/INI/$1/STRINGS.TXT" | iconv -f CP1252 -t UTF-8
+}
 # Keys for the dialog in front, then the walk over the one they bring.
 dialog_after() {
   xdotool key "$@"
@@ -51,7 +57,7 @@ run_in() {
 
   local strips
   mapfile -t strips < <(awk -F= '/^\[ZUGANG\]/ {p=1; next} /^\[/ {p=0} p && $1 ~ /^[345]$/ {sub(/\r$/, "", $2); print $2}' \
-    "$work/program/INI/$1/STRINGS.TXT")
+    "$work/program/INI/$1/STRINGS.TXT" | iconv -f CP1252 -t UTF-8)
   walk keys "${strips[0]}" "Right=, $2 2: " "Down=2, $2 2: " "End=2, $2 52: "
   walk keys "${strips[1]}" "Right=, $3 [0-9.]+: " "Down=2, $3 "
   walk keys "${strips[2]}" "Right=, 01:00 - 02:00: " "End=, 23:00 - 00:00: "
@@ -72,8 +78,20 @@ run_in() {
   sleep 0.5
   xdotool windowfocus --sync "$main"
   dialog_after ctrl+shift+w          # write the data key
+  # Start; Yes to writing an empty program; then the outcome is told.
+  walk hear "^$(dbs_text "$1" 9)\$" Return shift+Tab space
   xdotool key Escape
   sleep 0.5
+
+  # The settings dialogs, opened from the menu as a reader does it: the press returns at once.
+  local line
+  for line in 27 28 31 39 38; do
+    # The text files are Windows-1252, the bus speaks UTF-8.
+    walk press "$(sed -n "${line}p" "$work/program/INI/$1/MENUES.TXT" | tr -d '\r' | iconv -f CP1252 -t UTF-8)"
+    walk check dialog
+    xdotool key Escape
+    sleep 0.5
+  done
 
   # A new project builds new strips: the reader sees them, and nothing of the old ones.
   xdotool windowfocus --sync "$main"

@@ -5,6 +5,12 @@
    accessibility_walk.py check ROLE      fail on any shown interactive control without a name
                                          in the program's shown windows, once one of them has
                                          the role ROLE ("frame" the main window, "dialog")
+   accessibility_walk.py press ITEM      press the menu item named ITEM as a reader does (its
+                                         action); fail unless the press returns at once
+   accessibility_walk.py hear EXPECTED KEY...
+                                         press the keys (xdotool), a second apart, and fail
+                                         unless a reader is then told a name or description
+                                         that matches EXPECTED (a regular expression)
    accessibility_walk.py narrow          fail when the main window shows a horizontal scroll bar
    accessibility_walk.py once TABLE       fail unless the program has exactly one table named
                                          TABLE, shown or not (nothing stale of an earlier one)
@@ -184,8 +190,61 @@ def narrow(app):
     sys.exit("FAIL: no main window is shown")
 
 
+def press(app, name):
+    wanted = name.replace("&", "").rstrip(".").strip()
+    for window in children(app):
+        if window.getRoleName() != "frame":
+            continue
+        for node, _ in walk(window):
+            if node.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM) and \
+                    node.name.replace("&", "").rstrip(".").strip() == wanted:
+                started = time.time()
+                node.queryAction().doAction(0)
+                # A command that ran its modal dialog inside the press would hold it until the
+                # dialog closed.
+                if time.time() - started > 3:
+                    sys.exit("FAIL: pressing '%s' did not return at once" % name)
+                print("pressed '%s'" % wanted)
+                return
+    sys.exit("FAIL: no menu item '%s'" % name)
+
+
+def hear(expected, keys_to_press):
+    heard = []
+
+    def listen(event):
+        try:
+            heard.append(event.source.name)
+            heard.append(event.source.description)
+        except Exception:
+            pass
+
+    kinds = ("object:property-change:accessible-name", "object:property-change:accessible-description",
+             "focus:", "object:state-changed:focused")
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(listen, kind)
+    for key in keys_to_press:
+        subprocess.run(["xdotool", "key", key], check=True)
+        pump(1.0)
+    end = time.time() + 8
+    while time.time() < end and not any(re.search(expected, h or "") for h in heard):
+        pump(0.1)
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(listen, kind)
+    found = [h for h in heard if re.search(expected, h or "")]
+    if not found:
+        sys.exit("FAIL: nothing told '%s'" % expected)
+    print("heard: %s" % found[-1])
+
+
 def main():
     app = application()
+    if sys.argv[1] == "hear":
+        hear(sys.argv[2], sys.argv[3:])
+        return
+    if sys.argv[1] == "press":
+        press(app, sys.argv[2])
+        return
     if sys.argv[1] == "narrow":
         narrow(app)
         return
