@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QToolTip>
 #include <array>
+#include <initializer_list>
 
 #include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
@@ -35,15 +36,23 @@ bool EditChannelNames(ProjectState& state, const CVermischtes& texts, QWidget* p
         edits[channel]->setText(ToQString(copy.kanalName[channel]));
         QLineEdit* edit = edits[channel];
         edit->setToolTip(chd(7));
-        GuardEdit(edit, AcceptChannelNameEdit, [edit, hint = chd(7)] {
-            BeepSound();
-            QToolTip::showText(edit->mapToGlobal(edit->rect().bottomLeft()), hint, edit);
-        });
+        GuardEdit(
+            edit, AcceptChannelNameEdit,
+            [edit, hint = chd(7)] {
+                BeepSound();
+                QToolTip::showText(edit->mapToGlobal(edit->rect().bottomLeft()), hint, edit);
+            },
+            ClockSpelling);
         boxes[channel]->setChecked(copy.kanalNameGesetzt[channel]);
         // The channel's label names its field; the box is the column's, for that channel.
         labels[channel]->setBuddy(edit);
-        boxes[channel]->setAccessibleName(
-            QualifiedName(AccessibleText(ui.writeLabel->text()), AccessibleText(labels[channel]->text())));
+        boxes[channel]->setAccessibleName(QualifiedName(AccessibleText(ui.writeLabel->text()),
+                                                        AccessibleText(labels[channel]->text())));
+        // A clock with fewer channels has no names for the others.
+        const bool shown = state.kanalAnzahl <= 0 || channel < state.kanalAnzahl;
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{labels[channel], edit, boxes[channel]})
+            widget->setVisible(shown);
     }
     NameFromBuddies(dialog);
     edits[0]->setFocus();

@@ -1,8 +1,8 @@
 #include "dialogs/holiday_dialog.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QHeaderView>
-#include <QDate>
 #include <QLocale>
 #include <array>
 
@@ -39,9 +39,9 @@ class HolidayTable {
             m_ui.regionBox->addItem(ToQString(choice.Name(settings.language)),
                                     ToQString(choice.Code()));
         }
-        const std::string stored =
-            settings.profilePath.empty() ? std::string()
-                                         : StoredHolidayRegion(settings.profilePath, m_countries);
+        const std::string stored = settings.profilePath.empty()
+                                       ? std::string()
+                                       : StoredHolidayRegion(settings.profilePath, m_countries);
         const int index = m_ui.regionBox->findData(ToQString(stored));
         m_ui.regionBox->setCurrentIndex(index < 0 ? 0 : index);
         m_ui.regionRows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -89,9 +89,11 @@ class HolidayTable {
             const HolidayDate& day = days[static_cast<std::size_t>(row)];
             const QDate date(day.datum.Year(), day.datum.Month(), day.datum.Day());
             m_ui.regionRows->setItem(
-                row, 0, new QTableWidgetItem(locale.toString(date, QStringLiteral("dddd, dd.MM.yyyy"))));
+                row, 0,
+                new QTableWidgetItem(locale.toString(date, QStringLiteral("dddd, dd.MM.yyyy"))));
             m_ui.regionRows->setItem(
-                row, 1, new QTableWidgetItem(ToQString(day.holiday->names.In(m_settings.language))));
+                row, 1,
+                new QTableWidgetItem(ToQString(day.holiday->names.In(m_settings.language))));
         }
     }
 

@@ -1,7 +1,7 @@
 #include "dialogs/holiday_takeover_dialog.h"
 
-#include <QDialog>
 #include <QDate>
+#include <QDialog>
 #include <QLocale>
 
 #include "controls/qt_bridge.h"
@@ -26,13 +26,15 @@ class TakeoverForm {
         m_ui.okButton->setText(UiText(texts, "ALL", "1"));
         m_ui.cancelButton->setText(UiText(texts, "ALL", "2"));
         for (const HolidayRegionChoice& choice : setup.regions)
-            m_ui.regionBox->addItem(ToQString(choice.Name(setup.language)), ToQString(choice.Code()));
+            m_ui.regionBox->addItem(ToQString(choice.Name(setup.language)),
+                                    ToQString(choice.Code()));
         m_ui.regionBox->setCurrentIndex(
             std::max(0, m_ui.regionBox->findData(ToQString(setup.start.region))));
         m_ui.kindBox->addItem(Text(holiday_text::kPeriod), art::kPeriod);
         if (setup.kind == HolidayTakeoverKind::SpecialDaysOrPeriods) {
             for (int a = art::kFirstSpecialDay; a <= art::kLastSpecialDay; ++a) {
-                m_ui.kindBox->addItem(Text(holiday_text::kSpecialDay, {a - art::kFirstSpecialDay + 1}), a);
+                m_ui.kindBox->addItem(
+                    Text(holiday_text::kSpecialDay, {a - art::kFirstSpecialDay + 1}), a);
             }
         }
         m_ui.kindBox->setEnabled(m_ui.kindBox->count() > 1);
@@ -43,11 +45,13 @@ class TakeoverForm {
             QCheckBox* box = m_boxes[static_cast<std::size_t>(k)];
             box->setText(Text(holiday_text::kChannel, {k + 1}));
             box->setVisible(k < setup.channels);
-            box->setChecked(k < setup.channels && setup.start.channels[static_cast<std::size_t>(k)]);
+            box->setChecked(k < setup.channels &&
+                            setup.start.channels[static_cast<std::size_t>(k)]);
             QObject::connect(box, &QCheckBox::toggled, &dialog, [this] { Refresh(); });
         }
         for (QComboBox* combo : {m_ui.regionBox, m_ui.kindBox, m_ui.stateBox}) {
-            QObject::connect(combo, &QComboBox::currentIndexChanged, &dialog, [this] { Refresh(); });
+            QObject::connect(combo, &QComboBox::currentIndexChanged, &dialog,
+                             [this] { Refresh(); });
         }
         QObject::connect(m_ui.okButton, &QPushButton::clicked, &dialog, &QDialog::accept);
         QObject::connect(m_ui.cancelButton, &QPushButton::clicked, &dialog, &QDialog::reject);

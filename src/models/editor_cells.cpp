@@ -132,8 +132,13 @@ CellView CClockEditor::Cell(int row, int column) const {
     const bool inMask = InMask(row, column);
     view.hasCheckBox = IsCheckBoxColumn(info.kind);
 
-    const ColourKey rowColour = m_family.RowColour(entry.art, entry.modus, entry.geloescht != 0);
-    if (m_state.loeschenAktiv)
+    // A row switched off with its "Aktiv" box takes no part in the program and is greyed.
+    const ColourKey rowColour =
+        entry.belegt == 0 && entry.geloescht == 0
+            ? ColourKey::INAKTIV
+            : m_family.RowColour(entry.art, entry.modus, entry.geloescht != 0);
+    // While a delete is being confirmed, the row it would delete stands out.
+    if (m_state.loeschenAktiv && row == m_selection)
         view.colour = ColourKey::FEHLER;
     else if (entry.geloescht != 0 || column == 0 || inMask)
         view.colour = rowColour;

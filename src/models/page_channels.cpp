@@ -10,6 +10,9 @@ ChannelPage::ChannelPage(int kanalAnzahl, std::array<std::string, kChannels> nam
     : m_kanalAnzahl(std::clamp(kanalAnzahl, 1, kChannels)), m_names(std::move(names)) {
     for (int channel = 0; channel < kChannels; ++channel)
         m_checked[channel] = IsVisible(channel) && checked[channel] != 0;
+    // The only channel of a one-channel clock is the entry's channel.
+    if (m_kanalAnzahl == 1)
+        m_checked[0] = true;
 }
 
 void ChannelPage::SetChecked(int channel, bool checked) {

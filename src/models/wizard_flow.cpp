@@ -338,8 +338,9 @@ CEntryWizard::Step CEntryWizard::ShowDays() {
     m_dayText = m_texts.DayText(*m_entry);
     if (m_editor.Family().checkConflict && m_entry->modus != modus::kSwitch &&
         !m_editor.CheckConflict(*m_entry, -1)) {
+        // Back to the days, where the user can choose others, rather than losing the run.
         m_port.ShowMessage(m_editor.Texts().GetString("PROMPTS", "11"), MessageIcon::Warning);
-        return Step::Cancelled;
+        return Step::Days;
     }
     // The offset page shows the sun time: first a location the user chose.
     if (m_editor.Family().astro && m_entry->modus == modus::kAstro)

@@ -34,6 +34,25 @@ bool IsChannelNameText(const std::string& text) {
     return std::ranges::all_of(text, IsChannelNameChar);
 }
 
+std::string ClockSpelling(const std::string& text) {
+    static constexpr std::pair<std::string_view, std::string_view> kSpellings[] = {
+        {"\u00e4", "ae"}, {"\u00f6", "oe"}, {"\u00fc", "ue"}, {"\u00c4", "Ae"},
+        {"\u00d6", "Oe"}, {"\u00dc", "Ue"}, {"\u00df", "ss"}};
+    std::string spelled;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto found = std::ranges::find_if(kSpellings, [&](const auto& spelling) {
+            return text.compare(i, spelling.first.size(), spelling.first) == 0;
+        });
+        if (found != std::end(kSpellings)) {
+            spelled += found->second;
+            i += found->first.size();
+        } else {
+            spelled += text[i++];
+        }
+    }
+    return spelled;
+}
+
 bool AcceptChannelNameEdit(const std::string& previous, const std::string& next) {
     return IsChannelNameText(next) && WithinTypingLimit(previous, next, kChannelNameMax);
 }

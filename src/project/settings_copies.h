@@ -20,6 +20,10 @@ bool WithinTypingLimit(const std::string& previous, const std::string& next, int
 // A channel name holds only the digits, the letters a to z and A to Z, the space and the minus.
 bool IsChannelNameText(const std::string& text);
 
+// The clock's spelling of a name: its display has no umlauts, so ä, ö, ü become ae, oe, ue (Ä,
+// Ö, Ü: Ae, Oe, Ue) and ß becomes ss; everything else stays as it is.
+std::string ClockSpelling(const std::string& text);
+
 // Whether a channel name edit accepts the change from `previous` to `next`: only allowed
 // characters, and no growth beyond the limit. A refused change restores `previous` as a whole.
 bool AcceptChannelNameEdit(const std::string& previous, const std::string& next);

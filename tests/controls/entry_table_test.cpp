@@ -366,28 +366,31 @@ class EntryTableTest : public QObject {
         QVERIFY(places->text().endsWith(" 0  max:(6)"));
     }
 
-    // While the delete question is open every cell is painted FEHLER; afterwards the rows have
-    // their own colours again.
-    void deleteConfirmationPaintsEveryCellFehler() {
+    // While the delete question is open the row to be deleted is painted FEHLER, and only that
+    // row; afterwards it has its own colours again.
+    void deleteConfirmationPaintsTheMarkedRowFehler() {
         TableBench bench(familie::kTalaAstro);
         bench.Focus(1);
         const QColor fehler = bench.Paint(ColourKey::FEHLER);
-        QVector<QColor> during;
+        QVector<QColor> marked, others;
         AnswerNextModal([&](QWidget* w) {
             const QImage image = bench.Table().viewport()->grab().toImage();
             for (int row = 0; row < bench.editor->RowCount(); ++row) {
                 for (int column = 0; column < bench.editor->ColumnCount(); ++column) {
                     const QRect cell = bench.Table().CellRect(row, column);
                     if (bench.Table().viewport()->rect().contains(cell))
-                        during << CellColour(image, cell);
+                        (row == 1 ? marked : others) << CellColour(image, cell);
                 }
             }
             qobject_cast<QMessageBox*>(w)->button(QMessageBox::No)->click();
         });
         QVERIFY(!bench.editor->DeleteEntry());
-        QVERIFY(!during.isEmpty());
-        for (const QColor& colour : during)
+        QVERIFY(!marked.isEmpty());
+        QVERIFY(!others.isEmpty());
+        for (const QColor& colour : marked)
             QCOMPARE(colour, fehler);
+        for (const QColor& colour : others)
+            QVERIFY(colour != fehler);
         bench.panel.RefreshRows();
         const QImage after = bench.Table().viewport()->grab().toImage();
         QCOMPARE(CellColour(after, bench.Table().CellRect(0, 0)),

@@ -69,9 +69,11 @@ class SettingsDialogsTest : public QObject {
         ScreenScript script(OnScreen({[&](QWidget* d) {
             QCOMPARE(d->focusWidget(), NameEdit(d, 1));
             QCOMPARE(NameEdit(d, 1)->toolTip(), QString("Nur A-Z, a-z, 0-9"));
-            // One refused character after another: each is checked, none gets through.
-            for (const QChar refused : {QChar(0xe4), QChar(0xdf), QChar(0xc4), QChar('_')}) {
-                TypeCharacter(NameEdit(d, 1), refused);
+            // Umlauts and ß take the clock's spelling as they are typed; a character the clock
+            // has no spelling for is refused visibly.
+            NameEdit(d, 1)->end(false);
+            for (const QChar typed : {QChar(0xe4), QChar(0xdf), QChar(0xc4), QChar('_')}) {
+                TypeCharacter(NameEdit(d, 1), typed);
                 QCoreApplication::processEvents();  // as between two keys of a user
             }
             seen << NameEdit(d, 1)->text();
@@ -92,7 +94,8 @@ class SettingsDialogsTest : public QObject {
             Click(d, "cancelButton");
         }}));
         QVERIFY(!EditChannelNames(state, program.texts));
-        QCOMPARE(seen, (QStringList{"Licht", "Licht 2-ab", "", "12345678901234567890"}));
+        QCOMPARE(seen, (QStringList{"LichtaessAe", "LichtaessAe 2-aoeb", "ab-oe3",
+                                    "12345678901234567890"}));
         // The same key reaches an edit that does not filter.
         QLineEdit probe;
         TypeCharacter(&probe, QChar(0xe4));

@@ -38,20 +38,31 @@ TEST(EditorTableTest, CellsOfAnImpulseRow) {
     EXPECT_EQ(editor.PlacesLabelText(), "Frei: 49  max:(50)");
 }
 
-TEST(EditorTableTest, MarkedRowsAndTheDeleteQuestionPaintEveryCell) {
+// Marked and inactive rows are greyed in every cell; the delete question paints the row to be
+// deleted, and only that row, in the error colour.
+TEST(EditorTableTest, MarkedInactiveAndToBeDeletedRowsPaintEveryCell) {
     EditorBench bench(familie::kQuin, 1);
     m_felder marked = Weekly(modus::kCycle, {0}, {0});
     marked.geloescht = 1;
-    CClockEditor& editor = bench.With({marked, Weekly(modus::kSwitch, {0}, {1})});
+    m_felder inactive = Weekly(modus::kImpulse, {0}, {2});
+    inactive.belegt = 0;
+    CClockEditor& editor = bench.With({marked, Weekly(modus::kSwitch, {0}, {1}), inactive});
     EXPECT_EQ(editor.Cell(0, 5).colour, ColourKey::AKTIV);
     EXPECT_FALSE(editor.Cell(0, 8).enabled);
     // A disabled box ignores clicks.
     editor.OnCheckBox(0, 9, true);
     EXPECT_EQ(editor.Entries()[0].tage[1], 0);
+    for (const int column : {0, 4, 10})
+        EXPECT_EQ(editor.Cell(2, column).colour, ColourKey::INAKTIV) << column;
+    EXPECT_EQ(editor.Cell(2, 5).colour, ColourKey::DELMARK);  // outside the row's columns
+    EXPECT_TRUE(editor.Cell(2, 0).enabled);                   // it can be switched on again
 
+    editor.SetSelection(1);
     bench.state.loeschenAktiv = true;
     EXPECT_EQ(editor.Cell(1, 3).colour, ColourKey::FEHLER);
     EXPECT_EQ(editor.Cell(1, 20).colour, ColourKey::FEHLER);
+    EXPECT_EQ(editor.Cell(0, 5).colour, ColourKey::AKTIV);
+    EXPECT_EQ(editor.Cell(2, 4).colour, ColourKey::INAKTIV);
 }
 
 TEST(EditorTableTest, AstroColumnsAndLabels) {

@@ -31,6 +31,14 @@ TEST(ChannelPage, HidesAndClearsChannelsTheClockLacks) {
     EXPECT_EQ(page.Channels(), (std::array<std::uint8_t, 4>{1, 1, 0, 0}));  // ... next does not
 }
 
+TEST(ChannelPage, TheOnlyChannelOfAOneChannelClockStartsTicked) {
+    const ChannelPage page(1, {"K1", "K2", "K3", "K4"}, {});
+    EXPECT_TRUE(page.IsChecked(0));
+    EXPECT_TRUE(page.NextEnabled());
+    EXPECT_EQ(page.Channels(), (std::array<std::uint8_t, 4>{1, 0, 0, 0}));
+    EXPECT_FALSE(ChannelPage(2, {"K1", "K2", "K3", "K4"}, {}).IsChecked(0));
+}
+
 TEST(ChannelPage, HiddenBoxesCheckedByTheButtonDoNotEnableNext) {
     ChannelPage page(2, {"K1", "K2", "K3", "K4"}, {});
     page.CheckAll();

@@ -111,7 +111,9 @@ TEST(WizardRules, AstroEntryProposesTheOtherStateOfAnAllDaysEntry) {
     }
 }
 
-TEST(WizardRules, AstroConflictEndsTheRun) {
+// An entry of the same function on a day that already has one: the message, then the days page
+// again, where other days go on.
+TEST(WizardRules, AstroConflictGoesBackToTheDays) {
     struct Case {
         const char* mode;
         int existingModus;
@@ -125,14 +127,19 @@ TEST(WizardRules, AstroConflictEndsTheRun) {
         ASSERT_TRUE(bench.editor->AddEntryRow(Existing(0, c.existingModus, {0}, {0}, false)));
         std::vector<PageAction> script = {Channels({0}), Pick("Woche"), Pick(c.mode), Switch(false),
                                           Days({c.day})};
-        if (!c.refused)
-            script.push_back(Cancel());
+        if (c.refused)
+            script.push_back(Days({2}));
+        script.push_back(Cancel());
         bench.RunToEnd(script, 0);
-        const std::string last = bench.port.PageNames().back();
+        const std::vector<std::string> names = bench.port.PageNames();
+        const std::string last = names.back();
         if (c.refused) {
             ASSERT_EQ(bench.port.shown.size(), 1u) << c.mode;
             EXPECT_EQ(bench.port.shown[0].text, "Konflikt");
-            EXPECT_EQ(last, "days") << c.mode;
+            ASSERT_GE(names.size(), 3u);
+            EXPECT_EQ(names[names.size() - 3], "days") << c.mode;
+            EXPECT_EQ(names[names.size() - 2], "days") << c.mode;
+            EXPECT_NE(last, "days") << c.mode;
         } else {
             EXPECT_TRUE(bench.port.shown.empty()) << c.mode << " " << c.day;
             EXPECT_NE(last, "days") << c.mode << " " << c.day;

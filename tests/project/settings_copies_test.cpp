@@ -39,6 +39,17 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Emptied", "abc", "", true}),
     [](const auto& info) { return info.param.name; });
 
+TEST(ClockSpelling, UmlautsAndSharpSBecomeTheClocksLetters) {
+    EXPECT_EQ(ClockSpelling("L\u00fcftung"), "Lueftung");
+    EXPECT_EQ(ClockSpelling("\u00c4u\u00dfere T\u00fcr \u00d6st \u00dcber \u00e4\u00f6"),
+              "Aeussere Tuer Oest Ueber aeoe");
+    EXPECT_EQ(ClockSpelling("Licht_1"), "Licht_1");  // refused later, not respelled
+    EXPECT_TRUE(AcceptChannelNameEdit("L", ClockSpelling("L\u00fc")));
+    // The spelling may make a name too long for the key.
+    EXPECT_FALSE(
+        AcceptChannelNameEdit("1234567890123456789", ClockSpelling("1234567890123456789\u00fc")));
+}
+
 TEST(TypingLimit, CountsCharactersNotBytes) {
     const std::string forty(40, 'x');
     EXPECT_TRUE(WithinTypingLimit("", std::string(38, 'x') + "äö", 40));

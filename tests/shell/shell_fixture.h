@@ -113,10 +113,15 @@ class AutoWizard : public WizardPort, public ScriptedUser {
 
     int pages = 0;
     int cancelAfterPages = -1;  // cancel on this page; -1: never
+    bool lastWasDays = false;
 
     PageAnswer ShowPage(const PageRequest& request) override {
         PageAnswer answer{page_code::kNext, request.page};
-        if (++pages == cancelAfterPages) {
+        // The days page again at once: the days were refused, and this user, who would choose
+        // the same days again, gives up.
+        const bool daysAgain = std::holds_alternative<WeekdayPage>(request.page) && lastWasDays;
+        lastWasDays = std::holds_alternative<WeekdayPage>(request.page);
+        if (++pages == cancelAfterPages || daysAgain) {
             answer.code = page_code::kCancel;
             return answer;
         }
