@@ -3,13 +3,12 @@
 #include <QIntValidator>
 #include <QSignalBlocker>
 
-#include <string_view>
-
 #include <utility>
 
 #include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "dialogs/qt_user_port.h"
+#include "models/compass_letters.h"
 #include "timecalc/location_limits.h"
 #include "ui_location_dialog.h"
 
@@ -33,15 +32,8 @@ class CoordinateValidator : public QIntValidator {
     }
 };
 
-// The file and the profile keep the compass letters N, S, E and W; the dialog shows them in
-// the language of its texts (O for Ost).
 QString Direction(const CVermischtes& texts, char direction) {
-    static constexpr std::string_view kLetters = "NSEW";
-    const std::size_t at = direction == 0 ? std::string_view::npos : kLetters.find(direction);
-    if (at == std::string_view::npos)
-        return direction == 0 ? QString() : QString(QLatin1Char(direction));
-    const QString shown = UiText(texts, "AST", std::to_string(400 + at));
-    return shown.isEmpty() ? QString(QLatin1Char(direction)) : shown;
+    return ToQString(CompassLetter(texts, direction));
 }
 
 }  // namespace

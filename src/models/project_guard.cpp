@@ -1,5 +1,6 @@
 #include "models/project_guard.h"
 
+#include "resources/file_failure.h"
 #include "resources/text_rules.h"
 
 namespace vorlan {
@@ -31,7 +32,8 @@ void ProjectGuard::Follow(const ProjectState& state, const std::vector<m_felder>
     if (m_failureShown)
         return;
     m_failureShown = true;
-    m_port.ShowMessage(WithArguments(m_texts.GetString("DATEI", "9"), {m_keeper.File(), error}),
+    m_port.ShowMessage(WithArguments(m_texts.GetString("DATEI", "9"),
+                                     {m_keeper.File(), FailureReason(error, m_texts)}),
                        MessageIcon::Warning);
 }
 

@@ -3,6 +3,7 @@
 #include "project/project_file_open.h"
 #include "project/project_file_save.h"
 #include "resources/cp1252.h"
+#include "resources/file_failure.h"
 #include "resources/file_io.h"
 #include "resources/utf8.h"
 
@@ -98,7 +99,7 @@ bool CClockEditor::OpenProject(YearGrid& yearGrid, const std::string& path) {
 bool CClockEditor::ExportCsv(const std::string& path) {
     std::string error;
     if (!WriteFileReplacing(path, ToCp1252Lossy(CsvText()), &error)) {
-        m_port.ShowMessage(error, MessageIcon::Warning);
+        m_port.ShowMessage(NotWrittenMessage(path, error, m_texts), MessageIcon::Warning);
         return false;
     }
     return true;

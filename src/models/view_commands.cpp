@@ -7,6 +7,7 @@
 #include "models/view_grid.h"
 #include "project/project_file_open.h"
 #include "project/project_file_save.h"
+#include "resources/project_folder.h"
 #include "resources/recent_projects.h"
 #include "resources/text_rules.h"
 #include "resources/user_profile.h"
@@ -508,7 +509,7 @@ void ViewCommands::ToggleDailyAstro() {
     UserProfile profile(m_files.userProfile);
     std::string error;
     if (!profile.WriteInt(profile_key::DailyAstro, m_state.taeglicheAstrozeiten ? 1 : 0, &error))
-        m_port.ShowMessage(error, MessageIcon::Warning);
+        ReportSettingsFailure(error, m_texts, m_port);
     if (m_editor && MinuteGridsExist(m_state))
         Recalculate();
 }

@@ -12,8 +12,8 @@
 #include "models/key_compare_command.h"
 #include "models/key_transfer_commands.h"
 #include "models/location_prompt.h"
-#include "models/project_guard.h"
 #include "models/project_changes.h"
+#include "models/project_guard.h"
 #include "models/undo_history.h"
 #include "models/year_grid.h"
 #include "project/project_state.h"
@@ -108,8 +108,8 @@ class ViewHost {
 class ViewCommands {
   public:
     struct Files {
-        std::string recentProjects;  // the last project per clock type
-        std::string userProfile;     // the stored location and the choice of daily astro times
+        std::string recentProjects;   // the last project per clock type
+        std::string userProfile;      // the stored location and the choice of daily astro times
         ProjectGuard::Folders guard;  // the locks of open projects and the recovery copies
     };
 
@@ -118,6 +118,9 @@ class ViewCommands {
     ViewCommands(ProjectState& state, const CVermischtes& texts, EditorPort& port, ViewHost& host,
                  CommandDialogs& dialogs, Files files,
                  LocationDialogPort* locationDialog = nullptr);
+    // The followers of its notification hold this object.
+    ViewCommands(const ViewCommands&) = delete;
+    ViewCommands& operator=(const ViewCommands&) = delete;
 
     // Handles a view command; false for a number the view does not handle.
     bool Execute(int command);

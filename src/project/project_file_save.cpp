@@ -1,6 +1,7 @@
 #include "project/project_file_save.h"
 
 #include "project/project_file.h"
+#include "resources/file_failure.h"
 #include "resources/file_io.h"
 #include "resources/folder_paths.h"
 #include "resources/text_rules.h"
@@ -173,7 +174,8 @@ bool SaveProjectFile(ProjectState& state, const std::vector<m_felder>& entries,
     if (!path)
         return false;
     if (const auto failure = FailureOfWrite(*path, state, entries, texts)) {
-        port.ShowMessage(texts.GetString("SLD", "12") + "\n" + *path + "\n(" + *failure + ")",
+        port.ShowMessage(texts.GetString("SLD", "12") + "\n" + *path + "\n(" +
+                             FailureReason(*failure, texts) + ")",
                          MessageIcon::Warning);
         return false;
     }

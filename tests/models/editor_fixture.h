@@ -82,7 +82,7 @@ class ScriptedEditorPort : public EditorPort, public ScriptedUser {
     template <typename T>
     static std::optional<T> Next(std::deque<T>& script, const std::string& what) {
         if (script.empty()) {
-            ADD_FAILURE() << "unscripted " << what;
+            FailFromHelper("unscripted " + what);
             return std::nullopt;
         }
         T answer = script.front();
@@ -129,7 +129,8 @@ inline void WriteTextFolder(const TempFolder& folder) {
           "10=Falscher Uhrentyp\n11=Unbenannt\n12=Nichts gespeichert:\n13=Kein Dateiname\n"
           "[DATEI]\n3=%1 ist schon offen (%2). Trotzdem?\n4=Kopie von %1 am %2\n"
           "8=%1 hat den Uhrentyp %2\n9=Keine Kopie in %1: %2\n12=%1 beschaedigt:\n"
-          "13=Ohne sie oeffnen?\n14=Eintrag %1: %2\n17=Uhrzeit ungueltig\n"
+          "13=Ohne sie oeffnen?\n14=Eintrag %1: %2\n17=Uhrzeit ungueltig\n26=Ordner fehlt\n"
+          "28=%1 nicht geschrieben (%2)\n"
           "[PROMPTS]\n7=Astrozeiten neu berechnet\n11=Gleiche Funktion\n12=Astrozeiten gelten am "
           "Bezugsdatum\n"
           "13=Erst den Standort waehlen\n14=Astrozeiten ohne Standort\n");

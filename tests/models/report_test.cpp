@@ -86,7 +86,7 @@ class ReportContentsTest : public ::testing::Test {
   protected:
     ReportContentsTest() : bench(familie::kTalaAstro, 2) {
         std::string strings = TempFolder::Read(bench.folder / "INI/STRINGS.TXT");
-        strings.replace(strings.find("[AST]\n"), 6, "[AST]\n7=UTC\n");
+        strings.replace(strings.find("[AST]\n"), 6, "[AST]\n7=UTC\n400=N\n401=S\n402=O\n403=W\n");
         bench.folder.Write("INI/STRINGS.TXT",
                            strings +
                                "[REP]\n2=Seite %d von %d\n3=Gedruckt am:\n4=Standort:\n"
@@ -137,7 +137,8 @@ TEST_F(ReportContentsTest, FieldsOfTheFirstPage) {
         {"Kunde:", "Stadt Ost"},
         {"Beschreibung:", "Turnhalle\nund Aula "},
         {"Gedruckt am:", "15.12.2026"},
-        {"Standort:", "Frankfurt am Main, 50° 07' N, 8° 41' E, UTC + 01:00"},
+        // East in the letter of the texts.
+        {"Standort:", "Frankfurt am Main, 50° 07' N, 8° 41' O, UTC + 01:00"},
         {"Kanal 1:", "Licht"},
         {"Kanal 2:", "Heizung "},
     };
@@ -177,7 +178,7 @@ TEST_F(ReportContentsTest, TheTableAsTheEditorShowsIt) {
     EXPECT_EQ(channels, "-X");
     EXPECT_EQ(row[4].text, "07:05");
     // A location without a stored city: coordinates and zone alone.
-    EXPECT_EQ(report.fields[1].value, "50° 00' N, 8° 00' E, UTC + 01:00");
+    EXPECT_EQ(report.fields[1].value, "50° 00' N, 8° 00' O, UTC + 01:00");
 }
 
 // Week 53 of 2026 in print: the three days of 2027 are headed as lying outside the year and
