@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "datakey/adapter_diagnosis.h"
 #include "datakey/adapter_factory/adapter_factory.h"
 #include "datakey/transfer_sequence.h"
+#include "datakey/write_log.h"
 #include "resources/configuration.h"
 
 namespace vorlan::cli {
@@ -24,6 +26,7 @@ struct AdapterOptions {
     std::string adapter;
     std::string device;
     std::string clock;
+    std::string log;  // key write: the write log to append to
 };
 
 // The transfer dialog of the command line: it shows nothing while the transfer runs and keeps
@@ -108,6 +111,20 @@ void Transfer(TransferMode mode, const AdapterOptions& options, const CliContext
         sequence.StartRead();
     sequence.Wait();
     const TransferOutcome& outcome = sequence.Outcome();
+    if (mode == TransferMode::Write && !options.log.empty()) {
+        const WriteLogEntry entry{
+            WriteLogTime(),
+            std::filesystem::absolute(options.image).lexically_normal().string(),
+            clock != nullptr ? clock->name : ClockTypeName({}, ImageClockCode(image)),
+            1,
+            outcome.Succeeded() ? installation.texts.GetString("PROTOKOLL", "2")
+                                : FailureLine(sequence.OutcomeMessage(), outcome.status, *library),
+            ImageChecksum(image)};
+        std::string error;
+        if (!AppendWriteLog(options.log, installation.texts.GetString("PROTOKOLL", "1"), entry,
+                            &error))
+            throw CliError(options.log + ": " + error);
+    }
     if (!outcome.Succeeded())
         throw CliError(FailureLine(sequence.OutcomeMessage(), outcome.status, *library));
     sequence.LeaveOk();
@@ -167,6 +184,8 @@ void RegisterAdapterCommands(CLI::App& app, CliContext& context) {
     auto* writeCommand =
         key->add_subcommand("write", "write an image to the key, then read it back and compare");
     writeCommand->add_option("IMAGE", write->image, "key image")->required();
+    writeCommand->add_option("--log", write->log,
+                             "append a line for the write to this CSV write log");
     AddAdapterOptions(*writeCommand, *write);
     writeCommand->callback([write, &context] {
         DataKeyImage image = ReadImage(write->image);

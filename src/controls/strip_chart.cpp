@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/comparison_layer.h"
 #include "controls/focus_frame.h"
 #include "controls/strip_chart_accessible.h"
 
@@ -82,9 +83,18 @@ void StripChart::SetCurrentColumn(int column) {
         AnnounceCurrentCell(*this);
 }
 
+void StripChart::SetComparisonMarks(const ComparisonMarks* marks) {
+    m_marks = marks;
+    update();
+}
+
 void StripChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintChart(painter, m_geometry, m_content);
+    if (m_marks != nullptr && m_content.colours != nullptr) {
+        PaintComparisonLayer(painter, m_geometry, m_mode, *m_marks, m_content.shown,
+                             *m_content.colours);
+    }
     if (hasFocus()) {
         const PixelRect top = m_geometry.CellRect(0, m_currentColumn);
         const PixelRect bottom = m_geometry.CellRect(m_geometry.Rows() - 1, m_currentColumn);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "controls/strip_painter.h"
+#include "models/comparison_marks.h"
 
 namespace vorlan {
 
@@ -49,6 +50,11 @@ class StripChart : public QWidget {
     const StripGeometry& Geometry() const { return m_geometry; }
     const ChartContent& Content() const { return m_content; }
 
+    // The layer of a compared key over the chart, drawn until it is set to nullptr; the marks
+    // belong to the view and are read on every paint.
+    void SetComparisonMarks(const ComparisonMarks* marks);
+    bool ShowsComparison() const { return m_marks != nullptr; }
+
     void RedrawRow(int row);
     // Shows or hides a channel's row and redraws it.
     void SetRowShown(int row, bool shown);
@@ -80,6 +86,7 @@ class StripChart : public QWidget {
     ChartMode m_mode = ChartMode::Year;
     StripGeometry m_geometry;
     ChartContent m_content;
+    const ComparisonMarks* m_marks = nullptr;
     int m_hoverRow = -1;
     int m_hoverIndex = -1;
     int m_currentColumn = 0;

@@ -245,6 +245,8 @@ void TransferSequence::Finish() {
     }
     m_view.EnableStartAndCancel(true);
     m_busy.store(false);
+    if (m_finished)
+        m_finished();
 }
 
 bool TransferSequence::LeaveOk() {
@@ -256,7 +258,7 @@ bool TransferSequence::LeaveOk() {
 
 bool TransferSequence::TakesReadProgram() {
     return m_settings.mode == TransferMode::Read && m_succeeded.load() &&
-           m_view.AskYesNo(Text("23"), MessageIcon::Warning);
+           m_view.AskYesNo(Text(m_settings.forComparison ? "200" : "23"), MessageIcon::Warning);
 }
 
 DialogEnd TransferSequence::LeaveCancel(std::uint8_t& astroListeFlag) {

@@ -8,6 +8,7 @@
 
 #include "controls/qt_bridge.h"
 #include "dialogs/picker_values.h"
+#include "models/holiday_texts.h"
 #include "timecalc/holiday_file.h"
 #include "timecalc/holidays.h"
 #include "ui_holiday_dialog.h"
@@ -58,8 +59,8 @@ class HolidayTable {
             ShowDefaultRows(picked.year());
         else
             ShowRegionRows(m_choices[static_cast<std::size_t>(choice)], picked.year());
-        m_ui.weekLabel->setText(ToQString(CFeiertage().WeekLabel(
-            DateTime::FromDate(picked.year(), picked.month(), picked.day()))));
+        m_ui.weekLabel->setText(ToQString(HolidayWeekText(
+            m_texts, DateTime::FromDate(picked.year(), picked.month(), picked.day()))));
     }
 
     // The choice is the user's: it is kept for the next time, also for the takeover.
@@ -74,7 +75,7 @@ class HolidayTable {
         const auto rows = CFeiertage().Rows(year);
         for (int row = 0; row < CFeiertage::kRows; ++row) {
             m_names[row]->setText(UiText(m_texts, "PUB", std::to_string(rows[row].nameKey)));
-            m_dates[row]->setText(ToQString(rows[row].DateText()));
+            m_dates[row]->setText(ToQString(HolidayDateText(m_texts, rows[row].datum)));
         }
     }
 

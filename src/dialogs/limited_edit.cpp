@@ -19,9 +19,8 @@ class RuleValidator : public QValidator {
         : QValidator(edit), m_accepts(std::move(accepts)), m_current(edit->text()) {
         // Every text the edit takes, the program's own (setText) included, is the reference
         // of the next change; QLineEdit validates before it tells of a change.
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-            m_current = text;
-        });
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { m_current = text; });
     }
 
     State validate(QString& input, int&) const override {

@@ -6,6 +6,7 @@
 
 #include "controls/qt_bridge.h"
 #include "datakey/key_write_start.h"
+#include "datakey/write_log.h"
 #include "dialogs/qt_user_port.h"
 #include "project/clock_catalogue.h"
 #include "ui_transfer_dialog.h"
@@ -29,7 +30,8 @@ CDubser::CDubser(const TransferRequest& request, ProjectState& state, const CVer
       m_state(state),
       m_texts(texts),
       m_sequence(library, *this, texts,
-                 {request.mode, configuration.deviceName, state.adapterVariante != 0}) {
+                 {request.mode, configuration.deviceName, state.adapterVariante != 0,
+                  request.forComparison}) {
     m_sequence.CheckReadsAgainst({static_cast<std::uint16_t>(state.uhrTypCode), state.uhrTypName,
                                   ReadClockCatalogue(configuration.folders.DataFile("CKG"))});
     m_ui->setupUi(this);
@@ -37,6 +39,16 @@ CDubser::CDubser(const TransferRequest& request, ProjectState& state, const CVer
     connect(m_ui->startButton, &QPushButton::clicked, this, &CDubser::OnStart);
     connect(m_ui->okButton, &QPushButton::clicked, this, &CDubser::OnOk);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CDubser::reject);
+    if (request.mode == TransferMode::Write) {
+        const std::string file =
+            state.projektPfad.empty() ? texts.GetString("PROTOKOLL", "4") : state.projektPfad;
+        m_run = std::make_unique<KeyWriteRun>(
+            m_sequence, library, *this, *this, texts,
+            TransferSettings{request.mode, configuration.deviceName, state.adapterVariante != 0},
+            WriteLogSettings{WriteLogPath(state), texts.GetString("PROTOKOLL", "1"), file,
+                             state.uhrTypName});
+        connect(m_ui->nextKeyButton, &QPushButton::clicked, this, [this] { m_run->StartNextKey(); });
+    }
     ApplyTexts(configuration);
     ShowPicture(configuration);
     SetLamps(kLampsOff);
@@ -59,6 +71,7 @@ void CDubser::ApplyTexts(const Configuration&) {
     m_ui->verifyBox->setText(UiText(m_texts, "DBS", "8"));
     m_ui->okButton->setText(UiText(m_texts, "ALL", "1"));
     m_ui->cancelButton->setText(UiText(m_texts, "ALL", "2"));
+    m_ui->nextKeyButton->setText(UiText(m_texts, "SERIE", "1"));
     m_ui->okButton->setEnabled(false);
     m_ui->statusLine->clear();
 }
@@ -89,6 +102,9 @@ int CDubser::Run() {
 }
 
 void CDubser::OnStart() {
+    // While a run waits for the next key, that key's write starts by itself.
+    if (m_run && m_run->Waiting())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool started =
         m_request.mode == TransferMode::Write
@@ -103,8 +119,19 @@ void CDubser::OnStart() {
 }
 
 void CDubser::OnOk() {
+    StopWaiting();
     if (m_sequence.LeaveOk())
         done(QDialog::Accepted);
+}
+
+void CDubser::StopWaiting() {
+    if (m_run && !m_sequence.Busy())
+        m_run->StopWaiting();
+}
+
+void CDubser::OfferNextKey(bool offered) {
+    m_ui->nextKeyButton->setVisible(true);
+    m_ui->nextKeyButton->setEnabled(offered);
 }
 
 void CDubser::End(DialogEnd end) {
@@ -113,12 +140,14 @@ void CDubser::End(DialogEnd end) {
 }
 
 void CDubser::reject() {
+    StopWaiting();
     End(m_sequence.LeaveCancel(m_state.astroListeFlag));
 }
 
 void CDubser::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         // Escape leaves without resetting the adapter.
+        StopWaiting();
         End(m_sequence.LeaveEscape());
         return;
     }

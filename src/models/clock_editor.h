@@ -116,6 +116,9 @@ class CClockEditor {
     std::uint32_t RowMask(int row) const;
     bool InMask(int row, int column) const;
     CellView Cell(int row, int column) const;
+    // An entry in words and times as a table row shows it: the texts of the columns its row
+    // shows, and the headers of its checked weekday and option boxes, in column order.
+    std::string EntryText(const m_felder& entry) const;
     // The in-cell combo list of column 1 or 2 for that row (`Quin` adjusts column 2 per row).
     std::vector<std::string> ComboItems(int row, int column) const;
 

@@ -56,13 +56,11 @@ std::string StripRowName(const CVermischtes& texts, int channel) {
     return texts.GetString("JAHR", std::to_string(channel + 1));
 }
 
-std::string YearColumnName(const CVermischtes& texts, int year, int column) {
-    const int week = CalendarWeekOfViewWeek(year, column + FirstViewWeek(year));
+std::string YearColumnName(const CVermischtes& texts, int week) {
     return texts.GetString("ALL", "16") + " " + std::to_string(week);
 }
 
 std::string WeekColumnName(const CVermischtes& texts, int year, int week, int day) {
-    // Every day is headed by its date, a day outside the year by its whole date.
     return WeekHeadings(texts, year, week)[static_cast<std::size_t>(day)];
 }
 

@@ -20,9 +20,9 @@ std::string StripCellText(const std::string& channel, const std::string& column,
 // The name of a channel's row: the text of its switch beside the strips.
 std::string StripRowName(const CVermischtes& texts, int channel);
 
-// The columns, as the views head them: "KW 23" (column 0 is the year's first view week, which
-// may be a partial week of the previous year); "Dienstag 14.01."; "06:00 - 07:00"; "14:05".
-std::string YearColumnName(const CVermischtes& texts, int year, int column);
+// The columns: "KW 23" (a calendar week); the week view's heading of a day ("Dienstag 14.01.");
+// "06:00 - 07:00"; "14:05".
+std::string YearColumnName(const CVermischtes& texts, int week);
 std::string WeekColumnName(const CVermischtes& texts, int year, int week, int day);
 std::string HourSpanName(int hour);
 std::string MinuteName(int hour, int minute);

@@ -34,6 +34,7 @@ ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts, Edito
     m_changes.Follow([this](const ProjectChange& change) { RecalculateAfter(change); });
     m_changes.Follow([this](const ProjectChange& change) { RedrawAfter(change); });
     m_changes.Follow([this](const ProjectChange&) { GuardProject(); });
+    m_changes.Follow([this](const ProjectChange& change) { FollowKeyComparison(change); });
 }
 
 bool ViewCommands::Execute(int id) {
@@ -99,6 +100,12 @@ bool ViewCommands::Run(int id) {
             return true;
         case command::kTakeOverHolidays:
             TakeOverHolidays();
+            return true;
+        case command::kCompareKey:
+            CompareKey();
+            return true;
+        case command::kTakeKeyProgram:
+            TakeKeyProgram();
             return true;
         case command::kUndo:
             StepHistory(false);
@@ -319,6 +326,43 @@ void ViewCommands::ReadKey() {
         Notify(ChangeOrigin::Edit, undo_text::kReadKey);
 }
 
+void ViewCommands::CompareKey() {
+    if (m_editor && m_keyComparison.Start(*m_editor, m_dialogs.Transfer()))
+        m_host.ShowKeyComparison(m_keyComparison.Current());
+}
+
+// The key's program arrives as an edit does; the comparison, still open, then finds the key
+// and the project alike.
+void ViewCommands::TakeKeyProgram() {
+    bool cyclesChanged = false;
+    if (!m_editor || !m_keyComparison.TakeOver(*m_editor, cyclesChanged))
+        return;
+    if (cyclesChanged && m_editor->Family().cycles) {
+        m_editor->CyclesChanged();
+        m_editor->CycleTimesChanged();
+        m_editor->RebuildCycleItems();
+    }
+    Notify(ChangeOrigin::Edit, undo_text::kTakeKeyProgram);
+}
+
+void ViewCommands::FollowKeyComparison(const ProjectChange& change) {
+    if (!m_keyComparison.Open())
+        return;
+    if (change.origin == ChangeOrigin::Replaced || !m_editor) {
+        CloseKeyComparison();
+        return;
+    }
+    m_keyComparison.Refresh(*m_editor, m_port);
+    m_host.ShowKeyComparison(m_keyComparison.Current());
+}
+
+void ViewCommands::CloseKeyComparison() {
+    if (!m_keyComparison.Open())
+        return;
+    m_keyComparison.Close();
+    m_host.ShowKeyComparison(nullptr);
+}
+
 void ViewCommands::DeleteEntry() {
     if (m_editor && m_editor->DeleteEntry())
         Notify(ChangeOrigin::Edit, undo_text::kDeleteEntry);
@@ -405,6 +449,7 @@ void ViewCommands::CloseProject() {
 }
 
 void ViewCommands::DropProject() {
+    CloseKeyComparison();
     if (m_editor)
         m_host.EditorDestroying();
     m_editor.reset();

@@ -9,10 +9,11 @@
 #include "models/clock_editor.h"
 #include "models/editor_port.h"
 #include "models/holiday_takeover.h"
+#include "models/key_compare_command.h"
 #include "models/key_transfer_commands.h"
 #include "models/location_prompt.h"
-#include "models/project_guard.h"
 #include "models/project_changes.h"
+#include "models/project_guard.h"
 #include "models/undo_history.h"
 #include "models/year_grid.h"
 #include "project/project_state.h"
@@ -95,6 +96,9 @@ class ViewHost {
     virtual void ShowStatusNote(const std::string& text) = 0;
     // What a command wrote, in the status bar for a few seconds.
     virtual void ShowPassingNote(const std::string& text) = 0;
+    // The comparison of a data key with the project: its window and the strips' layer of the
+    // minutes that differ, brought up to date; nullptr closes both.
+    virtual void ShowKeyComparison(const KeyComparison* comparison) = 0;
 };
 
 // The project commands of the main view: the rules of each command in one place, so that the
@@ -105,8 +109,8 @@ class ViewHost {
 class ViewCommands {
   public:
     struct Files {
-        std::string recentProjects;  // the last project per clock type
-        std::string userProfile;     // the stored location and the choice of daily astro times
+        std::string recentProjects;   // the last project per clock type
+        std::string userProfile;      // the stored location and the choice of daily astro times
         ProjectGuard::Folders guard;  // the locks of open projects and the recovery copies
     };
 
@@ -115,6 +119,9 @@ class ViewCommands {
     ViewCommands(ProjectState& state, const CVermischtes& texts, EditorPort& port, ViewHost& host,
                  CommandDialogs& dialogs, Files files,
                  LocationDialogPort* locationDialog = nullptr);
+    // The followers of its notification hold this object.
+    ViewCommands(const ViewCommands&) = delete;
+    ViewCommands& operator=(const ViewCommands&) = delete;
 
     // Handles a view command; false for a number the view does not handle.
     bool Execute(int command);
@@ -159,6 +166,10 @@ class ViewCommands {
     // "Tabelle Schaltzeiten": the table alone, or the strips again.
     void ToggleTableOnly();
 
+    // The comparison window was closed: the strips stop marking what differs.
+    void CloseKeyComparison();
+    const KeyComparisonSession& Comparison() const { return m_keyComparison; }
+
     // The day astro times are shown for when an editor is built; today unless set.
     void SetAstroReferenceDate(const DateTime& date) { m_referenceDate = date; }
 
@@ -191,6 +202,12 @@ class ViewCommands {
     std::optional<LoadedProject> ReadLastProject();
     bool Save(SaveTarget target = SaveTarget::Own);
     void ReadKey();
+    // "Mit Projekt vergleichen" and the comparison window's "Programm vom Datenschlüssel
+    // übernehmen".
+    void CompareKey();
+    void TakeKeyProgram();
+    // The open comparison follows the project: made anew after a change, closed with it.
+    void FollowKeyComparison(const ProjectChange& change);
     void DeleteEntry();
     void Repeat();
     void Cycles();
@@ -233,6 +250,7 @@ class ViewCommands {
     std::optional<DateTime> m_referenceDate;
     UndoHistory m_history;
     ProjectGuard m_guard;
+    KeyComparisonSession m_keyComparison;
 };
 
 }  // namespace vorlan

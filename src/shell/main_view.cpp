@@ -10,6 +10,7 @@
 
 #include "controls/editor_panel.h"
 #include "controls/qt_bridge.h"
+#include "dialogs/key_comparison_window.h"
 #include "models/command_table.h"
 #include "models/status_notes.h"
 #include "models/view_layout.h"
@@ -135,6 +136,9 @@ void CVorlanView::TextsChanged() {
     DestroyStrips();
     CreateStrips();
     RepaintStrips();
+    if (m_comparisonWindow != nullptr)
+        m_comparisonWindow->ApplyTexts();
+    ShowKeyComparison(m_commands->Comparison().Current());
 }
 
 // --- ViewHost ---------------------------------------------------------------------------

@@ -215,8 +215,30 @@ void CalendarStrip::PaintHeadings(QPainter& painter) const {
 }
 
 void CalendarStrip::PaintLegend(QPainter& painter) const {
-    vorlan::PaintLegend(painter, kChartLeft, ChartTop() + m_chart->height() + kLegendGap, m_legend,
+    std::vector<LegendBox> legend = m_legend;
+    if (m_comparison != nullptr)
+        legend.push_back(ComparisonLegendBox(m_texts));
+    vorlan::PaintLegend(painter, kChartLeft, ChartTop() + m_chart->height() + kLegendGap, legend,
                         m_state.farben);
+}
+
+void CalendarStrip::ShowComparison(const KeyComparison* comparison) {
+    m_comparison = comparison;
+    UpdateComparisonLayer();
+}
+
+void CalendarStrip::UpdateComparisonLayer() {
+    if (m_comparison == nullptr) {
+        m_marks = {};
+        m_chart->SetComparisonMarks(nullptr);
+    } else {
+        const ViewKind view = m_chart->Mode() == ChartMode::Year   ? ViewKind::Year
+                              : m_chart->Mode() == ChartMode::Week ? ViewKind::Week
+                                                                   : ViewKind::Day;
+        m_marks = MarksForView(view, *m_comparison, m_selection);
+        m_chart->SetComparisonMarks(&m_marks);
+    }
+    update();
 }
 
 }  // namespace vorlan

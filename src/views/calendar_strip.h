@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/strip_chart.h"
+#include "models/comparison_marks.h"
 #include "models/view_grid.h"
 #include "project/project_state.h"
 #include "resources/texts.h"
@@ -48,6 +49,11 @@ class CalendarStrip : public QWidget {
     // The switches anew from the clock's channel count: available channels pressed, the others
     // released, disabled and hidden with their rows.
     void ResetChannelSwitches();
+    // The minutes in which a compared data key differs from the project, as a layer over the
+    // chart with its own legend box; nullptr takes the layer away. `comparison` must stay
+    // valid until it is replaced.
+    void ShowComparison(const KeyComparison* comparison);
+    const ComparisonMarks& Marks() const { return m_marks; }
 
   Q_SIGNALS:
     void hoverText(const QString& text);
@@ -62,6 +68,9 @@ class CalendarStrip : public QWidget {
     // (models/strip_cell_texts.h).
     virtual std::string ColumnName(int column) const = 0;
     virtual std::string CellContent(int row, int column) const = 0;
+
+    // The layer anew for the selection shown; after the selection or the comparison changed.
+    void UpdateComparisonLayer();
 
     // Whether each channel's row is shown, as the switches say.
     std::array<bool, kChannels> ShownChannels() const;
@@ -99,6 +108,8 @@ class CalendarStrip : public QWidget {
     QString m_rowLabel;
     std::vector<LegendBox> m_legend;
     ChartToolTip* m_toolTip = nullptr;
+    const KeyComparison* m_comparison = nullptr;
+    ComparisonMarks m_marks;
 };
 
 }  // namespace vorlan

@@ -14,6 +14,7 @@ TraceStrip::TraceStrip(ChartMode mode, ProjectState& state, ViewSelection& selec
 
 void TraceStrip::Rebuild() {
     BuildGrid();
+    UpdateComparisonLayer();
     Chart().update();
     update();
 }

@@ -41,7 +41,8 @@ void YearStrip::ColumnReleased(int column) {
 }
 
 std::string YearStrip::ColumnName(int column) const {
-    return YearColumnName(m_texts, m_state.bezugsJahr, column);
+    const int year = m_state.bezugsJahr;
+    return YearColumnName(m_texts, CalendarWeekOfViewWeek(year, column + FirstViewWeek(year)));
 }
 
 std::string YearStrip::CellContent(int row, int column) const {

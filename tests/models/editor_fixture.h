@@ -82,7 +82,7 @@ class ScriptedEditorPort : public EditorPort, public ScriptedUser {
     template <typename T>
     static std::optional<T> Next(std::deque<T>& script, const std::string& what) {
         if (script.empty()) {
-            ADD_FAILURE() << "unscripted " << what;
+            FailFromHelper("unscripted " + what);
             return std::nullopt;
         }
         T answer = script.front();

@@ -46,6 +46,11 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
     void NormalLayout() override { calls.push_back("normal"); }
     void ShowStatusNote(const std::string& text) override { calls.push_back("note " + text); }
     void ShowPassingNote(const std::string& text) override { calls.push_back("passing " + text); }
+    void ShowKeyComparison(const KeyComparison* comparison) override {
+        calls.push_back(comparison == nullptr ? "comparison closed"
+                        : comparison->Identical() ? "comparison identical"
+                                                  : "comparison differs");
+    }
     int RunNewEntryWizard(CClockEditor& editor) override { return wizard(editor); }
     TransferDialogPort& Transfer() override { return *this; }
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override {

@@ -73,14 +73,12 @@ TEST_F(StripCellTextsTest, ATraceColumnTellsItsStateAndItsChanges) {
 }
 
 TEST_F(StripCellTextsTest, CellsAreNamedByChannelColumnAndContent) {
-    // 1 and 2 January 2011 lie in week 52 of 2010: column 0 of the year strip, week 23 column 23.
     YearChannel year;
-    year.tipText[23] = "Wochenprogramm";
-    EXPECT_EQ(StripCellText(StripRowName(texts, 0), YearColumnName(texts, 2011, 23),
-                            YearCellContent(texts, year, 23)),
+    year.tipText[22] = "Wochenprogramm";
+    EXPECT_EQ(StripCellText(StripRowName(texts, 0), YearColumnName(texts, 23),
+                            YearCellContent(texts, year, 22)),
               "Kanal 1, KW 23: Wochenprogramm");
-    EXPECT_EQ(YearColumnName(texts, 2011, 0), "KW 52");
-    EXPECT_EQ(YearCellContent(texts, year, 24), "nichts geschaltet");
+    EXPECT_EQ(YearCellContent(texts, year, 23), "nichts geschaltet");
     // Week 1 of 2011 begins on Monday 3 January; its Sunday of week 52 lies in 2012.
     EXPECT_EQ(WeekColumnName(texts, 2011, 1, 1), "Dienstag 04.01.");
     EXPECT_EQ(WeekColumnName(texts, 2011, 52, 6), "01.01.2012 (außerhalb)");

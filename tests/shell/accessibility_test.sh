@@ -3,7 +3,9 @@
 # with_openbox.sh and dbus-run-session): in German and in English, the clock type choice, the
 # main window, the new-entry pages, the location dialog, the open dialog and the transfer dialog
 # have no shown control without a name; the arrow keys in the year, week and day strips are
-# each announced with the channel, the column and what the channel does there.
+# each announced with the channel, the column and what the channel does there; on a 1366 x 768
+# screen the main window has no horizontal scroll bar; after a new
+# project the reader finds each strip once, nothing stale of the old ones.
 #   accessibility_test.sh PROGRAM DATA_FOLDER
 set -euo pipefail
 here=$(dirname "$0")
@@ -44,6 +46,8 @@ run_in() {
   main=$(wait_for_window ' - Vorlan$')
   settle "$main"
   walk check frame
+  # The screen is 1366 x 768, the commonest laptop screen: the window fits it sideways.
+  walk narrow
 
   local strips
   mapfile -t strips < <(awk -F= '/^\[ZUGANG\]/ {p=1; next} /^\[/ {p=0} p && $1 ~ /^[345]$/ {sub(/\r$/, "", $2); print $2}' \
@@ -70,6 +74,17 @@ run_in() {
   dialog_after ctrl+shift+w          # write the data key
   xdotool key Escape
   sleep 0.5
+
+  # A new project builds new strips: the reader sees them, and nothing of the old ones.
+  xdotool windowfocus --sync "$main"
+  xdotool key ctrl+n
+  choice=$(wait_for_window '^Vorlan$')
+  xdotool windowfocus --sync "$choice"
+  xdotool key Home Down Down Down Down Tab space
+  main=$(wait_for_window ' - Vorlan$')
+  settle "$main"
+  sleep 0.5
+  for strip in "${strips[@]}"; do walk once "$strip"; done
 
   kill "$pid"
   wait "$pid" 2>/dev/null || true

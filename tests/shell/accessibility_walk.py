@@ -5,6 +5,9 @@
    accessibility_walk.py check ROLE      fail on any shown interactive control without a name
                                          in the program's shown windows, once one of them has
                                          the role ROLE ("frame" the main window, "dialog")
+   accessibility_walk.py narrow          fail when the main window shows a horizontal scroll bar
+   accessibility_walk.py once TABLE       fail unless the program has exactly one table named
+                                         TABLE, shown or not (nothing stale of an earlier one)
    accessibility_walk.py keys TABLE KEY=EXPECTED...
                                          focus the table named TABLE, press each KEY (xdotool)
                                          and fail unless an event names a cell that matches
@@ -147,8 +150,48 @@ def keys(app, table_name, steps):
         sys.exit("FAIL: in '%s':\n  " % table_name + "\n  ".join(failures))
 
 
+def once(app, name):
+    # The tables are children of the form; their cells need not be walked.
+    found = []
+    for window in children(app):
+        stack = [window]
+        while stack:
+            node = stack.pop()
+            if node.getRole() == pyatspi.ROLE_TABLE:
+                if node.name == name:
+                    found.append(node)
+                continue
+            stack.extend(children(node))
+    if len(found) != 1:
+        sys.exit("FAIL: %d tables named '%s'" % (len(found), name))
+    print("one table '%s'" % name)
+
+
+def narrow(app):
+    for window in children(app):
+        if window.getRoleName() != "frame" or not showing(window):
+            continue
+        for node, _ in walk(window):
+            if node.getRole() != pyatspi.ROLE_SCROLL_BAR or not showing(node):
+                continue
+            # Qt tells no orientation: a bar wider than high lies across.
+            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if box.width > box.height:
+                sys.exit("FAIL: the main window scrolls sideways (a bar of %d x %d pixels)"
+                         % (box.width, box.height))
+        print("no horizontal scroll bar in '%s'" % window.name)
+        return
+    sys.exit("FAIL: no main window is shown")
+
+
 def main():
     app = application()
+    if sys.argv[1] == "narrow":
+        narrow(app)
+        return
+    if sys.argv[1] == "once":
+        once(app, sys.argv[2])
+        return
     if sys.argv[1] == "keys":
         keys(app, sys.argv[2], sys.argv[3:])
         return

@@ -197,7 +197,8 @@ void KeyboardTest::aProjectIsBuiltViewedAndSavedWithKeysAlone() {
     });
     modals.Then([](QWidget*) { Press(Qt::Key_Escape); });
     Press(Qt::Key_Insert);
-    QVERIFY2(modals.Done(), qPrintable(modals.seen.join(' ')));
+    // The wizard is posted: it runs once the key has been handled.
+    QTRY_VERIFY2(modals.Done(), qPrintable(modals.seen.join(' ')));
     CClockEditor& editor = program.Editor();
     QCOMPARE(editor.RowCount(), 1);
     m_felder entry = editor.Entries()[0];

@@ -98,6 +98,11 @@ FtdiUsbDevice::FtdiUsbDevice(UsbAdapterConfig config)
       m_lastInPacket(m_start),
       m_driverBound(m_config.kernelDriverBound) {}
 
+void FtdiUsbDevice::SetOnUnplug(std::function<void()> onUnplug) {
+    std::lock_guard lock(m_mutex);
+    m_onUnplug = std::move(onUnplug);
+}
+
 std::uint16_t FtdiUsbDevice::ProductId() const {
     switch (m_config.adapter.chip) {
         case FtdiChip::FT2232D:
@@ -263,8 +268,8 @@ void FtdiUsbDevice::CountTransfer() {
     if (m_config.unplugAfterTransfers && m_bulkTransfers > *m_config.unplugAfterTransfers &&
         !m_unplugged) {
         m_unplugged = true;
-        if (onUnplug)
-            onUnplug();
+        if (m_onUnplug)
+            m_onUnplug();
     }
 }
 

@@ -67,8 +67,8 @@ class FtdiUsbDevice {
     void Inspect(const std::function<void(MpsseChip&)>& look);
     UsbCounts Counts();
     bool Unplugged();
-    // Called (on the worker thread) when the device unplugs itself.
-    std::function<void()> onUnplug;
+    // What to do (on the worker thread) when the device unplugs itself.
+    void SetOnUnplug(std::function<void()> onUnplug);
 
   private:
     struct Urb {
@@ -101,6 +101,7 @@ class FtdiUsbDevice {
     bool m_driverBound;
     bool m_unplugged = false;
     int m_bulkTransfers = 0;
+    std::function<void()> m_onUnplug;
     UsbCounts m_counts;
     std::deque<Urb> m_urbs;
 };

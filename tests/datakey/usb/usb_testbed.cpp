@@ -7,13 +7,20 @@
 #include <umockdev.h>
 
 #include <cstdio>
+#include <mutex>
 #include <stdexcept>
 
 namespace vorlan::emulator {
 
 namespace {
 
+// Hands the devices between the test's thread, which plugs and unplugs them, and the
+// testbed's worker thread, which answers their ioctls. umockdev passes the requests through
+// its own sockets, which ThreadSanitizer does not see.
+std::mutex g_handoff;
+
 gboolean OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer device) {
+    std::lock_guard lock(g_handoff);
     return static_cast<FtdiUsbDevice*>(device)->HandleIoctl(client);
 }
 
@@ -88,6 +95,7 @@ UsbTestbed::~UsbTestbed() {
 }
 
 FtdiUsbDevice& UsbTestbed::Plug(UsbAdapterConfig config) {
+    std::lock_guard lock(g_handoff);
     const int address = m_nextAddress++;
     Plugged& plugged = m_plugged.emplace_back();
     plugged.device = std::make_unique<FtdiUsbDevice>(std::move(config));
@@ -107,19 +115,18 @@ FtdiUsbDevice& UsbTestbed::Plug(UsbAdapterConfig config) {
     if (!umockdev_testbed_attach_ioctl(m_testbed, plugged.node.c_str(), plugged.handler, &error))
         throw std::runtime_error(std::string("umockdev: ") + error->message);
     // An adapter that unplugs itself leaves sysfs at once, as the kernel removes it.
-    plugged.device->onUnplug = [this, &plugged] {
+    plugged.device->SetOnUnplug([this, syspath = plugged.syspath] {
         if (umockdev_in_mock_environment())
-            umockdev_testbed_uevent(m_testbed, plugged.syspath.c_str(), "remove");
-        umockdev_testbed_remove_device(m_testbed, plugged.syspath.c_str());
-        plugged.removed = true;
-    };
+            umockdev_testbed_uevent(m_testbed, syspath.c_str(), "remove");
+        umockdev_testbed_remove_device(m_testbed, syspath.c_str());
+    });
     return *plugged.device;
 }
 
 void UsbTestbed::Remove(Plugged& plugged) {
     umockdev_testbed_detach_ioctl(m_testbed, plugged.node.c_str(), nullptr);
     g_clear_object(&plugged.handler);
-    if (plugged.removed)
+    if (plugged.device->Unplugged())
         return;
     if (umockdev_in_mock_environment())
         umockdev_testbed_uevent(m_testbed, plugged.syspath.c_str(), "remove");
@@ -129,6 +136,7 @@ void UsbTestbed::Remove(Plugged& plugged) {
 void UsbTestbed::Clear() {
     for (Plugged& plugged : m_plugged)
         Remove(plugged);
+    std::lock_guard lock(g_handoff);
     m_plugged.clear();
 }
 

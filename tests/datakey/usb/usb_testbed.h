@@ -38,7 +38,6 @@ class UsbTestbed {
         std::string syspath;
         std::string node;
         UMockdevIoctlBase* handler = nullptr;
-        bool removed = false;
     };
     void Remove(Plugged& plugged);
 
