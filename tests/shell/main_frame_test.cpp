@@ -481,12 +481,16 @@ void MainFrameTest::reportIsPrintedAndExported() {
     frame.OnCommand(command::kPdfExport);
     QCOMPARE(shown.size(), before);
     QVERIFY(TempFolder::Read(*program.dialogs.reportFile).starts_with("%PDF"));
+    // The status bar says what was written, as after saving.
+    QCOMPARE(frame.StatusBar()->PaneText().toStdString(),
+             program.Text("STATUS", "4") + " " + *program.dialogs.reportFile);
 
     program.dialogs.reportFile = program.sandbox.home / "missing/Halle.pdf";
     frame.OnCommand(command::kPdfExport);
     QCOMPARE(shown.size(), before + 1);
-    QVERIFY(shown.back().text.starts_with(program.Text("REP", "7") + "\n" +
-                                          *program.dialogs.reportFile + "\n"));
+    // The reason in the program's language.
+    QCOMPARE(shown.back().text, program.Text("REP", "7") + "\n" + *program.dialogs.reportFile +
+                                    "\n" + program.Text("DATEI", "26"));
 }
 
 }  // namespace vorlan::test
