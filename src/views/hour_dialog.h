@@ -42,6 +42,7 @@ class HourDialog : public QDialog {
 
     QCheckBox* ChannelBox(int channel) const;
     void MoveUpBelowChart(int by);
+    void FitScreenWidth();
 
     std::unique_ptr<Ui::HourDialog> m_ui;
     ProjectState& m_state;
