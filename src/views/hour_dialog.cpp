@@ -84,11 +84,16 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
         connect(box, &QCheckBox::toggled, this, [this, k](bool on) { Chart().SetRowShown(k, on); });
     }
     MoveUpBelowChart(chartHeight - chart.height());
+}
+
+void HourDialog::showEvent(QShowEvent* event) {
     FitScreenWidth();
+    QDialog::showEvent(event);
 }
 
 // A screen narrower than the dialog gets the chart squeezed sideways to the room it leaves,
-// with the OK button at the chart's right end.
+// with the OK button at the chart's right end. Unshown (a picture of the view), the dialog
+// keeps its own layout.
 void HourDialog::FitScreenWidth() {
     StripChart& chart = Chart();
     const int margin = chart.x();

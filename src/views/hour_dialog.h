@@ -35,6 +35,7 @@ class HourDialog : public QDialog {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QColor ColourOf(ColourKey key) const;

@@ -305,6 +305,8 @@ void StripsTest::DayClickAsksForTheHourView() {
 
     HourDialog hour(bench.state, bench.texts, day.Day(), 14);
     // Narrower than the dialog's 1240 pixels, the screen gets the chart squeezed to fit.
+    QVERIFY(!hour.Chart().Scale().Squeezed());
+    hour.show();
     QVERIFY(hour.Chart().Scale().Squeezed());
     QVERIFY(hour.width() <= hour.screen()->availableGeometry().width());
     QVERIFY(hour.findChild<QPushButton*>("okButton")->geometry().right() < hour.width());
