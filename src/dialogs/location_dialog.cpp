@@ -9,6 +9,7 @@
 #include "controls/qt_bridge.h"
 #include "dialogs/qt_user_port.h"
 #include "models/compass_letters.h"
+#include "resources/project_folder.h"
 #include "timecalc/location_limits.h"
 #include "ui_location_dialog.h"
 
@@ -162,8 +163,10 @@ void LocationDialog::Accept() {
         return;
     }
     std::string error;
-    if (!m_choice.Accept(m_state.location, m_profile, &error))
-        ShowMessageBox(this, error, MessageIcon::Warning);
+    if (!m_choice.Accept(m_state.location, m_profile, &error)) {
+        QtUserPort port(this);
+        ReportSettingsFailure(error, m_texts, port);
+    }
     accept();
 }
 
