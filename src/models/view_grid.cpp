@@ -215,7 +215,30 @@ std::string HourHeading(const CVermischtes& texts, const DateTime& day, int year
         day.Format("%d.%m.%Y") + " - " + TwoDigits(hour) + " " + texts.GetString("STUNDE", "2");
     if (!InReferenceYear(day, year))
         heading += " (" + texts.GetString("TAG", "6") + ")";
+    switch (ClockChangeOf(day, hour)) {
+        case ClockChange::Skipped:
+            heading += " (" + texts.GetString("STUNDE", "600") + ")";
+            break;
+        case ClockChange::RunTwice:
+            heading += " (" + texts.GetString("STUNDE", "601") + ")";
+            break;
+        case ClockChange::None:
+            break;
+    }
     return heading;
+}
+
+// The European rule: at 02:00 of the last Sunday in March the clock goes on to 03:00, at 03:00
+// of the last Sunday in October it goes back to 02:00.
+ClockChange ClockChangeOf(const DateTime& day, int hour) {
+    if (!day.IsValid() || hour != 2 || (day.Month() != 3 && day.Month() != 10))
+        return ClockChange::None;
+    CMyDateTimeTools tools;
+    const bool sunday = tools.DayOfWeek(day.Day(), day.Month(), day.Year()) == 0;
+    const bool lastOfMonth = day.Day() + 7 > tools.DaysInMonth(day.Month(), day.Year());
+    if (!sunday || !lastOfMonth)
+        return ClockChange::None;
+    return day.Month() == 3 ? ClockChange::Skipped : ClockChange::RunTwice;
 }
 
 std::string YearTitle(const CVermischtes& texts, int year) {

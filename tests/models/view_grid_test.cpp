@@ -26,7 +26,7 @@ class ViewGridTest : public ::testing::Test {
                          "[TAG]\n1=Schaltzeit am Tag\n5=Astro am Tag\n"
                          "6=außerhalb des Projektjahres\n"
                          "[STUNDE]\n1=Minute\n2=Uhr\n3=Schaltzeit\n5=Impuls\n6=Zyklus\n"
-                         "7=Astro\n"
+                         "7=Astro\n600=uebersprungen\n601=zweimal\n"
                          "[JAHR]\n7=Wochenprogramm\n8=Ferien\n9=Zeitraum\n"
                          "[ALL]\n4=Januar\n5=Februar\n15=Dezember\n17=Jahresübersicht\n")
                 .value());
@@ -321,7 +321,27 @@ TEST_F(ViewGridTest, Titles) {
     EXPECT_EQ(DayTitle(DateTime::FromDate(2011, 1, 5)), "05.01.");
     EXPECT_EQ(HourHeading(texts, DateTime::FromDate(2011, 1, 5), 2011, 14), "05.01.2011 - 14 Uhr");
     EXPECT_EQ(HourHeading(texts, DateTime::FromDate(2011, 1, 5), 2011, 0), "05.01.2011 - 00 Uhr");
+    EXPECT_EQ(HourHeading(texts, DateTime::FromDate(2027, 3, 28), 2027, 2),
+              "28.03.2027 - 02 Uhr (uebersprungen)");
+    EXPECT_EQ(HourHeading(texts, DateTime::FromDate(2027, 10, 31), 2027, 2),
+              "31.10.2027 - 02 Uhr (zweimal)");
     EXPECT_EQ(YearTitle(texts, 2011), "Jahresübersicht 2011");
+}
+
+// Only 02:00 of the last Sundays of March and October is touched by the change of the clock.
+TEST_F(ViewGridTest, TheHoursOfTheClockChange) {
+    struct Case {
+        int year, month, day, hour;
+        ClockChange change;
+    };
+    for (const Case& c :
+         {Case{2027, 3, 28, 2, ClockChange::Skipped}, Case{2027, 3, 28, 3, ClockChange::None},
+          Case{2027, 3, 21, 2, ClockChange::None}, Case{2027, 10, 31, 2, ClockChange::RunTwice},
+          Case{2027, 10, 24, 2, ClockChange::None}, Case{2026, 3, 29, 2, ClockChange::Skipped},
+          Case{2026, 10, 25, 2, ClockChange::RunTwice}, Case{2026, 5, 31, 2, ClockChange::None}}) {
+        SCOPED_TRACE(::testing::Message() << c.day << "." << c.month << "." << c.year);
+        EXPECT_EQ(ClockChangeOf(DateTime::FromDate(c.year, c.month, c.day), c.hour), c.change);
+    }
 }
 
 TEST_F(ViewGridTest, ColumnHeadings) {
