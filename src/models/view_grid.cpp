@@ -65,6 +65,15 @@ struct StepTexts {
     }
 };
 
+// The kind the views give the minutes of a period entry, drawn in the period colour.
+constexpr std::int32_t kPeriodKind = 1;
+
+// Whether a switching minute comes from a period entry.
+bool FromPeriod(const ProjectState& state, std::uint32_t value, std::uint16_t source) {
+    return cell::KindOf(value) == cell::kSwitch && source > 0 &&
+           source <= state.quelleIstZeitraum.size() && state.quelleIstZeitraum[source - 1u] != 0;
+}
+
 // Marks the steps from `first` on as lying in the reference year.
 void MarkInYear(TraceGrid& grid, int first, int count) {
     for (TraceChannel& channel : grid) {
@@ -88,10 +97,12 @@ void Sample(const ProjectState& state, int firstMinute, int stride, int count, i
                 break;
             const std::uint32_t value = minutes[minute];
             const auto step = static_cast<std::size_t>(firstStep + i);
-            channel.zustand[step] = cell::IsOn(value) ? 1 : 0;
-            channel.quelle[step] = static_cast<std::int32_t>(cell::KindOf(value));
-            channel.zyklus[step] = static_cast<std::uint8_t>(cell::CycleOf(value) & kViewCycleMask);
             const std::uint16_t source = minute < sources.size() ? sources[minute] : 0;
+            channel.zustand[step] = cell::IsOn(value) ? 1 : 0;
+            channel.quelle[step] = FromPeriod(state, value, source)
+                                       ? kPeriodKind
+                                       : static_cast<std::int32_t>(cell::KindOf(value));
+            channel.zyklus[step] = static_cast<std::uint8_t>(cell::CycleOf(value) & kViewCycleMask);
             if (available)
                 channel.tipText[step] = CutCharacters(tips(value, source), kTipTextChars);
         }
@@ -328,7 +339,7 @@ std::vector<LegendBox> Legend(ViewKind view, int familie, const CVermischtes& te
 
 ColourKey KindColour(std::int32_t quelle) {
     switch (quelle) {
-        case 1:
+        case kPeriodKind:
             return ColourKey::FERIEN;
         case cell::kImpulse:
             return ColourKey::IMPULS;

@@ -275,6 +275,34 @@ TEST_F(ViewGridTest, TextsNameTheRowOfTheSourceEntry) {
     EXPECT_EQ(grid[3].tipText[0], "Schaltzeit");
 }
 
+// The minutes a period entry switches are drawn in the period colour, those of a weekly entry
+// in the weekly colour, whatever their state.
+TEST_F(ViewGridTest, PeriodMinutesTakeThePeriodKind) {
+    const int minute = MinuteOf(1, 5, 14, 0, 2011);
+    const DateTime day = DayOfViewWeek(2011, 1, 2);
+    state.Quellraster[0].assign(state.Minutenraster[0].size(), 0);
+    state.quelleIstZeitraum = {0, 1};
+    struct Case {
+        std::uint32_t value;
+        std::uint16_t source;
+        std::int32_t quelle;
+        ColourKey colour;
+    };
+    for (const Case& c :
+         {Case{cell::Make(true, cell::kSwitch, 0, 0), 2, 1, ColourKey::FERIEN},
+          Case{cell::Make(false, cell::kSwitch, 0, 0), 2, 1, ColourKey::FERIEN},
+          Case{cell::Make(true, cell::kSwitch, 0, 0), 1, 2, ColourKey::SCHALTZEIT},
+          Case{cell::Make(true, cell::kImpulse, 0, 5), 2, 3, ColourKey::IMPULS},
+          Case{cell::Make(true, cell::kSwitch, 0, 0), 3, 2, ColourKey::SCHALTZEIT}}) {
+        SCOPED_TRACE(::testing::Message() << "source " << c.source << " quelle " << c.quelle);
+        Fill(0, minute, minute + 1, c.value);
+        state.Quellraster[0][static_cast<std::size_t>(minute)] = c.source;
+        BuildHourGrid(state, texts, day, 14, grid);
+        EXPECT_EQ(grid[0].quelle[0], c.quelle);
+        EXPECT_EQ(KindColour(grid[0].quelle[0]), c.colour);
+    }
+}
+
 // The Tala astro family keeps its fixed-time (night) switching as an impulse without length:
 // the texts call it night switching. Channels the clock does not have show no text.
 TEST_F(ViewGridTest, NightSwitchingAndChannelsTheClockLacks) {
