@@ -2,7 +2,7 @@
 # Installs what is missing, builds the program and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps
+scripts/install-deps run
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 # Paths relative to the checkout, so that clones in other folders share the cached objects.
 if command -v ccache >/dev/null; then

@@ -14,7 +14,7 @@ case "${1:-}" in
   *) echo "usage: $0 [--sanitize|--tsan]" >&2; exit 2 ;;
 esac
 
-scripts/install-deps
+scripts/install-deps "$mode"
 
 case "$mode" in
   normal)   dir=build;          flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;

@@ -88,7 +88,8 @@ function(vorlan_qt_tests folder)
         set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
         target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
         target_link_libraries(${target} PRIVATE ${ARG_LIBS} vorlan_test_support Qt6::Test)
-        target_compile_definitions(${target} PRIVATE
+        # VORLAN_QTEST: the shared helpers report their failures to QtTest.
+        target_compile_definitions(${target} PRIVATE VORLAN_QTEST
             VORLAN_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VORLAN_DATA_DIR="${VORLAN_DATA_DIR}")
         set(labels ${folder} qt ${ARG_LABELS})
         if(name IN_LIST ARG_THREAD_TESTS)

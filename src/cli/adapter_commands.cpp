@@ -1,15 +1,20 @@
 // key write / key read: the data key through the USB adapter (or the simulated one), with the
-// transfer sequence the GUI runs.
+// transfer sequence the GUI runs; adapter check: the chain from USB to the key, step by step.
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#include "cli/cli_port.h"
 #include "cli/commands.h"
 #include "cli/key_support.h"
+#include "datakey/adapter_diagnosis.h"
 #include "datakey/adapter_factory/adapter_factory.h"
 #include "datakey/transfer_sequence.h"
+#include "datakey/write_log.h"
 #include "resources/configuration.h"
 
 namespace vorlan::cli {
@@ -21,6 +26,7 @@ struct AdapterOptions {
     std::string adapter;
     std::string device;
     std::string clock;
+    std::string log;  // key write: the write log to append to
 };
 
 // The transfer dialog of the command line: it shows nothing while the transfer runs and keeps
@@ -65,26 +71,34 @@ std::string FailureLine(std::string message, FtStatus status, AdapterLibrary& li
     return message + " (" + CFTc::StatusName(status) + ": " + detail + ")";
 }
 
+// The adapter's device name and the library of the adapter choice; throws CliError when the
+// choice is not understood.
+std::unique_ptr<AdapterLibrary> OpenLibrary(const AdapterOptions& options,
+                                            const Installation& installation,
+                                            std::string& deviceName) {
+    deviceName = options.device.empty() ? LoadConfiguration(installation.folders).deviceName
+                                        : options.device;
+    std::string error;
+    std::unique_ptr<AdapterLibrary> library = CreateAdapterLibrary(
+        options.adapter.empty() ? AdapterChoiceFromEnvironment() : options.adapter, deviceName,
+        error);
+    if (!library)
+        throw CliError(error, 2);
+    return library;
+}
+
 // Runs one transfer as the transfer dialog does; throws CliError with the program's message on
 // any failure. `image` is written, or receives what was read.
 void Transfer(TransferMode mode, const AdapterOptions& options, const CliContext& context,
               DataKeyImage& image) {
     const Installation installation(context);
-    const std::string deviceName = options.device.empty()
-                                       ? LoadConfiguration(installation.folders).deviceName
-                                       : options.device;
     const _uhrdata* clock = nullptr;
     if (!options.clock.empty())
         clock = &Clock(installation, options.clock);
     else if (mode == TransferMode::Write)
         clock = ClockOfCode(installation, ImageClockCode(image));
-
-    std::string error;
-    const std::unique_ptr<AdapterLibrary> library = CreateAdapterLibrary(
-        options.adapter.empty() ? AdapterChoiceFromEnvironment() : options.adapter, deviceName,
-        error);
-    if (!library)
-        throw CliError(error, 2);
+    std::string deviceName;
+    const std::unique_ptr<AdapterLibrary> library = OpenLibrary(options, installation, deviceName);
 
     CliTransferView view;
     TransferSequence sequence(*library, view, installation.texts,
@@ -97,10 +111,59 @@ void Transfer(TransferMode mode, const AdapterOptions& options, const CliContext
         sequence.StartRead();
     sequence.Wait();
     const TransferOutcome& outcome = sequence.Outcome();
+    if (mode == TransferMode::Write && !options.log.empty()) {
+        const WriteLogEntry entry{
+            WriteLogTime(),
+            std::filesystem::absolute(options.image).lexically_normal().string(),
+            clock != nullptr ? clock->name : ClockTypeName({}, ImageClockCode(image)),
+            1,
+            outcome.Succeeded() ? installation.texts.GetString("PROTOKOLL", "2")
+                                : FailureLine(sequence.OutcomeMessage(), outcome.status, *library),
+            ImageChecksum(image)};
+        std::string error;
+        if (!AppendWriteLog(options.log, installation.texts.GetString("PROTOKOLL", "1"), entry,
+                            &error))
+            throw CliError(options.log + ": " + error);
+    }
     if (!outcome.Succeeded())
         throw CliError(FailureLine(sequence.OutcomeMessage(), outcome.status, *library));
     sequence.LeaveOk();
     image = sequence.Image();
+}
+
+// adapter check: each step with what it found and, when it failed, what to do; as JSON with
+// --json. Fails (status 1) unless a key answers.
+void CheckAdapter(const AdapterOptions& options, bool json, bool writeTest,
+                  const CliContext& context) {
+    const Installation installation(context);
+    std::string deviceName;
+    const std::unique_ptr<AdapterLibrary> library = OpenLibrary(options, installation, deviceName);
+    const bool adapterVariante =
+        !options.clock.empty() && Clock(installation, options.clock).adapterVariante != 0;
+    CliPort port;
+    const AdapterDiagnosis diagnosis =
+        DiagnoseAdapter(*library, port, installation.texts, deviceName, adapterVariante, writeTest);
+    const CVermischtes& texts = installation.texts;
+    if (json) {
+        nlohmann::json steps = nlohmann::json::array();
+        for (const DiagnosisFinding& finding : diagnosis.steps) {
+            steps.push_back({{"step", kDiagnosisStepIds[static_cast<std::size_t>(finding.step)]},
+                             {"ok", finding.ok},
+                             {"found", finding.found},
+                             {"advice", finding.advice}});
+        }
+        PrintJson({{"steps", steps}, {"ok", diagnosis.Ok()}});
+    } else {
+        for (const DiagnosisFinding& finding : diagnosis.steps) {
+            std::printf("[%s] %s: %s\n",
+                        texts.GetString("USBCHECK", finding.ok ? "33" : "34").c_str(),
+                        DiagnosisStepTitle(texts, finding.step).c_str(), finding.found.c_str());
+            if (!finding.advice.empty())
+                std::printf("    %s\n", finding.advice.c_str());
+        }
+    }
+    if (const DiagnosisFinding* failed = diagnosis.FirstFailure())
+        throw CliError(DiagnosisStepTitle(texts, failed->step) + ": " + failed->found);
 }
 
 void AddAdapterOptions(CLI::App& command, AdapterOptions& options) {
@@ -122,12 +185,28 @@ void RegisterAdapterCommands(CLI::App& app, CliContext& context) {
     auto* writeCommand =
         key->add_subcommand("write", "write an image to the key, then read it back and compare");
     writeCommand->add_option("IMAGE", write->image, "key image")->required();
+    writeCommand->add_option("--log", write->log,
+                             "append a line for the write to this CSV write log");
     AddAdapterOptions(*writeCommand, *write);
     writeCommand->callback([write, &context] {
         DataKeyImage image = ReadImage(write->image);
         Transfer(TransferMode::Write, *write, context, image);
         PrintJson({{"written", kTransferBytes}, {"verified", true}});
     });
+
+    CLI::App* adapter = app.add_subcommand("adapter", "the USB adapter");
+    adapter->require_subcommand(1);
+    auto check = std::make_shared<AdapterOptions>();
+    auto json = std::make_shared<bool>(false);
+    auto* checkCommand = adapter->add_subcommand(
+        "check", "check the chain from USB to the key and say what to do where it breaks");
+    AddAdapterOptions(*checkCommand, *check);
+    auto writeTest = std::make_shared<bool>(false);
+    checkCommand->add_flag("--json", *json, "print the findings as JSON");
+    checkCommand->add_flag("--write-test", *writeTest,
+                           "also read the key, write the same bytes back and read them again");
+    checkCommand->callback(
+        [check, json, writeTest, &context] { CheckAdapter(*check, *json, *writeTest, context); });
 
     auto read = std::make_shared<AdapterOptions>();
     auto* readCommand = key->add_subcommand("read", "read the key into an image file");

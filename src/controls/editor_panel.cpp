@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "controls/accessible_names.h"
 #include "controls/combo_list_ctrl.h"
 #include "controls/entry_table_model.h"
 #include "controls/qt_bridge.h"
@@ -152,7 +153,11 @@ void EditorPanel::BuildLabels() {
         label->setProperty("controlId", text.controlId);
         label->show();
         m_labels[text.controlId] = label;
+        // The date picker stands below its label.
+        if (text.controlId == kAstroLabelId)
+            label->setBuddy(m_referenceDate);
     }
+    NameFromBuddies(*this);
     for (int k = 0; k < static_cast<int>(m_writeBoxes.size()); ++k) {
         QCheckBox* box = m_writeBoxes[static_cast<std::size_t>(k)];
         const QSignalBlocker blocker(box);
@@ -160,11 +165,24 @@ void EditorPanel::BuildLabels() {
         box->setVisible(k < m_editor->Channels());
         box->raise();
     }
+    NameWriteBoxes();
     if (m_editor->Family().astro) {
         const DateTime& date = m_editor->AstroReferenceDate();
         const QSignalBlocker blocker(m_referenceDate);
         m_referenceDate->setDate(QDate(date.Year(), date.Month(), date.Day()));
         m_referenceDate->show();
+    }
+}
+
+void EditorPanel::NameWriteBoxes() {
+    // The caption above the boxes says what they do, the column below each one whose channel.
+    const int firstChannel = m_editor->ColumnCount() - m_editor->Channels();
+    const QString caption = AccessibleText(m_writeCaption->text());
+    for (int k = 0; k < m_editor->Channels(); ++k) {
+        const QString channel =
+            AccessibleText(QString::fromStdString(m_editor->HeaderText(firstChannel + k)));
+        m_writeBoxes[static_cast<std::size_t>(k)]->setAccessibleName(
+            QualifiedName(caption, channel));
     }
 }
 

@@ -66,6 +66,7 @@ class EditorPanel : public QWidget {
   private:
     void SetupColumns();
     void BuildLabels();
+    void NameWriteBoxes();
     void OnCellClicked(int row, int column);
     void OnComboSelected(int row, int column, int index);
     void OnCheckBoxClicked(int row, int column, bool checked);

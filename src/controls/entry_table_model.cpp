@@ -92,8 +92,15 @@ QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 Qt::ItemFlags EntryTableModel::flags(const QModelIndex& index) const {
-    // Never editable through Qt: the in-cell combo is the table's own.
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    // Never editable through Qt: the in-cell combo and the boxes are the table's own. A box is
+    // checkable all the same, so that a screen reader says "not checked" of a cleared one.
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_editor && index.row() < m_editor->RowCount() && index.column() < m_editor->ColumnCount() &&
+        m_editor->Cell(index.row(), index.column()).checkBoxShown)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
 }
 
 }  // namespace vorlan

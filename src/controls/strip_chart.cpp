@@ -1,16 +1,36 @@
 #include "controls/strip_chart.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
+#include "controls/comparison_layer.h"
 #include "controls/focus_frame.h"
+#include "controls/strip_chart_accessible.h"
 
 namespace vorlan {
 
+namespace {
+
+QAccessibleInterface* ChartInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("vorlan::StripChart") && object->isWidgetType())
+        return new StripChartAccessible(static_cast<StripChart*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 StripChart::StripChart(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(ChartInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -19,6 +39,7 @@ void StripChart::Configure(ChartMode mode, const StripGeometry& geometry) {
     m_mode = mode;
     m_geometry = geometry;
     m_content.mode = mode;
+    m_currentRow = std::clamp(m_currentRow, 0, std::max(0, geometry.Rows() - 1));
     setFixedSize(geometry.Width(), geometry.Height());
     update();
 }
@@ -27,6 +48,10 @@ void StripChart::SetContent(const ChartContent& content) {
     m_content = content;
     m_content.mode = m_mode;
     update();
+}
+
+void StripChart::SetCellTexts(ChartTexts texts) {
+    m_texts = std::move(texts);
 }
 
 void StripChart::RedrawRow(int row) {
@@ -49,13 +74,27 @@ void StripChart::SetChoosable(bool choosable) {
 }
 
 void StripChart::SetCurrentColumn(int column) {
-    m_currentColumn = std::clamp(column, 0, std::max(0, m_geometry.Columns() - 1));
+    const int current = std::clamp(column, 0, std::max(0, m_geometry.Columns() - 1));
+    if (current == m_currentColumn)
+        return;
+    m_currentColumn = current;
+    update();
+    if (hasFocus())
+        AnnounceCurrentCell(*this);
+}
+
+void StripChart::SetComparisonMarks(const ComparisonMarks* marks) {
+    m_marks = marks;
     update();
 }
 
 void StripChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintChart(painter, m_geometry, m_content);
+    if (m_marks != nullptr && m_content.colours != nullptr) {
+        PaintComparisonLayer(painter, m_geometry, m_mode, *m_marks, m_content.shown,
+                             *m_content.colours);
+    }
     if (hasFocus()) {
         const PixelRect top = m_geometry.CellRect(0, m_currentColumn);
         const PixelRect bottom = m_geometry.CellRect(m_geometry.Rows() - 1, m_currentColumn);
@@ -82,6 +121,18 @@ void StripChart::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_End:
             SetCurrentColumn(m_geometry.Columns() - 1);
             return;
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const int row = m_currentRow + (event->key() == Qt::Key_Up ? -1 : 1);
+            // Past the first or the last channel the key scrolls the view as before.
+            if (row < 0 || row >= m_geometry.Rows()) {
+                QWidget::keyPressEvent(event);
+                return;
+            }
+            m_currentRow = row;
+            AnnounceCurrentCell(*this);
+            return;
+        }
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
@@ -95,6 +146,11 @@ void StripChart::keyPressEvent(QKeyEvent* event) {
 void StripChart::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
+    // After Qt has told that the chart has the focus: then which of its cells.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            AnnounceCurrentCell(*this);
+    });
 }
 
 void StripChart::focusOutEvent(QFocusEvent* event) {

@@ -2,9 +2,20 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include "controls/strip_painter.h"
+#include "models/comparison_marks.h"
 
 namespace vorlan {
+
+// What a screen reader is told of the chart: the name of a row (channel), of a column, and of a
+// cell with what the view shows there. The owner knows what its grid means.
+struct ChartTexts {
+    std::function<QString(int row)> row;
+    std::function<QString(int column)> column;
+    std::function<QString(int row, int column)> cell;
+};
 
 // The strip chart on screen: paints its content through the shared chart painting and tells
 // its view what the pointer is over. It keeps no content of its own; the view owns the grid,
@@ -18,7 +29,9 @@ namespace vorlan {
 //   connect(&chart, &StripChart::columnChosen, ...);  // a column clicked or chosen by a key
 //
 // A chart whose columns can be chosen takes the focus and has a current column, framed while
-// it has the focus: Left, Right, Home and End move it, Return, Enter and Space choose it. The
+// it has the focus: Left, Right, Home and End move it, Return, Enter and Space choose it. Up and
+// Down move the current row (channel), which only a screen reader tells: with the current
+// column it makes the current cell, announced whenever a key or the focus moves it. The
 // left button released over a cell chooses its column and makes it current; the pointer is a
 // hand over such a chart.
 class StripChart : public QWidget {
@@ -30,10 +43,17 @@ class StripChart : public QWidget {
     // Sets the mode and the geometry; the widget takes the chart's size.
     void Configure(ChartMode mode, const StripGeometry& geometry);
     void SetContent(const ChartContent& content);
+    void SetCellTexts(ChartTexts texts);
+    const ChartTexts& CellTexts() const { return m_texts; }
 
     ChartMode Mode() const { return m_mode; }
     const StripGeometry& Geometry() const { return m_geometry; }
     const ChartContent& Content() const { return m_content; }
+
+    // The layer of a compared key over the chart, drawn until it is set to nullptr; the marks
+    // belong to the view and are read on every paint.
+    void SetComparisonMarks(const ComparisonMarks* marks);
+    bool ShowsComparison() const { return m_marks != nullptr; }
 
     void RedrawRow(int row);
     // Shows or hides a channel's row and redraws it.
@@ -44,6 +64,7 @@ class StripChart : public QWidget {
     int CurrentColumn() const { return m_currentColumn; }
     // Makes `column` current, kept inside the chart's columns.
     void SetCurrentColumn(int column);
+    int CurrentRow() const { return m_currentRow; }
 
   Q_SIGNALS:
     // The pointer moved over a cell (year: its column) or step (traces: the step of the view's
@@ -65,9 +86,12 @@ class StripChart : public QWidget {
     ChartMode m_mode = ChartMode::Year;
     StripGeometry m_geometry;
     ChartContent m_content;
+    const ComparisonMarks* m_marks = nullptr;
     int m_hoverRow = -1;
     int m_hoverIndex = -1;
     int m_currentColumn = 0;
+    int m_currentRow = 0;
+    ChartTexts m_texts;
     bool m_choosable = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -61,6 +62,15 @@ struct I2cRead {
     std::span<std::uint8_t> buffer;
 };
 
+// What the USB side knows of one adapter beyond its name, for the adapter check.
+struct AdapterDeviceFacts {
+    std::uint32_t location = 0;  // USB bus number x 256 + device address
+    std::string chip;            // "FT232H", ...
+    // A kernel driver (ftdi_sio) is bound to the adapter's first interface; unknown when the
+    // adapter cannot be opened.
+    std::optional<bool> kernelDriver;
+};
+
 // Everything the program asks of the USB adapter. Two groups: the I2C side (find, open,
 // clock, write, read, close) and the raw-pin side (open by index, bit mode, write MPSSE
 // command bytes, close) used for the pin-state sequences. The raw side runs only while the
@@ -101,6 +111,17 @@ class AdapterLibrary {
     virtual FtStatus PinWrite(AdapterHandle handle, std::span<const std::uint8_t> bytes,
                               std::uint32_t& written) = 0;
     virtual FtStatus PinClose(AdapterHandle handle) = 0;
+
+    // --- diagnosis
+    // Whether the backend knows the USB facts of its adapters (the simulated adapter does not).
+    virtual bool DescribesDevices() const { return false; }
+    // Bus place, chip kind and kernel driver of the adapter at `index`; FT_NOT_SUPPORTED where
+    // the backend has no such facts.
+    virtual FtStatus DescribeDevice(std::uint32_t index, AdapterDeviceFacts& facts) {
+        (void)index;
+        (void)facts;
+        return FT_NOT_SUPPORTED;
+    }
 };
 
 // FT_OK when a request has the shape the backends carry out, FT_INVALID_PARAMETER when not:

@@ -1,5 +1,6 @@
 #include "datakey/adapter_reset.h"
 
+#include "datakey/adapter_diagnosis.h"
 #include "datakey/i2c_memory.h"
 #include "datakey/text_format.h"
 
@@ -12,12 +13,23 @@ std::string AdapterMessage(const CVermischtes& texts, const std::string& deviceN
                       texts.GetString("DBS", several ? "6" : "4"));
 }
 
+std::string AdapterProblemMessage(AdapterLibrary& library, UserPort& port,
+                                  const CVermischtes& texts, const std::string& deviceName,
+                                  int findResult) {
+    std::string message = AdapterMessage(texts, deviceName, findResult);
+    if (!library.DescribesDevices())
+        return message;
+    const std::string note = DiagnosisNote(DiagnoseAdapter(library, port, texts, deviceName, false));
+    return note.empty() ? message : message + "\n\n" + note;
+}
+
 void ResetAdapter(AdapterLibrary& library, UserPort& port, const CVermischtes& texts,
                   const std::string& deviceName, bool adapterVariante) {
     CI2c i2c(library, port);
     const int index = i2c.FindDevice(deviceName);
     if (index < 0) {
-        port.ShowMessage(AdapterMessage(texts, deviceName, index), MessageIcon::None);
+        port.ShowMessage(AdapterProblemMessage(library, port, texts, deviceName, index),
+                         MessageIcon::None);
         return;
     }
     if (adapterVariante)

@@ -48,6 +48,10 @@ const char* TransferSequence::PictureFile(TransferMode mode, bool adapterVariant
     return mode == TransferMode::Read ? "Splash3.bmp" : "Splash5.bmp";
 }
 
+const char* TransferSequence::ComparisonPictureFile(bool adapterVariante) {
+    return adapterVariante ? "Splash6.bmp" : "Splash7.bmp";
+}
+
 std::string TransferSequence::Text(const char* key) const {
     return m_texts.GetString("DBS", key);
 }
@@ -59,8 +63,9 @@ bool TransferSequence::Initialise() {
             m_initialisationStatus = FT_DEVICE_NOT_FOUND;
         else if (found == kAdapterNameUnreadable)
             m_initialisationStatus = FT_DEVICE_NOT_OPENED;
-        m_view.ShowMessage(AdapterMessage(m_texts, m_settings.deviceName, found),
-                           MessageIcon::None);
+        m_view.ShowMessage(
+            AdapterProblemMessage(m_library, m_view, m_texts, m_settings.deviceName, found),
+            MessageIcon::None);
         return false;
     }
     m_view.SetLamps(kLampsOff);
@@ -244,6 +249,8 @@ void TransferSequence::Finish() {
     }
     m_view.EnableStartAndCancel(true);
     m_busy.store(false);
+    if (m_finished)
+        m_finished();
 }
 
 bool TransferSequence::LeaveOk() {
@@ -255,7 +262,7 @@ bool TransferSequence::LeaveOk() {
 
 bool TransferSequence::TakesReadProgram() {
     return m_settings.mode == TransferMode::Read && m_succeeded.load() &&
-           m_view.AskYesNo(Text("23"), MessageIcon::Warning);
+           m_view.AskYesNo(Text(m_settings.forComparison ? "200" : "23"), MessageIcon::Warning);
 }
 
 DialogEnd TransferSequence::LeaveCancel(std::uint8_t& astroListeFlag) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -30,6 +31,8 @@ struct TransferSettings {
     std::string deviceName;
     // The project's clock uses the second adapter kind.
     bool adapterVariante = false;
+    // Read mode: the key is read to be compared with the project, not taken into it.
+    bool forComparison = false;
 };
 
 // How a transfer ended, with the first failing status or the fault of the image read.
@@ -75,6 +78,8 @@ class TransferSequence {
 
     // The picture of the dialog, in the PIC folder.
     static const char* PictureFile(TransferMode mode, bool adapterVariante);
+    // The picture of a read for a comparison with the project.
+    static const char* ComparisonPictureFile(bool adapterVariante);
 
     // Read mode: the image read is checked against this clock type before the read is
     // announced. Without it the image is taken as read (the command line checks on its own).
@@ -102,6 +107,10 @@ class TransferSequence {
 
     // Waits until the worker has ended.
     void Wait();
+    // Called on the dialog's thread each time a transfer has ended and its outcome has been
+    // shown: the write log and the count of a run of writes follow it. It must not start a
+    // transfer itself, since the worker that announced the end is still ending.
+    void SetFinishedListener(std::function<void()> listener) { m_finished = std::move(listener); }
 
     // From the start of a transfer until its outcome has been shown.
     bool Busy() const { return m_busy.load(); }
@@ -128,7 +137,8 @@ class TransferSequence {
     // Worker: the bytes transferred so far, of a write and its read-back or of two reads.
     void ReportProgress(std::size_t bytes);
     void Finish();
-    // Cancel or Escape after a successful read: true when the user takes the program read.
+    // Cancel or Escape after a successful read: true when the user takes the program read (or,
+    // read for a comparison, compares it).
     bool TakesReadProgram();
     std::string Text(const char* key) const;
 
@@ -146,6 +156,7 @@ class TransferSequence {
     DataKeyImage m_image;
     TransferOutcome m_outcome;
     int m_reportedPercent = 0;  // worker only
+    std::function<void()> m_finished;
 
     std::atomic<bool> m_busy = false;
     std::atomic<bool> m_succeeded = false;

@@ -12,7 +12,7 @@ void ShowAbout(const Configuration& config, const CVermischtes& texts, QWidget* 
     QDialog dialog(parent);
     Ui::AboutDialog ui;
     ui.setupUi(&dialog);
-    dialog.setWindowTitle(QString::fromStdString(config.appName));
+    dialog.setWindowTitle(QString::fromStdString(texts.GetString("ABOUT", "400")));
     const QIcon icon(QString::fromStdString(config.folders.DataFile("ICO/Application.ico")));
     ui.iconLabel->setPixmap(icon.pixmap(32, 32));
     ui.iconLabel->setVisible(!icon.isNull());

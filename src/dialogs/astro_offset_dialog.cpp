@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "dialogs/qt_user_port.h"
 #include "models/wizard_page.h"
@@ -25,6 +26,11 @@ AstroOffsetDialog::AstroOffsetDialog(const AstroOffsetRequest& request, QWidget*
     m_ui->offsetEdit->setText(QString::number(m_page.Value()));
     m_ui->offsetEdit->selectAll();
     m_ui->offsetEdit->installEventFilter(this);
+    m_ui->lineLabel->setBuddy(m_ui->offsetEdit);
+    NameFromBuddies(*this);
+    // The arrows step the value as Up and Down in the field do.
+    m_ui->upButton->setAccessibleName(QStringLiteral("+"));
+    m_ui->downButton->setAccessibleName(QStringLiteral("-"));
     m_ui->okButton->setDefault(true);
 
     connect(m_ui->upButton, &QToolButton::clicked, this, [this] { Step(1); });

@@ -5,6 +5,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "dialogs/limited_edit.h"
 #include "dialogs/qt_user_port.h"
@@ -43,12 +44,17 @@ bool EditChannelNames(ProjectState& state, const CVermischtes& texts, QWidget* p
             },
             ClockSpelling);
         boxes[channel]->setChecked(copy.kanalNameGesetzt[channel]);
+        // The channel's label names its field; the box is the column's, for that channel.
+        labels[channel]->setBuddy(edit);
+        boxes[channel]->setAccessibleName(QualifiedName(AccessibleText(ui.writeLabel->text()),
+                                                        AccessibleText(labels[channel]->text())));
         // A clock with fewer channels has no names for the others.
         const bool shown = state.kanalAnzahl <= 0 || channel < state.kanalAnzahl;
         for (QWidget* widget :
              std::initializer_list<QWidget*>{labels[channel], edit, boxes[channel]})
             widget->setVisible(shown);
     }
+    NameFromBuddies(dialog);
     edits[0]->setFocus();
 
     const auto take = [&] {

@@ -1,5 +1,6 @@
 #include "dialogs/channel_page_dialog.h"
 
+#include "controls/accessible_names.h"
 #include "ui_channel_page_dialog.h"
 
 namespace vorlan {
@@ -17,6 +18,7 @@ ChannelPageDialog::ChannelPageDialog(const PageRequest& request, QWidget* parent
     for (int channel = 0; channel < kChannels; ++channel) {
         labels[channel]->setText(QString::fromStdString(m_page.Name(channel)));
         labels[channel]->setVisible(m_page.IsVisible(channel));
+        labels[channel]->setBuddy(m_boxes[channel]);
         connect(m_boxes[channel], &QCheckBox::clicked, this, [this, channel](bool checked) {
             m_page.SetChecked(channel, checked);
             Refresh();
@@ -28,6 +30,7 @@ ChannelPageDialog::ChannelPageDialog(const PageRequest& request, QWidget* parent
         m_page.CheckAll();
         Refresh();
     });
+    NameFromBuddies(*this);
     Refresh();
 }
 

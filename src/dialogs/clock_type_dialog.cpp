@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "dialogs/dialog_pictures.h"
 #include "dialogs/qt_user_port.h"
@@ -12,23 +13,6 @@
 namespace vorlan {
 
 namespace {
-
-// CUST of CONFIG.INI; a value that is no number offers both groups.
-int GroupCount(const CVermischtes& texts, const Configuration& config) {
-    const std::string value = texts.GetIniText(config.configIniPath, "MAIN", "CUST", true);
-    int count = ClockChoice::kGroups;
-    std::from_chars(value.data(), value.data() + value.size(), count);
-    return count;
-}
-
-ClockChoice MakeChoice(const Configuration& config, const CVermischtes& texts) {
-    const auto config_text = [&](const char* key) {
-        return texts.GetIniText(config.configIniPath, "MAIN", key, true);
-    };
-    return ClockChoice(
-        ReadClockCatalogue(ResolveInFolder(config.folders.programmOrdner, "CKG") + "/"),
-        GroupCount(texts, config), {config_text("MAN1"), config_text("MAN2")});
-}
 
 // The profile key of the clock type chosen last in a group.
 std::string ProfileKey(int group) {
@@ -43,7 +27,7 @@ ClockTypeDialog::ClockTypeDialog(ProjectState& state, const Configuration& confi
       m_ui(std::make_unique<Ui::ClockTypeDialog>()),
       m_state(state),
       m_texts(texts),
-      m_choice(MakeChoice(config, texts)) {
+      m_choice(ConfiguredClockChoice(config, texts)) {
     m_ui->setupUi(this);
     setWindowTitle(ToQString(config.appName));
     FillBackground(this, config.farben[ColourKey::DLGBG]);
@@ -75,6 +59,9 @@ ClockTypeDialog::ClockTypeDialog(ProjectState& state, const Configuration& confi
             group.list->addItem(ToQString(name));
         group.list->setCurrentIndex(m_choice.IndexOf(index, m_profile.ReadText(ProfileKey(index))));
         group.button->setText(UiText(texts, "MAIN", "2"));
+        // Two lists and two buttons alike: the group says which is which.
+        group.list->setAccessibleName(group.name->text());
+        group.button->setAccessibleName(QualifiedName(group.button->text(), group.name->text()));
         for (QWidget* control :
              {static_cast<QWidget*>(group.name), static_cast<QWidget*>(group.list),
               static_cast<QWidget*>(group.button)})

@@ -1,5 +1,6 @@
 #include "dialogs/cycle_dialog.h"
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "resources/texts.h"
 #include "ui_cycle_dialog.h"
@@ -46,6 +47,12 @@ CycleDialog::CycleDialog(CZyklus& table, const CVermischtes& texts, QWidget* par
         }
         PulsePicker(slot)->setTime(ToQt(m_work.Pulse(slot)));
         PausePicker(slot)->setTime(ToQt(m_work.Pause(slot)));
+        // The column heads say pulse and pause, the row's box which cycle.
+        const QString cycle = AccessibleText(box->text());
+        PulsePicker(slot)->setAccessibleName(
+            QualifiedName(cycle, AccessibleText(m_ui->pulseLabel->text())));
+        PausePicker(slot)->setAccessibleName(
+            QualifiedName(cycle, AccessibleText(m_ui->pauseLabel->text())));
     }
     connect(m_ui->okButton, &QPushButton::clicked, this, &CycleDialog::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);

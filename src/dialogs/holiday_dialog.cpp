@@ -6,8 +6,10 @@
 #include <QLocale>
 #include <array>
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "dialogs/picker_values.h"
+#include "models/holiday_texts.h"
 #include "timecalc/holiday_file.h"
 #include "timecalc/holidays.h"
 #include "ui_holiday_dialog.h"
@@ -45,6 +47,7 @@ class HolidayTable {
         m_ui.regionRows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         m_ui.regionRows->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         m_ui.regionRows->setShowGrid(false);
+        m_ui.regionRows->setAccessibleName(UiText(texts, "PUB", "0"));
         // As tall as the fourteen rows, so that switching does not make the dialog jump.
         m_ui.regionRows->setMinimumHeight(m_ui.defaultRows->sizeHint().height());
     }
@@ -57,8 +60,8 @@ class HolidayTable {
             ShowDefaultRows(picked.year());
         else
             ShowRegionRows(m_choices[static_cast<std::size_t>(choice)], picked.year());
-        m_ui.weekLabel->setText(ToQString(CFeiertage().WeekLabel(
-            DateTime::FromDate(picked.year(), picked.month(), picked.day()))));
+        m_ui.weekLabel->setText(ToQString(HolidayWeekText(
+            m_texts, DateTime::FromDate(picked.year(), picked.month(), picked.day()))));
     }
 
     // The choice is the user's: it is kept for the next time, also for the takeover.
@@ -73,7 +76,7 @@ class HolidayTable {
         const auto rows = CFeiertage().Rows(year);
         for (int row = 0; row < CFeiertage::kRows; ++row) {
             m_names[row]->setText(UiText(m_texts, "PUB", std::to_string(rows[row].nameKey)));
-            m_dates[row]->setText(ToQString(rows[row].DateText()));
+            m_dates[row]->setText(ToQString(HolidayDateText(m_texts, rows[row].datum)));
         }
     }
 
@@ -126,6 +129,9 @@ void ShowHolidayTable(const CVermischtes& texts, const DateTime& start, QWidget*
     HolidayTable table(dialog, ui, texts, settings);
     SetUpTakeOver(dialog, ui, texts, settings.offer);
     ui.yearPicker->setDate(ToPickerValue(start).date());
+    ui.yearPicker->setAccessibleName(UiText(texts, "PUB", "401"));
+    ui.regionLabel->setBuddy(ui.regionBox);
+    NameFromBuddies(dialog);
     table.Show(ui.yearPicker->date());
     QObject::connect(ui.yearPicker, &QDateEdit::dateChanged, &dialog,
                      [&table](const QDate& picked) { table.Show(picked); });

@@ -18,6 +18,7 @@ class TakeoverForm {
         m_ui.setupUi(&dialog);
         m_boxes = {m_ui.channelBox1, m_ui.channelBox2, m_ui.channelBox3, m_ui.channelBox4};
         dialog.setWindowTitle(Text(holiday_text::kCaption));
+        m_ui.planList->setAccessibleName(Text(holiday_text::kCaption));
         m_ui.regionLabel->setText(Text(holiday_text::kRegion));
         m_ui.kindLabel->setText(Text(holiday_text::kAs));
         m_ui.stateLabel->setText(Text(holiday_text::kState));

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "ui_language_dialog.h"
 
@@ -9,11 +10,13 @@ namespace vorlan {
 
 std::optional<std::string> ChooseLanguage(const std::vector<std::string>& languages,
                                           const std::string& active, const CVermischtes& texts,
-                                          const std::string& appName, QWidget* parent) {
+                                          QWidget* parent) {
     QDialog dialog(parent);
     Ui::LanguageDialog ui;
     ui.setupUi(&dialog);
-    dialog.setWindowTitle(QString::fromStdString(appName));
+    dialog.setWindowTitle(UiText(texts, "LANG", "400"));
+    ui.languageLabel->setBuddy(ui.languageBox);
+    ui.languageBox->setAccessibleName(AccessibleText(ui.languageLabel->text()));
     ui.languageLabel->setText(UiText(texts, "LANG", "1"));
     ui.okButton->setText(UiText(texts, "ALL", "1"));
     ui.cancelButton->setText(UiText(texts, "ALL", "2"));

@@ -14,6 +14,6 @@ namespace vorlan {
 // language chosen after OK; nothing after Cancel.
 std::optional<std::string> ChooseLanguage(const std::vector<std::string>& languages,
                                           const std::string& active, const CVermischtes& texts,
-                                          const std::string& appName, QWidget* parent = nullptr);
+                                          QWidget* parent = nullptr);
 
 }  // namespace vorlan

@@ -1,5 +1,6 @@
 #include "dialogs/list_page_dialog.h"
 
+#include "controls/accessible_names.h"
 #include "ui_list_page_dialog.h"
 
 namespace vorlan {
@@ -15,6 +16,9 @@ ListPageDialog::ListPageDialog(const PageRequest& request, QWidget* parent)
         m_ui->listBox->addItem(QString::fromStdString(item));
     m_ui->listBox->setCurrentIndex(m_page.Selection());
     m_ui->listBox->setFocus();
+    // The question names the list (else a reader hears only the chosen item).
+    m_ui->promptLabel->setBuddy(m_ui->listBox);
+    NameFromBuddies(*this);
 }
 
 ListPageDialog::~ListPageDialog() = default;

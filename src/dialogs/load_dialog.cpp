@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "resources/texts.h"
+#include "controls/accessible_names.h"
 #include "ui_load_dialog.h"
 
 namespace vorlan {
@@ -20,8 +21,15 @@ LoadDialog::LoadDialog(const ProjectFileChoice& choice, const CVermischtes& text
     m_ui->okButton->setText(QString::fromStdString(texts.GetString("ALL", "1")));
     m_ui->cancelButton->setText(QString::fromStdString(m_choice.cancelText));
     m_ui->otherButton->setText(QString::fromStdString(texts.GetString("SLD", "14")));
-    m_ui->leftOutLabel->setText(QString::fromStdString(m_choice.leftOutNote));
-    m_ui->leftOutLabel->setVisible(!m_choice.leftOutNote.empty());
+    const std::string note = m_choice.leftOutNote.empty()
+                                 ? m_choice.folderNote
+                                 : m_choice.folderNote + "\n" + m_choice.leftOutNote;
+    m_ui->leftOutLabel->setText(QString::fromStdString(note));
+    m_ui->leftOutLabel->setWordWrap(true);
+    m_ui->leftOutLabel->setVisible(!note.empty());
+    // The list is what the dialog asks for; the note below it says what it leaves out.
+    m_ui->fileList->setAccessibleName(AccessibleText(windowTitle()));
+    m_ui->fileList->setAccessibleDescription(m_ui->leftOutLabel->text());
     for (const ProjectFileItem& file : m_choice.files)
         m_ui->fileList->addItem(QString::fromStdString(file.name));
     m_ui->okButton->setEnabled(false);

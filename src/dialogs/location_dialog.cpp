@@ -5,8 +5,10 @@
 
 #include <utility>
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "dialogs/qt_user_port.h"
+#include "models/compass_letters.h"
 #include "timecalc/location_limits.h"
 #include "ui_location_dialog.h"
 
@@ -30,8 +32,8 @@ class CoordinateValidator : public QIntValidator {
     }
 };
 
-QString Direction(char direction) {
-    return direction == 0 ? QString() : QString(QLatin1Char(direction));
+QString Direction(const CVermischtes& texts, char direction) {
+    return ToQString(CompassLetter(texts, direction));
 }
 
 }  // namespace
@@ -69,12 +71,27 @@ LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, U
                                                  {m_ui->longitudeMinutesEdit, kMaxMinutes}};
     for (const auto& [edit, top] : limits)
         edit->setValidator(new CoordinateValidator(top, edit));
+    m_ui->countryLabel->setBuddy(m_ui->countryBox);
+    m_ui->cityLabel->setBuddy(m_ui->cityBox);
+    m_ui->latitudeLabel->setBuddy(m_ui->latitudeDegreesEdit);
+    m_ui->longitudeLabel->setBuddy(m_ui->longitudeDegreesEdit);
+    NameFromBuddies(*this);
+    // Degrees and minutes of one coordinate share its label.
+    const QString degrees = UiText(texts, "ZUGANG", "400");
+    const QString minutes = UiText(texts, "ZUGANG", "401");
+    m_ui->latitudeDegreesEdit->setAccessibleName(QualifiedName(ast("5"), degrees));
+    m_ui->latitudeMinutesEdit->setAccessibleName(QualifiedName(ast("5"), minutes));
+    m_ui->longitudeDegreesEdit->setAccessibleName(QualifiedName(ast("4"), degrees));
+    m_ui->longitudeMinutesEdit->setAccessibleName(QualifiedName(ast("4"), minutes));
 
-    for (const std::string& country : m_choice.Countries())
-        m_ui->countryBox->addItem(ToQString(country));
+    // The file names the countries in German; the texts name them in their language.
+    for (const std::string& country : m_choice.Countries()) {
+        const std::string shown = texts.GetString("LAENDER", country);
+        m_ui->countryBox->addItem(ToQString(shown.empty() ? country : shown));
+    }
     m_choice.ReadProfile(profile);
-    m_ui->storedLatitudeLabel->setText(Direction(m_choice.StoredLatDir()));
-    m_ui->storedLongitudeLabel->setText(Direction(m_choice.StoredLongDir()));
+    m_ui->storedLatitudeLabel->setText(Direction(texts, m_choice.StoredLatDir()));
+    m_ui->storedLongitudeLabel->setText(Direction(texts, m_choice.StoredLongDir()));
     {
         const QSignalBlocker blocker(m_ui->countryBox);
         m_ui->countryBox->setCurrentIndex(m_choice.Country());
@@ -115,8 +132,8 @@ void LocationDialog::ShowValues() {
     m_ui->latitudeMinutesEdit->setText(QString::number(values.LatMin));
     m_ui->longitudeDegreesEdit->setText(QString::number(values.LongHour));
     m_ui->longitudeMinutesEdit->setText(QString::number(values.LongMin));
-    m_ui->latitudeDirectionLabel->setText(Direction(values.LatDir));
-    m_ui->longitudeDirectionLabel->setText(Direction(values.LongDir));
+    m_ui->latitudeDirectionLabel->setText(Direction(m_texts, values.LatDir));
+    m_ui->longitudeDirectionLabel->setText(Direction(m_texts, values.LongDir));
     m_ui->timeZoneValueLabel->setText(
         ToQString(TimeZoneText(m_texts.GetString("AST", "7"), values.TZ)));
 }

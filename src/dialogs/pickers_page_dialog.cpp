@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "controls/accessible_names.h"
 #include "dialogs/day_month_edit.h"
 #include "dialogs/picker_values.h"
 #include "ui_pickers_page_dialog.h"
@@ -40,7 +41,12 @@ PickersPageDialog::PickersPageDialog(const PageRequest& request, QWidget* parent
         }
         labels[picker]->setText(QString::fromStdString(m_page.Label(picker)));
         labels[picker]->setVisible(m_page.IsShown(picker));
+        if (QWidget* typed = m_dayMonth[static_cast<std::size_t>(picker)])
+            labels[picker]->setBuddy(typed);
+        else
+            labels[picker]->setBuddy(edit);
     }
+    NameFromBuddies(*this);
     if (m_dayMonth[0] != nullptr)
         m_dayMonth[0]->setFocus();
     else

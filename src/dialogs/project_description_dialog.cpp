@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "dialogs/limited_edit.h"
 #include "project/settings_copies.h"
@@ -40,6 +41,13 @@ bool EditProjectDescription(ProjectState& state, const CVermischtes& texts, QWid
     GuardEdit(ui.customerEdit, WithinPersonLimit);
     GuardEdit(ui.authorEdit, WithinPersonLimit);
     ui.descriptionEdit->setFocus();
+    // Tab moves on to the next field, as in every other field; a description has no columns.
+    ui.descriptionEdit->setTabChangesFocus(true);
+    ui.nameLabel->setBuddy(ui.nameEdit);
+    ui.customerLabel->setBuddy(ui.customerEdit);
+    ui.descriptionLabel->setBuddy(ui.descriptionEdit);
+    ui.authorLabel->setBuddy(ui.authorEdit);
+    NameFromBuddies(dialog);
 
     QObject::connect(ui.okButton, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(ui.cancelButton, &QPushButton::clicked, &dialog, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "dialogs/project_name_dialog.h"
 
+#include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
 #include "resources/texts.h"
 #include "ui_project_name_dialog.h"
@@ -18,6 +19,8 @@ ProjectNameDialog::ProjectNameDialog(const CVermischtes& texts, const std::strin
     m_ui->nameEdit->setText(QString::fromStdString(offered));
     m_ui->nameEdit->selectAll();
     m_ui->nameEdit->setFocus();
+    m_ui->nameLabel->setBuddy(m_ui->nameEdit);
+    NameFromBuddies(*this);
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }

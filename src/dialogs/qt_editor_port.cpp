@@ -7,6 +7,7 @@
 #include "dialogs/date_time_offset_dialog.h"
 #include "dialogs/load_dialog.h"
 #include "dialogs/project_name_dialog.h"
+#include "dialogs/save_file_dialog.h"
 #include "dialogs/time_picker_dialog.h"
 #include "models/wizard_page.h"
 #include "resources/texts.h"
@@ -51,6 +52,14 @@ bool QtEditorPort::AskRepainted(const std::string& text, MessageIcon icon,
 
 SaveAnswer QtEditorPort::AskSaveChanges(const std::string& text) {
     return AskSaveChangesBox(DialogParent(), text, m_texts.GetString("ALL", "2"));
+}
+
+std::optional<std::string> QtEditorPort::AskSaveFile(const SaveFileRequest& request) {
+    return AskSaveFileDialog(DialogParent(), request);
+}
+
+bool QtEditorPort::AskOverwrite(const std::string& text, const std::string& overwriteText) {
+    return AskOverwriteBox(DialogParent(), text, overwriteText, m_texts.GetString("ALL", "2"));
 }
 
 std::optional<std::string> QtEditorPort::AskProjectName(const std::string& offered) {

@@ -26,6 +26,8 @@ class QtEditorPort : public QtUserPort, public EditorPort {
     bool AskYesNoDestructive(const std::string& text, MessageIcon icon) override;
     std::optional<std::string> AskProjectName(const std::string& offered) override;
     SaveAnswer AskSaveChanges(const std::string& text) override;
+    std::optional<std::string> AskSaveFile(const SaveFileRequest& request) override;
+    bool AskOverwrite(const std::string& text, const std::string& overwriteText) override;
     std::optional<DateTime> AskDateTime(const DateTimeRequest& request) override;
     std::optional<int> AskAstroOffset(const AstroOffsetRequest& request) override;
     std::optional<RepeatOffset> AskRepeatOffset(const RepeatOffsetRequest& request) override;

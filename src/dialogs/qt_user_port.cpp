@@ -23,13 +23,15 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 
 int RunBox(QWidget* parent, const std::string& text, MessageIcon icon,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-           const std::string& cancelText = {}) {
+           const std::string& cancelText = {}, const std::string& yesText = {}) {
     QMessageBox box(BoxIcon(icon), QGuiApplication::applicationDisplayName(),
                     QString::fromStdString(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     if (QAbstractButton* cancel = box.button(QMessageBox::Cancel); cancel && !cancelText.empty())
         cancel->setText(QString::fromStdString(cancelText));
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes); yes && !yesText.empty())
+        yes->setText(QString::fromStdString(yesText));
     return box.exec();
 }
 
@@ -61,6 +63,12 @@ SaveAnswer AskSaveChangesBox(QWidget* parent, const std::string& text,
         default:
             return SaveAnswer::Cancel;
     }
+}
+
+bool AskOverwriteBox(QWidget* parent, const std::string& text, const std::string& overwriteText,
+                     const std::string& cancelText) {
+    return RunBox(parent, text, MessageIcon::Warning, QMessageBox::Yes | QMessageBox::Cancel,
+                  QMessageBox::Cancel, cancelText, overwriteText) == QMessageBox::Yes;
 }
 
 void BeepSound() {

@@ -20,6 +20,10 @@ bool AskYesNoDestructiveBox(QWidget* parent, const std::string& text, MessageIco
 // Yes, No and a Cancel button with `cancelText`, as a warning; Escape and the close box cancel.
 SaveAnswer AskSaveChangesBox(QWidget* parent, const std::string& text,
                              const std::string& cancelText);
+// A warning whose first button (`overwriteText`) replaces a file, the other one Cancel with
+// `cancelText`; Cancel is the default and Escape's answer.
+bool AskOverwriteBox(QWidget* parent, const std::string& text, const std::string& overwriteText,
+                     const std::string& cancelText);
 void BeepSound();
 
 // The user port on the user-interface thread. Dialog ports of the other folders derive from it

@@ -13,11 +13,14 @@ SwitchStatePageDialog::SwitchStatePageDialog(const PageRequest& request, QWidget
     m_ui->setupUi(this);
     SetUpPage(request, {m_ui->promptLabel, m_ui->nextButton, m_ui->backButton, m_ui->cancelButton},
               m_page.BackShown());
-    const std::array<QCheckBox*, 2> boxes = {m_ui->firstBox, m_ui->secondBox};
+    const std::array<QAbstractButton*, 2> boxes = {m_ui->firstBox, m_ui->secondBox};
+    // Two states are one choice, read as radio buttons; a single state is a box to tick.
+    const bool oneOfTwo = m_page.IsShown(SwitchStatePage::kSecond);
     for (int box : {SwitchStatePage::kFirst, SwitchStatePage::kSecond}) {
         boxes[box]->setText(QString::fromStdString(m_page.Label(box)));
         boxes[box]->setVisible(m_page.IsShown(box));
-        connect(boxes[box], &QCheckBox::clicked, this, [this, box](bool checked) {
+        boxes[box]->setAutoExclusive(oneOfTwo);
+        connect(boxes[box], &QAbstractButton::clicked, this, [this, box](bool checked) {
             m_page.SetChecked(box, checked);
             Refresh();
         });
@@ -28,8 +31,12 @@ SwitchStatePageDialog::SwitchStatePageDialog(const PageRequest& request, QWidget
 SwitchStatePageDialog::~SwitchStatePageDialog() = default;
 
 void SwitchStatePageDialog::Refresh() {
-    m_ui->firstBox->setChecked(m_page.IsChecked(SwitchStatePage::kFirst));
-    m_ui->secondBox->setChecked(m_page.IsChecked(SwitchStatePage::kSecond));
+    // The checked one of an exclusive pair cannot be cleared, only replaced: set it first.
+    const bool second = m_page.IsChecked(SwitchStatePage::kSecond);
+    QAbstractButton* on = second ? m_ui->secondBox : m_ui->firstBox;
+    QAbstractButton* other = second ? m_ui->firstBox : m_ui->secondBox;
+    on->setChecked(m_page.IsChecked(second ? SwitchStatePage::kSecond : SwitchStatePage::kFirst));
+    other->setChecked(m_page.IsChecked(second ? SwitchStatePage::kFirst : SwitchStatePage::kSecond));
 }
 
 }  // namespace vorlan

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "datakey/adapter_library.h"
+#include "datakey/key_write_run.h"
 #include "datakey/transfer_sequence.h"
 #include "dialogs/gui_thread_relay.h"
 #include "models/key_transfer_commands.h"
@@ -23,8 +24,10 @@ namespace vorlan {
 // (red: a key answers and nothing runs; green: a transfer runs). The bar shows the share of the
 // transfer the worker has done. OK is enabled, as the default button with the focus, only after
 // a successful transfer; OK, Cancel, the close box, Escape and the start button do nothing
-// while one runs or its outcome is being shown.
-class CDubser : public QDialog, public TransferView {
+// while one runs or its outcome is being shown. In write mode every write is logged beside the
+// project, and after a verified write "Nächsten Datenschlüssel schreiben" puts the same program
+// onto one key after another (KeyWriteRun).
+class CDubser : public QDialog, public TransferView, public KeyRunView {
     Q_OBJECT
 
   public:
@@ -57,6 +60,8 @@ class CDubser : public QDialog, public TransferView {
     void EnableStartAndCancel(bool enabled) override;
     void RunOnViewThread(const std::function<void()>& call) override;
     void PostToViewThread(std::function<void()> call) override;
+    // KeyRunView.
+    void OfferNextKey(bool offered) override;
 
   public Q_SLOTS:
     // The close box and Cancel.
@@ -67,10 +72,14 @@ class CDubser : public QDialog, public TransferView {
 
   private:
     void ApplyTexts(const Configuration& configuration);
+    // A lamp for a screen reader: what it shows and whether it is lit.
+    void NameLamp(QWidget& lamp, const char* key, bool lit);
     void ShowPicture(const Configuration& configuration);
     void OnStart();
     void OnOk();
     void End(DialogEnd end);
+    // A run waiting for the next key stops before the dialog is left.
+    void StopWaiting();
     QWidget* BoxParent();
 
     std::unique_ptr<Ui::TransferDialog> m_ui;
@@ -78,9 +87,10 @@ class CDubser : public QDialog, public TransferView {
     ProjectState& m_state;
     const CVermischtes& m_texts;
     GuiThreadRelay m_relay;
-    // Last, so that it is destroyed first: it waits for its worker, which may still call the
-    // dialog's messages.
+    // Last, so that they are destroyed first: they wait for their workers, which may still
+    // call the dialog's messages; the run before the sequence it writes with.
     TransferSequence m_sequence;
+    std::unique_ptr<KeyWriteRun> m_run;
 };
 
 }  // namespace vorlan

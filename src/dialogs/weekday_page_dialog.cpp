@@ -1,5 +1,6 @@
 #include "dialogs/weekday_page_dialog.h"
 
+#include "controls/accessible_names.h"
 #include "ui_weekday_page_dialog.h"
 
 namespace vorlan {
@@ -17,17 +18,20 @@ WeekdayPageDialog::WeekdayPageDialog(const PageRequest& request, QWidget* parent
         m_ui->dayLabel1, m_ui->dayLabel2, m_ui->dayLabel3, m_ui->dayLabel4,
         m_ui->dayLabel5, m_ui->dayLabel6, m_ui->dayLabel7};
     m_ui->allDaysLabel->setText(QString::fromStdString(m_page.AllDaysLabel()));
+    m_ui->allDaysLabel->setBuddy(m_ui->allDaysBox);
     connect(m_ui->allDaysBox, &QCheckBox::clicked, this, [this](bool checked) {
         m_page.SetAllDays(checked);
         Refresh();
     });
     for (int day = 0; day < WeekdayPage::kDays; ++day) {
         labels[day]->setText(QString::fromStdString(m_page.DayLabel(day)));
+        labels[day]->setBuddy(m_dayBoxes[day]);
         connect(m_dayBoxes[day], &QCheckBox::clicked, this, [this, day](bool checked) {
             m_page.SetDay(day, checked);
             Refresh();
         });
     }
+    NameFromBuddies(*this);
     Refresh();
 }
 

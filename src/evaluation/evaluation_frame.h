@@ -17,8 +17,8 @@ namespace vorlan {
 const char* AllocationFailureText(EvaluationBuffer buffer);
 
 // Releases the four grids and their source grids and takes them anew with one zero cell per
-// minute of `bezugsJahr` (`minutenImJahr` is kept in step with the year). On failure the grids taken so far stay,
-// zeroed, the others stay released, and the user is told which grid failed. With
+// minute of `bezugsJahr` (`minutenImJahr` is kept in step with the year). On failure the grids
+// taken so far stay, zeroed, the others stay released, and the user is told which grid failed. With
 // `keepOldCells` a grid of the right size is kept as it is, for a caller that writes every
 // cell anyway.
 bool AllocateGrids(ProjectState& state, const AllocationPolicy& policy, UserPort& port,

@@ -97,7 +97,7 @@ class GridFiller {
     std::size_t m_dateBegin = 0;  // its date hits in EntryIndex::DateHits
     std::size_t m_dateEnd = 0;
     std::vector<EntryIndex::DateHit> m_astroToday;  // its daily astro hits by minute, list order
-    std::vector<int> m_events;  // its minutes with hits, ascending
+    std::vector<int> m_events;                      // its minutes with hits, ascending
 };
 
 }  // namespace vorlan

@@ -13,6 +13,7 @@ namespace vorlan {
 class CancellingEditorPort : public EditorPort {
   public:
     std::optional<std::string> AskProjectName(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> AskSaveFile(const SaveFileRequest&) override { return std::nullopt; }
     SaveAnswer AskSaveChanges(const std::string&) override { return SaveAnswer::Cancel; }
     std::optional<DateTime> AskDateTime(const DateTimeRequest&) override { return std::nullopt; }
     std::optional<int> AskAstroOffset(const AstroOffsetRequest&) override { return std::nullopt; }

@@ -95,7 +95,6 @@ bool CopyChannel(CClockEditor& editor, const ChannelCopy& copy) {
         return false;
     }
     editor.RestoreEntries(plan.entries);
-    editor.State().geaendert = true;
     return true;
 }
 

@@ -116,6 +116,9 @@ class CClockEditor {
     std::uint32_t RowMask(int row) const;
     bool InMask(int row, int column) const;
     CellView Cell(int row, int column) const;
+    // An entry in words and times as a table row shows it: the texts of the columns its row
+    // shows, and the headers of its checked weekday and option boxes, in column order.
+    std::string EntryText(const m_felder& entry) const;
     // The in-cell combo list of column 1 or 2 for that row (`Quin` adjusts column 2 per row).
     std::vector<std::string> ComboItems(int row, int column) const;
 
@@ -216,11 +219,25 @@ class CClockEditor {
     std::string CsvText() const;
     // Saves the project file with the name dialog and the overwrite question as needed. The
     // window title afterwards is DocumentTitle(state) (project/project_file_open.h).
-    bool SaveProject();
+    bool SaveProject(SaveTarget target = SaveTarget::Own);
     // Reads and checks a project file with this editor's family and clock type (an empty path
     // brings up the load dialog with the files the clock type may open); nothing changes yet.
     // Nothing when the user cancelled or the file was refused (the reason shown).
     std::optional<LoadedProject> ReadProject(const std::string& path);
+    // The file the last ReadProject refused for its clock type, with that type; nothing when it
+    // refused none. The refusal itself is not shown: the main view offers to switch.
+    struct RefusedFile {
+        std::string path;
+        std::string clockType;
+    };
+    const std::optional<RefusedFile>& LastRefusal() const { return m_refused; }
+    // With the check, entries that hold values the family cannot hold are named when a file is
+    // read, and dropped only when the user agrees (the program); without it they are read as
+    // they stand (the command line shows a file as it is).
+    void CheckEntriesOnOpen(bool check) { m_checkEntries = check; }
+    // The same for the project bytes of a recovery copy, whose project came from `path`.
+    std::optional<LoadedProject> ReadRecoveredProject(const std::string& bytes,
+                                                      const std::string& path);
     // Makes a read project this editor's: the project state takes the file's texts, names,
     // code, family and cycles, the entries become rows counted against the place limit, the
     // cycle items are rebuilt and `yearGrid` is filled.
@@ -250,6 +267,8 @@ class CClockEditor {
     bool HasPeriodChannel(const m_felder& entry) const;
     void Changed(int row);
     void UserEdited(int nameKey) const;
+    // What opening a project file needs of this editor: its clock type, family and astro date.
+    OpenSettings OpenSettingsOfEditor() const;
     // Gives a kind that needs dates the dates it lacks and tells the user which.
     void HintGivenDates(m_felder& entry);
 
@@ -279,6 +298,8 @@ class CClockEditor {
     DateTime m_astroReferenceDate;
     std::function<bool()> m_locationCheck;
     const ProjectChanges* m_changes = nullptr;
+    std::optional<RefusedFile> m_refused;
+    bool m_checkEntries = false;
 };
 
 // The editor of `familie`, or nullptr when the family is not 1..4.

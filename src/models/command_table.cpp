@@ -17,7 +17,7 @@ namespace c = command;
 
 // A table laid out by hand, one command a row.
 // clang-format off
-constexpr std::array<CommandEntry, 50> kCommands = {{
+constexpr std::array<CommandEntry, 52> kCommands = {{
     {c::kNew, "Neu", "Neu§32771", R::Frame, 0, E::Always, {K::New, "Ctrl+N"}},
     {c::kOpen, "Öffnen", "Projekt öffnen§32772", R::View, c::kOpen, E::Always,
      {K::Open, "Ctrl+O"}},
@@ -41,6 +41,9 @@ constexpr std::array<CommandEntry, 50> kCommands = {{
      E::Always, {K::None, "Ctrl+Shift+R"}},
     {c::kWriteKey, "Datenschlüssel schreiben", "Datenschlüssel schreiben§32790", R::View,
      c::kWriteKey, E::Always, {K::None, "Ctrl+Shift+W"}},
+    {c::kCompareKey, "Mit Projekt vergleichen...", "Datenschlüssel mit dem Projekt vergleichen§32860",
+     R::View, c::kCompareKey, E::Always, {}},
+    {c::kTakeKeyProgram, "", "", R::View, c::kTakeKeyProgram, E::Always, {}},
     {c::kLanguage, "Sprache", "Sprachauswahl§32791", R::Frame, 0, E::Always, {}},
     {c::kDescription, "Projektbeschreibung", "Projektbeschreibung§32792", R::Frame, 0, E::Always, {}},
     {32793, "", "", R::Ignored, 0, E::Never, {}},
@@ -110,7 +113,7 @@ struct MenuItemRow {
     int id = 0;
 };
 
-constexpr std::array<MenuItemRow, 42> kMenuItems = {{
+constexpr std::array<MenuItemRow, 43> kMenuItems = {{
     {0, c::kNew},
     {0, c::kOpen},
     {0, c::kOpenLast},
@@ -139,6 +142,7 @@ constexpr std::array<MenuItemRow, 42> kMenuItems = {{
     {1, c::kRecalculate},
     {2, c::kReadKey},
     {2, c::kWriteKey},
+    {2, c::kCompareKey},
     {3, c::kLanguage},
     {3, c::kDescription},
     {3, c::kChannelNames},

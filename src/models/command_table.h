@@ -43,6 +43,9 @@ inline constexpr int kDailyAstro = 32830;
 inline constexpr int kPrint = 32840;
 inline constexpr int kPdfExport = 32841;
 inline constexpr int kCopyChannel = 32890;
+inline constexpr int kCompareKey = 32860;
+// The comparison window's "Programm vom Datenschlüssel übernehmen"; no menu item of its own.
+inline constexpr int kTakeKeyProgram = 32861;
 inline constexpr int kTakeOverHolidays = 32900;
 inline constexpr int kUndo = 57643;
 inline constexpr int kRedo = 57644;

@@ -1,5 +1,6 @@
 #include "models/clock_editor.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vorlan {
@@ -161,6 +162,29 @@ CellView CClockEditor::Cell(int row, int column) const {
     }
     view.text = CellText(entry, info);
     return view;
+}
+
+std::string CClockEditor::EntryText(const m_felder& entry) const {
+    const std::uint32_t mask = m_family.RowMask(entry.art, entry.modus, Channels());
+    std::string text;
+    for (int column = 0; column < m_family.firstChannelColumn; ++column) {
+        const ColumnInfo info = Column(column);
+        if ((mask & (1u << column)) == 0 || info.kind == ColumnKind::Active)
+            continue;
+        // Every day said once, not seven times.
+        if (info.kind == ColumnKind::Day && entry.alleTage != 0)
+            continue;
+        std::string part;
+        if (!IsCheckBoxColumn(info.kind))
+            part = CellText(entry, info);
+        else if (CheckedField(entry, info))
+            part = HeaderText(column);
+        std::replace(part.begin(), part.end(), '\n', ' ');
+        if (part.empty())
+            continue;
+        text += (text.empty() ? "" : ", ") + part;
+    }
+    return text;
 }
 
 std::string CClockEditor::CellText(const m_felder& entry, ColumnInfo column) const {

@@ -76,6 +76,8 @@ struct ProjectFileChoice {
     std::string cancelText;
     std::vector<ProjectFileItem> files;
     std::string leftOutNote;
+    // Which folder the list shows, with a hint at "Andere Datei…" when it shows nothing.
+    std::string folderNote;
     std::string folder;
     std::string examplesFolder;
 };

@@ -14,6 +14,8 @@ struct TransferRequest {
     TransferMode mode = TransferMode::Read;
     // Write mode: the editor's write boxes 1108..1111, channel 1 first.
     WriteChannels writeChannels{};
+    // Read mode: the key is read to be compared with the project, not taken into it.
+    bool forComparison = false;
 };
 
 // The transfer dialog as the key commands see it. The GUI runs its dialog; tests script it.

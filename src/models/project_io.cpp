@@ -1,8 +1,11 @@
 #include "models/clock_editor.h"
+#include "models/entry_damage.h"
 #include "project/project_file_open.h"
 #include "project/project_file_save.h"
 #include "resources/cp1252.h"
+#include "resources/file_failure.h"
 #include "resources/file_io.h"
+#include "resources/text_rules.h"
 #include "resources/utf8.h"
 
 namespace vorlan {
@@ -22,8 +25,8 @@ std::string ToCp1252Lossy(const std::string& utf8) {
 
 }  // namespace
 
-bool CClockEditor::SaveProject() {
-    return SaveProjectFile(m_state, m_entries, m_texts, m_port);
+bool CClockEditor::SaveProject(SaveTarget target) {
+    return SaveProjectFile(m_state, m_entries, m_texts, m_port, target);
 }
 
 std::optional<LoadedProject> CClockEditor::ReadProject(const std::string& path) {
@@ -41,14 +44,39 @@ std::optional<LoadedProject> CClockEditor::ReadProject(const std::string& path) 
             choice.files.push_back({item.name, item.path});
         }
         choice.leftOutNote = LeftOutNote(m_texts, leftOut);
+        choice.folderNote = WithArguments(m_texts.GetString("DATEI", "31"), {choice.folder});
+        if (choice.files.empty())
+            choice.folderNote += "\n" + m_texts.GetString("DATEI", "32");
         const std::optional<ProjectFileItem> chosen = m_port.ChooseProjectFile(choice);
         if (!chosen)
             return std::nullopt;
         file = chosen->path;
     }
-    const OpenSettings settings{m_state.uhrTypName, m_family.familie, m_state.kanalAnzahl,
-                                clockTypeMap,       m_state.location, m_astroReferenceDate};
-    return OpenProjectFile(file, settings, m_texts, m_port);
+    m_refused.reset();
+    std::string refusedClockType;
+    OpenSettings settings = OpenSettingsOfEditor();
+    settings.refusedClockType = &refusedClockType;
+    std::optional<LoadedProject> loaded = OpenProjectFile(file, settings, m_texts, m_port);
+    if (!refusedClockType.empty())
+        m_refused = RefusedFile{file, refusedClockType};
+    return loaded;
+}
+
+std::optional<LoadedProject> CClockEditor::ReadRecoveredProject(const std::string& bytes,
+                                                                const std::string& path) {
+    return DecodeLoadedProject(bytes, path, OpenSettingsOfEditor(), m_texts, m_port);
+}
+
+OpenSettings CClockEditor::OpenSettingsOfEditor() const {
+    OpenSettings settings{m_state.uhrTypName, m_family.familie,  m_state.kanalAnzahl,
+                          m_texts.FilePath("CLOCKTYPEMAP.INI"), m_state.location,
+                          m_astroReferenceDate};
+    if (m_checkEntries) {
+        settings.entryDamage = [this](const m_felder& entry) {
+            return static_cast<int>(DamageOf(entry, m_family));
+        };
+    }
+    return settings;
 }
 
 void CClockEditor::TakeProject(const LoadedProject& loaded, YearGrid& yearGrid) {
@@ -61,6 +89,11 @@ void CClockEditor::TakeProject(const LoadedProject& loaded, YearGrid& yearGrid) 
 
 bool CClockEditor::OpenProject(YearGrid& yearGrid, const std::string& path) {
     const std::optional<LoadedProject> loaded = ReadProject(path);
+    if (!loaded && m_refused) {
+        m_port.ShowMessage(ClockTypeRefusal(m_texts, m_refused->path, m_refused->clockType,
+                                            m_state.uhrTypName),
+                           MessageIcon::Warning);
+    }
     if (!loaded)
         return false;
     TakeProject(*loaded, yearGrid);
@@ -70,7 +103,7 @@ bool CClockEditor::OpenProject(YearGrid& yearGrid, const std::string& path) {
 bool CClockEditor::ExportCsv(const std::string& path) {
     std::string error;
     if (!WriteFileReplacing(path, ToCp1252Lossy(CsvText()), &error)) {
-        m_port.ShowMessage(error, MessageIcon::Warning);
+        m_port.ShowMessage(NotWrittenMessage(path, error, m_texts), MessageIcon::Warning);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "models/clock_editor.h"
+#include "models/compass_letters.h"
 #include "models/view_layout.h"
 #include "resources/utf8.h"
 #include "timecalc/location_choice.h"
@@ -18,13 +19,14 @@ bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
-// "50° 07' N": degrees, minutes and direction; no direction when none is set.
-std::string CoordinateText(int degrees, int minutes, char direction) {
+// "50° 07' N": degrees, minutes and direction in the letters of the texts; no direction when
+// none is set.
+std::string CoordinateText(const CVermischtes& texts, int degrees, int minutes, char direction) {
     char text[48];
     std::snprintf(text, sizeof text, "%d\xC2\xB0 %02d'", degrees, minutes);
     std::string result = text;
     if (direction == 'N' || direction == 'S' || direction == 'E' || direction == 'W')
-        result += std::string(" ") + direction;
+        result += " " + CompassLetter(texts, direction);
     return result;
 }
 
@@ -32,8 +34,8 @@ std::string LocationText(const ProjectState& state, const CVermischtes& texts,
                          const std::string& city) {
     const Location& l = state.location;
     std::string text = city.empty() ? std::string() : PrintableText(city, kReportTextLimit) + ", ";
-    text += CoordinateText(l.LatHour, l.LatMin, l.LatDir) + ", " +
-            CoordinateText(l.LongHour, l.LongMin, l.LongDir) + ", " +
+    text += CoordinateText(texts, l.LatHour, l.LatMin, l.LatDir) + ", " +
+            CoordinateText(texts, l.LongHour, l.LongMin, l.LongDir) + ", " +
             TimeZoneText(texts.GetString("AST", "7"), l.TZ);
     return text;
 }
@@ -114,7 +116,8 @@ std::string PageNumberText(const CVermischtes& texts, int page, int pages) {
     return text;
 }
 
-std::string ReportFileName(const std::string& projektName, const std::string& fallback) {
+std::string ReportFileName(const std::string& projektName, const std::string& fallback,
+                           const std::string& extension) {
     std::u32string name = DecodeUtf8(projektName);
     name.resize(std::min(name.size(), kReportTextLimit));
     for (char32_t& c : name) {
@@ -122,7 +125,7 @@ std::string ReportFileName(const std::string& projektName, const std::string& fa
             c = U'_';
     }
     const std::string text = EncodeUtf8(name);
-    return (text.empty() || text == "." || text == ".." ? fallback : text) + ".pdf";
+    return (text.empty() || text == "." || text == ".." ? fallback : text) + extension;
 }
 
 ReportContents MakeReportContents(const CClockEditor& editor, const ReportOccasion& occasion) {
@@ -133,7 +136,10 @@ ReportContents MakeReportContents(const CClockEditor& editor, const ReportOccasi
     report.clockType = PrintableText(state.uhrTypName, kReportTextLimit);
 
     AddProjectFields(state, texts, report.fields);
-    report.fields.push_back({texts.GetString("REP", "3"), occasion.printDate.Format("%d.%m.%Y")});
+    // The date in the form of the texts' language (an English reader takes 02.01. for 1 February).
+    const std::string dateFormat = texts.GetString("REP", "400");
+    report.fields.push_back({texts.GetString("REP", "3"),
+                             occasion.printDate.Format(dateFormat.empty() ? "%d.%m.%Y" : dateFormat.c_str())});
     if (editor.Family().astro) {
         report.fields.push_back(
             {texts.GetString("REP", "4"), LocationText(state, texts, occasion.city)});

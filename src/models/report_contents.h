@@ -35,8 +35,10 @@ std::string PrintableText(std::string_view text, std::size_t limit, bool keepLin
 std::string PageNumberText(const CVermischtes& texts, int page, int pages);
 
 // The file name the PDF export proposes: the project's name with every character a file name
-// cannot hold ('/', '\\', control characters) as '_', else `fallback`; with ".pdf".
-std::string ReportFileName(const std::string& projektName, const std::string& fallback);
+// cannot hold ('/', '\\', control characters) as '_', else `fallback`; with `extension` (the
+// CSV export proposes the same name).
+std::string ReportFileName(const std::string& projektName, const std::string& fallback,
+                           const std::string& extension = ".pdf");
 
 struct ReportField {
     std::string label;

@@ -45,6 +45,8 @@ class UndoHistory {
 
     // The current state was saved.
     void MarkClean() { m_clean = m_done; }
+    // No state of the history was saved (a project brought back from a recovery copy).
+    void MarkUnsaved() { m_clean.reset(); }
     bool Modified() const { return m_clean != m_done; }
     const ProjectSnapshot& Current() const { return m_current; }
     std::size_t StepCount() const { return m_steps.size(); }

@@ -22,6 +22,8 @@ int StepNameOfCommand(int command) {
             return undo_text::kCycles;
         case command::kCopyChannel:
             return undo_text::kCopyChannel;
+        case command::kTakeKeyProgram:
+            return undo_text::kTakeKeyProgram;
         case command::kTakeOverHolidays:
             return undo_text::kHolidays;
         default:

@@ -22,6 +22,7 @@ inline constexpr int kDescription = 9;
 inline constexpr int kChannelNames = 10;
 inline constexpr int kCycles = 11;
 inline constexpr int kCopyChannel = 600;
+inline constexpr int kTakeKeyProgram = 200;
 inline constexpr int kHolidays = 700;
 }  // namespace undo_text
 

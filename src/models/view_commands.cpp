@@ -2,12 +2,15 @@
 
 #include "evaluation/schalt_to_min.h"
 #include "models/command_table.h"
+#include "models/report_contents.h"
 #include "models/status_notes.h"
 #include "models/undo_steps.h"
 #include "models/view_grid.h"
 #include "project/project_file_open.h"
 #include "project/project_file_save.h"
+#include "resources/project_folder.h"
 #include "resources/recent_projects.h"
+#include "resources/text_rules.h"
 #include "resources/user_profile.h"
 #include "timecalc/astro_location.h"
 #include "timecalc/today.h"
@@ -23,27 +26,41 @@ ViewCommands::ViewCommands(ProjectState& state, const CVermischtes& texts, Edito
       m_host(host),
       m_dialogs(dialogs),
       m_files(std::move(files)),
-      m_locationDialog(locationDialog) {
+      m_locationDialog(locationDialog),
+      m_guard(m_files.guard, texts, port) {
     const UserProfile profile(m_files.userProfile);
     m_state.taeglicheAstrozeiten = profile.ReadInt(profile_key::DailyAstro).value_or(0) != 0;
     m_changes.Follow([this](const ProjectChange& change) { RecordChange(change); });
     m_changes.Follow([this](const ProjectChange& change) { RecalculateAfter(change); });
     m_changes.Follow([this](const ProjectChange& change) { RedrawAfter(change); });
+    m_changes.Follow([this](const ProjectChange&) { GuardProject(); });
+    m_changes.Follow([this](const ProjectChange& change) { FollowKeyComparison(change); });
 }
 
 bool ViewCommands::Execute(int id) {
+    const bool handled = Run(id);
+    GuardProject();
+    return handled;
+}
+
+void ViewCommands::GuardProject() {
+    static const std::vector<m_felder> kNoEntries;
+    m_guard.Follow(m_state, m_editor ? m_editor->Entries() : kNoEntries);
+}
+
+bool ViewCommands::Run(int id) {
     switch (id) {
         case command::kOpen:
-            Open(ReadProject({}));
+            OpenRead(ReadProject({}));
             return true;
         case command::kOpenLast:
-            Open(ReadLastProject());
+            OpenRead(ReadLastProject());
             return true;
         case command::kSave:
             Save();
             return true;
         case command::kSaveAs:
-            SaveAs();
+            Save(SaveTarget::Choose);
             return true;
         case command::kDeleteEntry:
             DeleteEntry();
@@ -84,6 +101,12 @@ bool ViewCommands::Execute(int id) {
         case command::kTakeOverHolidays:
             TakeOverHolidays();
             return true;
+        case command::kCompareKey:
+            CompareKey();
+            return true;
+        case command::kTakeKeyProgram:
+            TakeKeyProgram();
+            return true;
         case command::kUndo:
             StepHistory(false);
             return true;
@@ -97,16 +120,6 @@ bool ViewCommands::Execute(int id) {
 
 void ViewCommands::ProjectChangedBy(int command) {
     Notify(ChangeOrigin::Edit, StepNameOfCommand(command));
-}
-
-void ViewCommands::TakeOverHolidays() {
-    if (!m_editor)
-        return;
-    const auto dialog = [this](const HolidayTakeoverSetup& setup) {
-        return m_dialogs.ChooseHolidayTakeover(setup);
-    };
-    if (RunHolidayTakeover(*m_editor, dialog, m_files.userProfile))
-        ProjectChangedBy(command::kTakeOverHolidays);
 }
 
 void ViewCommands::Notify(ChangeOrigin origin, int stepName) {
@@ -183,9 +196,8 @@ bool ViewCommands::Evaluate(bool clearOnly) {
 
 std::string ViewCommands::SaveQuestionText() const {
     // A project that was never saved has no file to name.
-    const std::string name = m_state.projektName.empty()
-                                 ? m_texts.GetString("SLD", "11")
-                                 : ProjectFilePath(m_state, m_state.projektName);
+    const std::string target = SaveTargetPath(m_state);
+    const std::string name = target.empty() ? m_texts.GetString("SLD", "11") : target;
     return name + " " + m_texts.GetString("SLD", "8") + "\n" + m_texts.GetString("SLD", "9");
 }
 
@@ -222,16 +234,72 @@ std::optional<LoadedProject> ViewCommands::ReadLastProject() {
                                        m_state.uhrTypName));
 }
 
+void ViewCommands::OpenFile(const std::string& path) {
+    OpenRead(ReadProject(path));
+    GuardProject();
+}
+
+void ViewCommands::OpenRead(const std::optional<LoadedProject>& loaded) {
+    if (loaded || !m_editor || !m_editor->LastRefusal()) {
+        Open(loaded);
+        return;
+    }
+    const CClockEditor::RefusedFile refused = *m_editor->LastRefusal();
+    if (SwitchClockTypeFor(refused))
+        Open(ReadProject(refused.path));
+}
+
+bool ViewCommands::SwitchClockTypeFor(const CClockEditor::RefusedFile& refused) {
+    const std::string clock = m_dialogs.ClockTypeForFile(refused.clockType);
+    if (clock.empty()) {
+        m_port.ShowMessage(
+            ClockTypeRefusal(m_texts, refused.path, refused.clockType, m_state.uhrTypName),
+            MessageIcon::Warning);
+        return false;
+    }
+    const std::string question = WithArguments(m_texts.GetString("DATEI", "11"),
+                                               {refused.path, clock, m_state.uhrTypName});
+    if (!m_port.AskYesNo(question, MessageIcon::Information) || !MayCloseProject())
+        return false;
+    if (!m_dialogs.SetClockType(m_state, clock))
+        return false;
+    DropProject();
+    BuildEditor();
+    Arrange();
+    return true;
+}
+
+bool ViewCommands::Restore(const RecoveryCopy& copy) {
+    if (!m_editor)
+        return false;
+    const std::optional<LoadedProject> loaded =
+        m_editor->ReadRecoveredProject(copy.projectBytes, copy.projektPfad);
+    if (!loaded || !Take(*loaded))
+        return false;
+    m_state.projektName = copy.projektName;
+    m_state.projektPfad = copy.projektPfad;
+    m_state.dateiStand = copy.dateiStand;
+    m_history.MarkUnsaved();
+    FollowHistory();
+    m_host.SetDocumentTitle(DocumentTitle(m_state));
+    GuardProject();
+    return true;
+}
+
 void ViewCommands::Open(const std::optional<LoadedProject>& loaded) {
     // The file is chosen and checked before anything of the open project is given up.
-    if (!loaded || !MayCloseProject())
+    if (!loaded || !m_guard.MayOpen(loaded->projektPfad) || !MayCloseProject())
         return;
+    Take(*loaded);
+}
+
+bool ViewCommands::Take(const LoadedProject& loaded) {
     const int familie = m_state.modellFamilie;
     Restart();
     m_state.modellFamilie = familie;
     if (!m_editor)
-        return;
-    m_editor->TakeProject(*loaded, m_yearGrid);
+        return false;
+    m_editor->TakeProject(loaded, m_yearGrid);
     // The grids exist from here on, so that the strips answer clicks.
     Evaluate(true);
     if (!m_editor->LocationForOpenedAstroEntries())
@@ -239,10 +307,11 @@ void ViewCommands::Open(const std::optional<LoadedProject>& loaded) {
     m_host.SetDocumentTitle(DocumentTitle(m_state));
     m_host.ApplyChannelBoxes();
     Notify(ChangeOrigin::Replaced);
+    return true;
 }
 
-bool ViewCommands::Save() {
-    if (!m_editor || !m_editor->SaveProject())
+bool ViewCommands::Save(SaveTarget target) {
+    if (!m_editor || !m_editor->SaveProject(target))
         return false;
     AddRecentProject(m_files.recentProjects, m_state.uhrTypName, m_state.projektPfad);
     m_history.MarkClean();
@@ -252,17 +321,46 @@ bool ViewCommands::Save() {
     return true;
 }
 
-// The name dialog comes up even for a named project, offering its name.
-void ViewCommands::SaveAs() {
-    std::string oldName = m_state.projektName;
-    m_state.projektName.clear();
-    if (!Save())
-        m_state.projektName = std::move(oldName);
-}
-
 void ViewCommands::ReadKey() {
     if (ReadKeyCommand(m_editor.get(), m_dialogs.Transfer()))
         Notify(ChangeOrigin::Edit, undo_text::kReadKey);
+}
+
+void ViewCommands::CompareKey() {
+    if (m_editor && m_keyComparison.Start(*m_editor, m_dialogs.Transfer()))
+        m_host.ShowKeyComparison(m_keyComparison.Current());
+}
+
+// The key's program arrives as an edit does; the comparison, still open, then finds the key
+// and the project alike.
+void ViewCommands::TakeKeyProgram() {
+    bool cyclesChanged = false;
+    if (!m_editor || !m_keyComparison.TakeOver(*m_editor, cyclesChanged))
+        return;
+    if (cyclesChanged && m_editor->Family().cycles) {
+        m_editor->CyclesChanged();
+        m_editor->CycleTimesChanged();
+        m_editor->RebuildCycleItems();
+    }
+    Notify(ChangeOrigin::Edit, undo_text::kTakeKeyProgram);
+}
+
+void ViewCommands::FollowKeyComparison(const ProjectChange& change) {
+    if (!m_keyComparison.Open())
+        return;
+    if (change.origin == ChangeOrigin::Replaced || !m_editor) {
+        CloseKeyComparison();
+        return;
+    }
+    m_keyComparison.Refresh(*m_editor, m_port);
+    m_host.ShowKeyComparison(m_keyComparison.Current());
+}
+
+void ViewCommands::CloseKeyComparison() {
+    if (!m_keyComparison.Open())
+        return;
+    m_keyComparison.Close();
+    m_host.ShowKeyComparison(nullptr);
 }
 
 void ViewCommands::DeleteEntry() {
@@ -299,6 +397,16 @@ void ViewCommands::Cycles() {
     Notify(ChangeOrigin::Edit, undo_text::kCycles);
 }
 
+void ViewCommands::TakeOverHolidays() {
+    if (!m_editor)
+        return;
+    const auto dialog = [this](const HolidayTakeoverSetup& setup) {
+        return m_dialogs.ChooseHolidayTakeover(setup);
+    };
+    if (RunHolidayTakeover(*m_editor, dialog, m_files.userProfile))
+        Notify(ChangeOrigin::Edit, undo_text::kHolidays);
+}
+
 void ViewCommands::NewEntry() {
     if (!m_editor)
         return;
@@ -314,7 +422,9 @@ void ViewCommands::NewEntry() {
 void ViewCommands::ExportCsv() {
     if (!m_editor)
         return;
-    const std::optional<std::string> path = m_dialogs.ChooseCsvFile(m_state.projektOrdner);
+    const std::optional<std::string> path = m_dialogs.ChooseCsvFile(
+        m_state.projektOrdner,
+        ReportFileName(m_state.projektName, m_texts.GetString("REP", "5"), ".csv"));
     if (path && m_editor->ExportCsv(*path))
         m_host.ShowPassingNote(WrittenNote(m_texts, WrittenFile::Csv, *path));
 }
@@ -339,6 +449,7 @@ void ViewCommands::CloseProject() {
 }
 
 void ViewCommands::DropProject() {
+    CloseKeyComparison();
     if (m_editor)
         m_host.EditorDestroying();
     m_editor.reset();
@@ -360,6 +471,7 @@ void ViewCommands::BuildEditor() {
         if (m_locationDialog)
             m_editor->SetLocationCheck([this] { return LocationChosen(); });
         m_editor->NotifyChangesTo(&m_changes);
+        m_editor->CheckEntriesOnOpen(true);
         m_host.EditorCreated(*m_editor);
     }
     StartHistory();
@@ -400,7 +512,7 @@ void ViewCommands::ToggleDailyAstro() {
     UserProfile profile(m_files.userProfile);
     std::string error;
     if (!profile.WriteInt(profile_key::DailyAstro, m_state.taeglicheAstrozeiten ? 1 : 0, &error))
-        m_port.ShowMessage(error, MessageIcon::Warning);
+        ReportSettingsFailure(error, m_texts, m_port);
     if (m_editor && MinuteGridsExist(m_state))
         Recalculate();
 }

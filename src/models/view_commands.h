@@ -9,9 +9,11 @@
 #include "models/clock_editor.h"
 #include "models/editor_port.h"
 #include "models/holiday_takeover.h"
+#include "models/key_compare_command.h"
 #include "models/key_transfer_commands.h"
 #include "models/location_prompt.h"
 #include "models/project_changes.h"
+#include "models/project_guard.h"
 #include "models/undo_history.h"
 #include "models/year_grid.h"
 #include "project/project_state.h"
@@ -36,8 +38,14 @@ class CommandDialogs {
     virtual bool ChooseClockType(ProjectState& state) = 0;
     // The cycle dialog on `zyklen`: nothing on Cancel, else whether a time was changed.
     virtual std::optional<bool> EditCycles(CZyklus& zyklen) = 0;
-    // A CSV file name chosen in the save dialog, which opens in `folder`.
-    virtual std::optional<std::string> ChooseCsvFile(const std::string& folder) = 0;
+    // The clock type a project file made for `fileType` opens with in this installation: that
+    // type, or one the clock type map lets open it; empty when there is none.
+    virtual std::string ClockTypeForFile(const std::string& fileType) = 0;
+    // Makes the clock type `name` the project's as its choice does; false when there is none.
+    virtual bool SetClockType(ProjectState& state, const std::string& name) = 0;
+    // A CSV file name chosen in the save dialog, which opens in `folder` with `name` proposed.
+    virtual std::optional<std::string> ChooseCsvFile(const std::string& folder,
+                                                     const std::string& name) = 0;
     // "Kanal kopieren…" over the clock's `channels` (ChannelChoices): the choice after OK.
     virtual std::optional<ChannelCopy> ChooseChannelCopy(
         const std::vector<std::string>& channels) = 0;
@@ -88,6 +96,9 @@ class ViewHost {
     virtual void ShowStatusNote(const std::string& text) = 0;
     // What a command wrote, in the status bar for a few seconds.
     virtual void ShowPassingNote(const std::string& text) = 0;
+    // The comparison of a data key with the project: its window and the strips' layer of the
+    // minutes that differ, brought up to date; nullptr closes both.
+    virtual void ShowKeyComparison(const KeyComparison* comparison) = 0;
 };
 
 // The project commands of the main view: the rules of each command in one place, so that the
@@ -98,8 +109,9 @@ class ViewHost {
 class ViewCommands {
   public:
     struct Files {
-        std::string recentProjects;  // the last project per clock type
-        std::string userProfile;     // the stored location and the choice of daily astro times
+        std::string recentProjects;   // the last project per clock type
+        std::string userProfile;      // the stored location and the choice of daily astro times
+        ProjectGuard::Folders guard;  // the locks of open projects and the recovery copies
     };
 
     // Before the first astro time is computed, `locationDialog` opens while the user profile
@@ -107,9 +119,22 @@ class ViewCommands {
     ViewCommands(ProjectState& state, const CVermischtes& texts, EditorPort& port, ViewHost& host,
                  CommandDialogs& dialogs, Files files,
                  LocationDialogPort* locationDialog = nullptr);
+    // The followers of its notification hold this object.
+    ViewCommands(const ViewCommands&) = delete;
+    ViewCommands& operator=(const ViewCommands&) = delete;
 
     // Handles a view command; false for a number the view does not handle.
     bool Execute(int command);
+    // The lock of the project's file and the recovery copy of its unsaved changes brought up to
+    // date; every command and every change does it, the window's timer too.
+    void GuardProject();
+    // The program ends in order: the recovery copy and the lock go.
+    void EndSession() { m_guard.End(); }
+    // Opens the project file at `path` as "Öffnen" does with a chosen file.
+    void OpenFile(const std::string& path);
+    // The project of a recovery copy, as it was when the copy was made: changed, with the file
+    // it came from as the file it saves into. False when the copy holds no readable project.
+    bool Restore(const RecoveryCopy& copy);
     // A command the frame handles itself (a settings dialog) may have changed the project: the
     // change is told, named after the command. Nothing is recorded when nothing changed.
     void ProjectChangedBy(int command);
@@ -141,6 +166,10 @@ class ViewCommands {
     // "Tabelle Schaltzeiten": the table alone, or the strips again.
     void ToggleTableOnly();
 
+    // The comparison window was closed: the strips stop marking what differs.
+    void CloseKeyComparison();
+    const KeyComparisonSession& Comparison() const { return m_keyComparison; }
+
     // The day astro times are shown for when an editor is built; today unless set.
     void SetAstroReferenceDate(const DateTime& date) { m_referenceDate = date; }
 
@@ -158,13 +187,27 @@ class ViewCommands {
     ProjectSnapshot Snapshot() const;
     // One step back (Rückgängig) or forward (Wiederherstellen).
     void StepHistory(bool redo);
-    // The project just read (a chosen file or the last one) in place of the current one.
+    bool Run(int command);
+    // The project just read (a chosen file or the last one) in place of the current one, unless
+    // another instance has it open and the user does not want it twice.
     void Open(const std::optional<LoadedProject>& loaded);
+    // The project read becomes the current one, without a question.
+    bool Take(const LoadedProject& loaded);
+    // As Open; a file refused for its clock type offers to switch to that type, after the save
+    // question, and is then opened with it.
+    void OpenRead(const std::optional<LoadedProject>& loaded);
+    // False when the user stayed with the clock type, or the file's type has no clock here.
+    bool SwitchClockTypeFor(const CClockEditor::RefusedFile& refused);
     std::optional<LoadedProject> ReadProject(const std::string& path);
     std::optional<LoadedProject> ReadLastProject();
-    bool Save();
-    void SaveAs();
+    bool Save(SaveTarget target = SaveTarget::Own);
     void ReadKey();
+    // "Mit Projekt vergleichen" and the comparison window's "Programm vom Datenschlüssel
+    // übernehmen".
+    void CompareKey();
+    void TakeKeyProgram();
+    // The open comparison follows the project: made anew after a change, closed with it.
+    void FollowKeyComparison(const ProjectChange& change);
     void DeleteEntry();
     void Repeat();
     void Cycles();
@@ -206,6 +249,8 @@ class ViewCommands {
     bool m_tableOnly = false;
     std::optional<DateTime> m_referenceDate;
     UndoHistory m_history;
+    ProjectGuard m_guard;
+    KeyComparisonSession m_keyComparison;
 };
 
 }  // namespace vorlan

@@ -23,7 +23,8 @@ Band StripBand(const ProjectState& state, int strip, int rowHeight) {
     strip = std::clamp(strip, 0, kStripCount - 1);
     const auto index = static_cast<std::size_t>(2 + 2 * strip);
     const int lost = (kChannels - ChannelRows(state)) * rowHeight;
-    return {state.viewLayout[index] - strip * lost, state.viewLayout[index + 1] - (strip + 1) * lost};
+    return {state.viewLayout[index] - strip * lost,
+            state.viewLayout[index + 1] - (strip + 1) * lost};
 }
 
 int StripLeft(const ProjectState& state) {

@@ -1,6 +1,11 @@
 #include "project/clock_choice.h"
 
 #include <algorithm>
+#include <charconv>
+
+#include "project/clock_catalogue.h"
+#include "resources/clock_type_map.h"
+#include "resources/folder_paths.h"
 
 #include <utility>
 
@@ -36,6 +41,44 @@ int ClockChoice::IndexOf(int group, const std::string& name) const {
     const std::vector<std::string> names = Names(group);
     const auto found = std::find(names.begin(), names.end(), name);
     return found == names.end() ? 0 : static_cast<int>(found - names.begin()) + 1;
+}
+
+bool ClockChoice::ApplyNamed(const std::string& name, ProjectState& state) const {
+    for (int group = 0; group < kGroups; ++group) {
+        if (IsGroupShown(group) && Apply(group, IndexOf(group, name), state))
+            return true;
+    }
+    return false;
+}
+
+std::string ClockChoice::ClockTypeFor(const std::string& fileType,
+                                      const std::string& clockTypeMapPath) const {
+    for (int group = 0; group < kGroups; ++group) {
+        if (IsGroupShown(group) && IndexOf(group, fileType) > 0)
+            return fileType;
+    }
+    for (int group = 0; group < kGroups; ++group) {
+        if (!IsGroupShown(group))
+            continue;
+        for (const std::string& name : Names(group)) {
+            if (AcceptsClockType(clockTypeMapPath, name, fileType))
+                return name;
+        }
+    }
+    return {};
+}
+
+ClockChoice ConfiguredClockChoice(const Configuration& config, const CVermischtes& texts) {
+    const auto configText = [&](const char* key) {
+        return texts.GetIniText(config.configIniPath, "MAIN", key, true);
+    };
+    // A CUST that is no number offers both groups.
+    const std::string groups = configText("CUST");
+    int count = ClockChoice::kGroups;
+    std::from_chars(groups.data(), groups.data() + groups.size(), count);
+    return ClockChoice(
+        ReadClockCatalogue(ResolveInFolder(config.folders.programmOrdner, "CKG") + "/"), count,
+        {configText("MAN1"), configText("MAN2")});
 }
 
 bool ClockChoice::Apply(int group, int index, ProjectState& state) const {

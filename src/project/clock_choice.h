@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "project/project_state.h"
+#include "resources/configuration.h"
+#include "resources/texts.h"
 
 namespace vorlan {
 
@@ -34,11 +36,23 @@ class ClockChoice {
     // Makes the clock picked in a group's list the project's clock type, with the group's name.
     // False, and the state untouched, when `Chosen` finds nothing there.
     bool Apply(int group, int index, ProjectState& state) const;
+    // Makes the clock `name` of a shown group the project's clock type without a choice. False,
+    // and the state untouched, when no shown group holds it.
+    bool ApplyNamed(const std::string& name, ProjectState& state) const;
+    // The clock type a project file of `fileType` opens with: that type when a shown group holds
+    // it, else the first shown clock the clock type map (at `clockTypeMapPath`) lets open it;
+    // empty when none can.
+    std::string ClockTypeFor(const std::string& fileType,
+                             const std::string& clockTypeMapPath) const;
 
   private:
     CUhrenList m_catalogue;
     int m_groupCount;
     std::array<std::string, kGroups> m_groupNames;
 };
+
+// The clock type choice as the program's configuration offers it: the catalogue of the CKG
+// folder, the groups of CUST and their names MAN1 and MAN2 (section MAIN of CONFIG.INI).
+ClockChoice ConfiguredClockChoice(const Configuration& config, const CVermischtes& texts);
 
 }  // namespace vorlan

@@ -94,12 +94,22 @@ std::optional<LoadedProject> OpenProjectFile(const std::string& path, const Open
         Warn(port, texts.GetString("SLD", "6") + "\n" + path);
         return std::nullopt;
     }
+    const std::optional<FileStamp> stamp = StampOfFile(path);
     std::string bytes;
     std::string error;
     if (ReadFileBytes(path, bytes, &error, kProjectFileMaxBytes) != ReadStatus::Ok) {
         Warn(port, Utf8Prefix(error, kSystemErrorMaxChars));
         return std::nullopt;
     }
+    std::optional<LoadedProject> loaded = DecodeLoadedProject(bytes, path, settings, texts, port);
+    if (loaded)
+        loaded->dateiStand = stamp;
+    return loaded;
+}
+
+std::optional<LoadedProject> DecodeLoadedProject(const std::string& bytes, const std::string& path,
+                                                 const OpenSettings& settings,
+                                                 const CVermischtes& texts, UserPort& port) {
     const std::string damaged = texts.GetString("SLD", "7") + "\n" + path;
     const auto clockType = DecodeProjectClockType(bytes);
     if (!clockType) {
@@ -107,8 +117,11 @@ std::optional<LoadedProject> OpenProjectFile(const std::string& path, const Open
         return std::nullopt;
     }
     if (!AcceptsClockType(settings.clockTypeMapPath, settings.uhrTypName, *clockType)) {
-        const std::string refused = texts.GetString("SLD", "10");
-        Warn(port, refused.empty() ? damaged : refused);
+        if (settings.refusedClockType != nullptr) {
+            *settings.refusedClockType = *clockType;
+            return std::nullopt;
+        }
+        Warn(port, ClockTypeRefusal(texts, path, *clockType, settings.uhrTypName));
         return std::nullopt;
     }
     auto content = DecodeProjectFile(bytes, settings.modellFamilie);
@@ -116,8 +129,55 @@ std::optional<LoadedProject> OpenProjectFile(const std::string& path, const Open
         Warn(port, damaged);
         return std::nullopt;
     }
+    if (settings.entryDamage &&
+        !DropDamagedEntries(content->entries, path, settings.entryDamage, texts, port)) {
+        return std::nullopt;
+    }
     ApplyFamilyRules(content->entries, settings);
-    return LoadedProject{path, NameFromPath(path), settings.modellFamilie, std::move(*content)};
+    return LoadedProject{path, NameFromPath(path), settings.modellFamilie, std::move(*content), {}};
+}
+
+bool DropDamagedEntries(std::vector<m_felder>& entries, const std::string& path,
+                        const std::function<int(const m_felder&)>& damageOf,
+                        const CVermischtes& texts, UserPort& port) {
+    // A file damaged all through still gives a question that fits on the screen.
+    constexpr int kLinesShown = 12;
+    std::vector<bool> damaged(entries.size(), false);
+    std::string lines;
+    int count = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int key = damageOf(entries[i]);
+        if (key == 0)
+            continue;
+        damaged[i] = true;
+        if (++count <= kLinesShown) {
+            lines += WithArguments(texts.GetString("DATEI", "14"),
+                                   {std::to_string(i + 1),
+                                    texts.GetString("DATEI", std::to_string(key))}) +
+                     "\n";
+        }
+    }
+    if (count == 0)
+        return true;
+    if (count > kLinesShown)
+        lines += "…\n";
+    const std::string question = WithArguments(texts.GetString("DATEI", "12"), {path}) + "\n" +
+                                 lines + texts.GetString("DATEI", "13");
+    if (!port.AskYesNoDestructive(question, MessageIcon::Warning))
+        return false;
+    std::size_t at = 0;
+    std::erase_if(entries, [&](const m_felder&) { return damaged[at++]; });
+    return true;
+}
+
+std::string ClockTypeRefusal(const CVermischtes& texts, const std::string& path,
+                             const std::string& fileClockType, const std::string& uhrTypName) {
+    const std::string refused = texts.GetString("SLD", "10");
+    if (refused.empty())
+        return texts.GetString("SLD", "7") + "\n" + path;
+    const std::string types =
+        WithArguments(texts.GetString("DATEI", "10"), {fileClockType, uhrTypName});
+    return refused + "\n" + path + (types.empty() ? std::string() : "\n" + types);
 }
 
 std::array<bool, kChannels> AllWriteBoxes(int kanalAnzahl) {
@@ -142,6 +202,7 @@ void ApplyLoadedProject(const LoadedProject& loaded, ProjectState& state,
                         UserPort& port) {
     const ProjectFileContent& content = loaded.content;
     state.projektPfad = loaded.projektPfad;
+    state.dateiStand = loaded.dateiStand;
     if (loaded.projektName)
         state.projektName = *loaded.projektName;
     state.Data() = content.Data();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "project/entry.h"
+#include "project/file_stamp.h"
 #include "project/project_file.h"
 #include "project/project_state.h"
 #include "resources/texts.h"
@@ -23,6 +25,12 @@ struct OpenSettings {
     std::string clockTypeMapPath;
     Location location;       // for the astro times of the Tala astro family
     DateTime referenceDate;  // the editor's astro reference date
+    // When given, the clock type of a file the running one may not open is put here instead
+    // of being shown, so that the caller can offer to switch to it.
+    std::string* refusedClockType = nullptr;
+    // The key of section DATEI that names what of an entry is out of the range its family can
+    // hold; 0 for a sound entry. Without it entries are not checked.
+    std::function<int(const m_felder&)> entryDamage;
 };
 
 struct LoadedProject {
@@ -32,6 +40,7 @@ struct LoadedProject {
     std::optional<std::string> projektName;
     int layoutFamily = 0;  // the family whose layout was read
     ProjectFileContent content;
+    std::optional<FileStamp> dateiStand;  // the file as it was read
 };
 
 // Reads a project file as the program opens one: the file must exist and be readable, the
@@ -42,6 +51,25 @@ struct LoadedProject {
 // back after the family rules (ApplyFamilyRules).
 std::optional<LoadedProject> OpenProjectFile(const std::string& path, const OpenSettings& settings,
                                              const CVermischtes& texts, UserPort& port);
+
+// Entries a damaged file holds out of range are named (key 12 of DATEI with the path, a line
+// "Eintrag N: ..." (key 14) for each, counted from 1 in file order, and the question of key 13)
+// and the user decides: Ja drops them, Nein (the default) opens nothing. True when the entries
+// left may be opened.
+bool DropDamagedEntries(std::vector<m_felder>& entries, const std::string& path,
+                        const std::function<int(const m_felder&)>& damageOf,
+                        const CVermischtes& texts, UserPort& port);
+
+// The checks and the reading of OpenProjectFile on the bytes of a project file, which `path`
+// names in the messages.
+std::optional<LoadedProject> DecodeLoadedProject(const std::string& bytes, const std::string& path,
+                                                 const OpenSettings& settings,
+                                                 const CVermischtes& texts, UserPort& port);
+
+// The warning for a file of a clock type the running one may not open: key 10 of SLD, the path,
+// and key 10 of DATEI naming both types (key 7 of SLD with the path when key 10 is empty).
+std::string ClockTypeRefusal(const CVermischtes& texts, const std::string& path,
+                             const std::string& fileClockType, const std::string& uhrTypName);
 
 // In both Tala families a channel carries at most one period entry: a period entry loses the
 // channels that already have one, and once every channel of the clock has one, further period

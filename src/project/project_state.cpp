@@ -35,6 +35,7 @@ void ProjectState::CloseProject() {
         std::vector<std::uint16_t>().swap(sources);
     quelleIstZeitraum.clear();
     projektPfad.clear();
+    dateiStand.reset();
 }
 
 bool ProjectState::TestClockTypeBit(int bit) const {

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "project/file_stamp.h"
 #include "project/project_data.h"
 #include "project/sc_data.h"
 #include "resources/char_map.h"
@@ -58,6 +60,9 @@ struct ProjectState : ProjectData {
     std::string projektName;
     std::string projektPfad;
     std::string projektOrdner;  // always ends with '/'
+    // The project file as it was when it was last opened or saved; a change since then is
+    // another program's (or another instance's).
+    std::optional<FileStamp> dateiStand;
     // Follows the undo history: true while the project differs from its saved state.
     bool geaendert = false;
 

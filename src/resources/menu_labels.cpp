@@ -6,7 +6,7 @@ namespace {
 
 using T = MenuLabel::Target;
 
-constexpr std::array<MenuLabel, 48> kMenuLabels = {{
+constexpr std::array<MenuLabel, 51> kMenuLabels = {{
     {1, T::Menu, 0},       // Datei
     {2, T::Item, 32771},   // Neu
     {3, T::Item, 32772},   // Öffnen
@@ -52,9 +52,12 @@ constexpr std::array<MenuLabel, 48> kMenuLabels = {{
     {43, T::Item, 32830},  // Astrozeiten täglich berechnen
     {44, T::Item, 32840},  // Drucken
     {45, T::Item, 32841},  // Als PDF exportieren
-    {46, T::Item, 32850},  // no such item (the line is kept for another item)
-    {47, T::Item, 32860},  // no such item (the line is kept for another item)
+    {46, T::Item, 0},      // not used yet
+    {47, T::Item, 32860},  // Mit Projekt vergleichen
     {48, T::Item, 32890},  // Kanal kopieren
+    {49, T::Item, 0},      // not used yet
+    {50, T::Item, 0},      // not used yet
+    {51, T::Item, 59392},  // Symbolleiste
 }};
 
 }  // namespace

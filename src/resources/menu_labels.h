@@ -6,8 +6,8 @@
 namespace vorlan {
 
 // Where a line of MENUES.TXT goes: a top-level menu by its position (0 = first menu) or an
-// item by its command number. Lines that name no existing item still keep their place in the
-// file, so every line 1..48 has its row here.
+// item by its command number (0 for a line no item uses yet). Lines that name no existing item
+// still keep their place in the file, so every line has its row here.
 struct MenuLabel {
     enum class Target { Menu, Item };
     int line;
@@ -20,8 +20,5 @@ std::span<const MenuLabel> MenuLabels();
 
 // Items taken out of the menu after relabelling.
 inline constexpr std::array<int, 3> kRemovedMenuItems = {32779, 32780, 32781};
-
-// The status-bar toggle keeps its built-in text.
-inline constexpr int kToolbarItem = 59392;
 
 }  // namespace vorlan

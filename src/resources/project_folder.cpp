@@ -1,6 +1,14 @@
 #include "resources/project_folder.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "resources/file_failure.h"
+#include "resources/file_io.h"
 #include "resources/folder_paths.h"
+#include "resources/text_rules.h"
 #include "resources/xdg_folders.h"
 
 namespace vorlan {
@@ -20,16 +28,34 @@ bool OfferProjectFolderChoice(const CVermischtes& texts, UserPort& port) {
     return port.AskYesNo(question, MessageIcon::Information);
 }
 
-std::string ProjectFolderBrowserTitle(const CVermischtes& texts, const UserProfile& profile) {
-    return texts.GetString("PROMPTS", "1") + "\n" + profile.ReadText(profile_key::ProjectFolder);
+std::string ProjectFolderBrowserTitle(const CVermischtes& texts, const UserProfile& profile,
+                                      const std::string& projektOrdner) {
+    const std::string chosen = profile.ReadText(profile_key::ProjectFolder);
+    return texts.GetString("PROMPTS", "1") + "\n" + (chosen.empty() ? projektOrdner : chosen);
+}
+
+std::optional<std::string> FolderWriteProblem(const std::string& folder) {
+    if (!IsDirectory(folder))
+        return SystemErrorText(PathExists(folder) ? ENOTDIR : ENOENT);
+    if (::access(folder.c_str(), W_OK | X_OK) == 0)
+        return std::nullopt;
+    return SystemErrorText(errno);
+}
+
+void ReportSettingsFailure(const std::string& systemText, const CVermischtes& texts,
+                           UserPort& port) {
+    static std::atomic<bool> reported{false};
+    if (reported.exchange(true))
+        return;
+    port.ShowMessage(
+        WithArguments(texts.GetString("DATEI", "29"), {FailureReason(systemText, texts)}),
+        MessageIcon::Warning);
 }
 
 bool StoreProjectFolder(UserProfile& profile, const std::string& folder, std::string& projektOrdner,
                         std::string* error) {
-    if (!profile.WriteText(profile_key::ProjectFolder, folder, error))
-        return false;
     projektOrdner = WithTrailingSlash(folder);
-    return true;
+    return profile.WriteText(profile_key::ProjectFolder, folder, error);
 }
 
 }  // namespace vorlan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "resources/texts.h"
@@ -17,13 +18,23 @@ std::string ProjectFolderFromSetting(const std::string& slPath);
 // Yes; the caller then runs the folder choice.
 bool OfferProjectFolderChoice(const CVermischtes& texts, UserPort& port);
 
-// Title of the folder browser: key 1 of PROMPTS, a line break and the folder the user chose.
-std::string ProjectFolderBrowserTitle(const CVermischtes& texts, const UserProfile& profile);
+// Title of the folder browser: key 1 of PROMPTS, a line break and the folder in use: the one
+// the user chose, else `projektOrdner` (the documents folder until one is chosen).
+std::string ProjectFolderBrowserTitle(const CVermischtes& texts, const UserProfile& profile,
+                                      const std::string& projektOrdner);
 
-// The chosen folder is kept in the user's profile; only when that succeeds does `projektOrdner`
-// become the folder (with '/' appended when missing). On failure `error` holds the reason and
-// `projektOrdner` is unchanged.
+// Why projects cannot be saved in `folder` (the system's text); nothing when they can.
+std::optional<std::string> FolderWriteProblem(const std::string& folder);
+
+// The chosen folder becomes `projektOrdner` (with '/' appended when missing) and is kept in the
+// user's profile. False when the profile could not be written, `error` then says why: the
+// folder is used until the program ends all the same.
 bool StoreProjectFolder(UserProfile& profile, const std::string& folder, std::string& projektOrdner,
                         std::string* error = nullptr);
+
+// The settings could not be written: said once per start (key 29 of DATEI with the reason in
+// the program's language), since every later setting would fail the same way.
+void ReportSettingsFailure(const std::string& systemText, const CVermischtes& texts,
+                           UserPort& port);
 
 }  // namespace vorlan

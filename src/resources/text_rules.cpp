@@ -118,4 +118,26 @@ std::optional<int> ParseWholeInt(std::string_view text) {
     return value;
 }
 
+std::string WithArguments(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t mark = text.find('%', at);
+        if (mark == std::string_view::npos || mark + 1 >= text.size()) {
+            out += text.substr(at);
+            break;
+        }
+        out += text.substr(at, mark - at);
+        const char digit = text[mark + 1];
+        const std::size_t index = static_cast<std::size_t>(digit - '1');
+        if (digit >= '1' && digit <= '9' && index < values.size()) {
+            out += *(values.begin() + index);
+        } else {
+            out += text.substr(mark, 2);
+        }
+        at = mark + 2;
+    }
+    return out;
+}
+
 }  // namespace vorlan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,5 +27,9 @@ int ParseLeadingInt(std::string_view text);
 std::uint8_t ParseLeadingIntLowByte(std::string_view text);
 // The whole text (white space around it allowed) as a decimal integer that fits an int.
 std::optional<int> ParseWholeInt(std::string_view text);
+
+// A text of the text tables with its marks "%1", "%2", ... replaced by the values, in order;
+// a mark the text lacks is skipped, and a value is never searched for marks itself.
+std::string WithArguments(std::string_view text, std::initializer_list<std::string_view> values);
 
 }  // namespace vorlan

@@ -84,6 +84,18 @@ std::string DataHomeFolder() {
     return home.empty() ? std::string() : home + ".local/share/";
 }
 
+std::string StateHomeFolder() {
+    if (std::string folder = AbsoluteEnvironmentFolder("XDG_STATE_HOME"); !folder.empty()) {
+        return folder;
+    }
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + ".local/state/";
+}
+
+std::string RuntimeFolder() {
+    return AbsoluteEnvironmentFolder("XDG_RUNTIME_DIR");
+}
+
 std::string UserDataFolder() {
     const std::string data = DataHomeFolder();
     return data.empty() ? std::string() : data + "vorlan/";

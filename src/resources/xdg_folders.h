@@ -15,6 +15,10 @@ std::string ConfigHomeFolder();
 std::string DataHomeFolder();
 // The program's own per-user data folder: vorlan/ in the data home.
 std::string UserDataFolder();
+// $XDG_STATE_HOME when it is an absolute path, else ~/.local/state/.
+std::string StateHomeFolder();
+// $XDG_RUNTIME_DIR when it is an absolute path; empty when the session has none.
+std::string RuntimeFolder();
 // The documents folder as xdg-user-dir names it (XDG_DOCUMENTS_DIR of user-dirs.dirs in the
 // config home), else ~/Documents; created when missing. The home folder when it cannot be made.
 std::string DocumentsFolder();

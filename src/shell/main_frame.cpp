@@ -1,5 +1,8 @@
 #include "shell/main_frame.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
@@ -15,11 +18,28 @@
 #include "resources/menu_labels.h"
 #include "resources/window_placement.h"
 #include "shell/command_keys.h"
+#include "shell/comparison_output.h"
 #include "shell/main_window_placement.h"
 #include "shell/report_output.h"
 #include "shell/status_bar.h"
 
 namespace vorlan {
+
+namespace {
+
+// The commands whose dialogs take over until they close (the clock type choice, files, the
+// transfer, the settings, the wizard).
+bool OpensModalDialog(int id) {
+    namespace c = command;
+    static constexpr std::array kModal = {
+        c::kNew,         c::kOpen,      c::kSaveAs,   c::kCsvExport,   c::kReadKey,
+        c::kWriteKey,    c::kLanguage,  c::kDescription, c::kChannelNames, c::kLocation,
+        c::kCycles,      c::kHolidays,  c::kNewEntry, c::kProjectFolder, c::kPrint,
+        c::kPdfExport,   c::kAbout};
+    return std::find(kModal.begin(), kModal.end(), id) != kModal.end();
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Configuration& config,
                        ShellDialogs& dialogs, ViewCommands::Files files, Services services,
@@ -74,6 +94,9 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
     m_view = new CVorlanView(state, texts, dialogs, std::move(files), this);
     setCentralWidget(m_view);
     m_view->applyWindowPlacement = [this] { return ApplyWindowPlacement(); };
+    m_view->outputComparison = [this](bool pdf) {
+        OutputKeyComparison(*m_view, m_state, m_texts, m_dialogs, pdf);
+    };
     connect(m_view, &CVorlanView::documentTitleChanged, this, &CMainFrame::SetDocumentTitle);
     connect(m_view, &CVorlanView::relabelRequested, this, &CMainFrame::RelabelMenu);
     connect(m_view, &CVorlanView::commandStatesChanged, this, &CMainFrame::UpdateCommandStates);
@@ -94,7 +117,10 @@ QAction* CMainFrame::MakeAction(int id) {
     action->setStatusTip(ToQString(entry->prompt));
     action->setIconVisibleInMenu(false);
     action->setShortcuts(CommandKeySequences(entry->key));
-    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    // A command that opens a modal dialog is posted, so that whatever triggered it returns
+    // first: a screen reader's "press" would otherwise wait until the dialog closes.
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); },
+            OpensModalDialog(id) ? Qt::QueuedConnection : Qt::AutoConnection);
     m_actions[id] = action;
     return action;
 }
@@ -184,7 +210,7 @@ void CMainFrame::RelabelMenu() {
         const QString text = QString::fromStdString(m_texts.ReadLine("MENUES.TXT", label.line));
         if (label.target == MenuLabel::Target::Menu) {
             m_menus.at(static_cast<std::size_t>(label.id))->setTitle(text);
-        } else if (QAction* action = Action(label.id); action && label.id != kToolbarItem) {
+        } else if (QAction* action = Action(label.id)) {
             action->setText(text);
         }
     }
@@ -250,10 +276,12 @@ bool CMainFrame::ApplyWindowPlacement() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     SaveWindowPlacement();
-    if (m_view->Commands().MayCloseProject())
+    if (m_view->Commands().MayCloseProject()) {
+        m_view->Commands().EndSession();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void CMainFrame::NewProject() {

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "controls/editor_panel.h"
 #include "controls/qt_bridge.h"
+#include "dialogs/key_comparison_window.h"
 #include "models/command_table.h"
 #include "models/status_notes.h"
 #include "models/view_layout.h"
@@ -33,6 +35,12 @@ CVorlanView::CVorlanView(ProjectState& state, const CVermischtes& texts, ShellDi
     m_commands = std::make_unique<ViewCommands>(state, texts, dialogs.Editor(), *this, dialogs,
                                                 std::move(files), &dialogs);
     BuildForm();
+    // Edits between commands reach the recovery copy within a second.
+    auto* guard = new QTimer(this);
+    guard->setObjectName(QStringLiteral("recoveryTimer"));
+    guard->setInterval(std::chrono::seconds(1));
+    connect(guard, &QTimer::timeout, this, [this] { m_commands->GuardProject(); });
+    guard->start();
 }
 
 CVorlanView::~CVorlanView() = default;
@@ -128,6 +136,9 @@ void CVorlanView::TextsChanged() {
     DestroyStrips();
     CreateStrips();
     RepaintStrips();
+    if (m_comparisonWindow != nullptr)
+        m_comparisonWindow->ApplyTexts();
+    ShowKeyComparison(m_commands->Comparison().Current());
 }
 
 // --- ViewHost ---------------------------------------------------------------------------

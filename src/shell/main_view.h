@@ -18,6 +18,7 @@ namespace vorlan {
 class CalendarStrip;
 class DayStrip;
 class EditorPanel;
+class KeyComparisonWindow;
 class WeekStrip;
 class YearStrip;
 
@@ -53,6 +54,9 @@ class CVorlanView : public QScrollArea, public ViewHost {
 
     // Set by the frame: applies the stored window placement; false when there is none.
     std::function<bool()> applyWindowPlacement;
+    // Set by the frame: prints the service record of the open key comparison, or (pdf true)
+    // exports it as a PDF file.
+    std::function<void(bool pdf)> outputComparison;
 
     // --- ViewHost
     void SetDocumentTitle(const std::string& title) override;
@@ -74,6 +78,10 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void NormalLayout() override;
     void ShowStatusNote(const std::string& text) override;
     void ShowPassingNote(const std::string& text) override;
+    void ShowKeyComparison(const KeyComparison* comparison) override;
+
+    // The window of the open key comparison; nullptr when none was opened yet.
+    KeyComparisonWindow* ComparisonWindow() const { return m_comparisonWindow; }
 
   Q_SIGNALS:
     void documentTitleChanged(const QString& title);
@@ -96,6 +104,8 @@ class CVorlanView : public QScrollArea, public ViewHost {
     void FitFormWidth();
     void PlaceBands();
     void RememberSwitches();
+    // The comparison window, made on first use, with its buttons wired to the commands.
+    KeyComparisonWindow& MakeComparisonWindow();
 
     ProjectState& m_state;
     const CVermischtes& m_texts;
@@ -109,6 +119,7 @@ class CVorlanView : public QScrollArea, public ViewHost {
     YearStrip* m_yearStrip = nullptr;
     WeekStrip* m_weekStrip = nullptr;
     DayStrip* m_dayStrip = nullptr;
+    KeyComparisonWindow* m_comparisonWindow = nullptr;
     // The channel switches as the user left them, for the strips of the next project.
     std::array<std::array<bool, kChannels>, 3> m_shown{};
 };

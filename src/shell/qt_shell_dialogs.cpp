@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -21,7 +23,9 @@
 #include "dialogs/location_dialog.h"
 #include "dialogs/project_description_dialog.h"
 #include "dialogs/project_folder_choice.h"
+#include "dialogs/recovery_box.h"
 #include "dialogs/splash_dialog.h"
+#include "project/clock_choice.h"
 #include "resources/language_switch.h"
 #include "shell/active_language.h"
 #include "views/report_painter.h"
@@ -49,6 +53,15 @@ void QtShellDialogs::SetParentWindow(QWidget* parent) {
     m_editor.setParentWidget(parent);
     m_wizard.setParentWidget(parent);
     m_transfer.setParentWidget(parent);
+}
+
+std::string QtShellDialogs::ClockTypeForFile(const std::string& fileType) {
+    return ConfiguredClockChoice(m_config, m_texts)
+        .ClockTypeFor(fileType, m_texts.FilePath("CLOCKTYPEMAP.INI"));
+}
+
+bool QtShellDialogs::SetClockType(ProjectState& state, const std::string& name) {
+    return ConfiguredClockChoice(m_config, m_texts).ApplyNamed(name, state);
 }
 
 bool QtShellDialogs::ChooseClockType(ProjectState& state) {
@@ -87,7 +100,7 @@ bool QtShellDialogs::EditDescription(ProjectState& state) {
 
 std::optional<std::string> QtShellDialogs::ChooseLanguage(const std::string& active) {
     return vorlan::ChooseLanguage(ReadLanguageNames(m_config.iniFolder), active, m_texts,
-                                  m_config.appName, m_parent);
+                                  m_parent);
 }
 
 void QtShellDialogs::ShowHolidays(int year, const HolidayTableOffer& offer) {
@@ -124,12 +137,13 @@ bool QtShellDialogs::ChooseProjectFolder(std::string& projektOrdner) {
     return vorlan::ChooseProjectFolder(m_texts, m_profile, projektOrdner, m_parent);
 }
 
-std::optional<std::string> QtShellDialogs::ChooseCsvFile(const std::string& folder) {
+std::optional<std::string> QtShellDialogs::ChooseCsvFile(const std::string& folder,
+                                                         const std::string& name) {
     QFileDialog dialog(m_parent, QString(), QString::fromStdString(folder),
                        QString::fromStdString(m_texts.GetString("SLD", "18")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(QStringLiteral("*.csv"));
+    dialog.selectFile(QString::fromStdString(name));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
@@ -167,9 +181,24 @@ void QtShellDialogs::ShowAbout() {
     vorlan::ShowAbout(m_config, m_texts, m_parent);
 }
 
+RecoveryAnswer QtShellDialogs::AskRecovery(const std::string& text) {
+    return AskRecoveryBox(m_parent, text, m_texts);
+}
+
+// The desktop's opener reports only that it started, also when no program takes the file: the
+// desktop is asked first whether it has one for the file's type.
 bool QtShellDialogs::OpenDocument(const std::string& path) {
     const QString file = QString::fromStdString(path);
-    return QFileInfo(file).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    if (!QFileInfo(file).isFile())
+        return false;
+    const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
+        query.readAllStandardOutput().trimmed().isEmpty()) {
+        return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 }  // namespace vorlan

@@ -34,6 +34,8 @@ class QtShellDialogs : public ShellDialogs {
     void SetParentWindow(QWidget* parent) override;
     void SetEditorTable(ComboListCtrl* table) override { m_editor.SetTable(table); }
 
+    std::string ClockTypeForFile(const std::string& fileType) override;
+    bool SetClockType(ProjectState& state, const std::string& name) override;
     bool ChooseClockType(ProjectState& state) override;
     void ShowSplash() override;
     std::optional<bool> EditCycles(CZyklus& zyklen) override;
@@ -46,7 +48,8 @@ class QtShellDialogs : public ShellDialogs {
         const HolidayTakeoverSetup& setup) override;
     void TextsLoaded() override;
     bool ChooseProjectFolder(std::string& projektOrdner) override;
-    std::optional<std::string> ChooseCsvFile(const std::string& folder) override;
+    std::optional<std::string> ChooseCsvFile(const std::string& folder,
+                                             const std::string& name) override;
     std::optional<ChannelCopy> ChooseChannelCopy(const std::vector<std::string>& channels) override;
     std::optional<std::string> ChooseReportFile(const std::string& folder,
                                                 const std::string& name) override;
@@ -54,6 +57,7 @@ class QtShellDialogs : public ShellDialogs {
                        const std::function<void(QPagedPaintDevice&)>& paint) override;
     void ShowAbout() override;
     bool OpenDocument(const std::string& path) override;
+    RecoveryAnswer AskRecovery(const std::string& text) override;
 
   private:
     const CVermischtes& m_texts;

@@ -4,6 +4,10 @@
 // Both recalculate the lists first, as "Listen neu berechnen" does, so that the strips of the
 // report show the entries as they stand; the week shown is the one selected in the views.
 
+#include <optional>
+#include <string>
+
+#include "models/report_contents.h"
 #include "project/project_state.h"
 #include "resources/texts.h"
 #include "shell/shell_dialogs.h"
@@ -11,6 +15,18 @@
 namespace vorlan {
 
 class CVorlanView;
+
+// The occasion of a report now: the lists recalculated, today, the stored city and the week
+// the views show; nothing without an editor.
+std::optional<ReportOccasion> CurrentReportOccasion(CVorlanView& view, const CVermischtes& texts);
+// The print preview of `report`, then the printer the user chooses.
+void PrintContents(const ReportContents& report, const ProjectState& state,
+                   const CVermischtes& texts, ShellDialogs& dialogs);
+// The save dialog in the project folder with `proposedName`, then `report` as a PDF file; a
+// file that cannot be written is reported, and one already there is left as it was.
+void ExportContentsPdf(CVorlanView& view, const ReportContents& report, const ProjectState& state,
+                       const std::string& proposedName, const CVermischtes& texts,
+                       ShellDialogs& dialogs);
 
 void PrintReport(CVorlanView& view, ProjectState& state, const CVermischtes& texts,
                  ShellDialogs& dialogs);

@@ -8,6 +8,7 @@
 #include "models/editor_port.h"
 #include "models/key_transfer_commands.h"
 #include "models/location_prompt.h"
+#include "models/recovery_offer.h"
 #include "models/view_commands.h"
 #include "models/wizard_new_entries.h"
 #include "models/wizard_port.h"
@@ -25,7 +26,7 @@ class ComboListCtrl;
 // Everything the program asks the user through: the ports of the core, the dialogs of the
 // project commands and those the frame opens. The program answers with its Qt dialogs
 // (QtShellDialogs); the tests with scripted answers, so that every command runs headless.
-class ShellDialogs : public CommandDialogs, public LocationDialogPort {
+class ShellDialogs : public CommandDialogs, public LocationDialogPort, public RecoveryPort {
   public:
     virtual UserPort& User() = 0;
     virtual EditorPort& Editor() = 0;

@@ -2,10 +2,17 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 #include "datakey/adapter_factory/adapter_factory.h"
 #include "datakey/adapter_reset.h"
 #include "datakey/i2c_memory.h"
+#include "models/recovery_offer.h"
+#include "project/clock_choice.h"
+#include "project/project_file.h"
+#include "project/project_lock.h"
 #include "project/project_settings.h"
+#include "resources/file_io.h"
 #include "resources/language_switch.h"
 #include "resources/program_folders.h"
 #include "resources/project_folder.h"
@@ -39,7 +46,15 @@ bool CVorlanApp::Start() {
     m_dialogs->TextsLoaded();
 
     const bool adapterFound = CheckAdapter();
-    if (!ChooseClockType())
+    const ClockChoice clocks = ConfiguredClockChoice(m_config, m_texts);
+    const std::optional<FoundCopy> recovered = OfferRecovery(
+        RecoveryFolder(), m_texts,
+        [&clocks](const std::string& name) {
+            ProjectState probe;
+            return clocks.ApplyNamed(name, probe);
+        },
+        *m_dialogs, m_dialogs->User());
+    if (!ChooseStartClockType(recovered))
         return false;
     if (m_state.adapterVariante == 1)
         m_dialogs->ShowSplash();
@@ -56,16 +71,48 @@ bool CVorlanApp::Start() {
     services.switchLanguage = [this](const std::string& language) {
         return SwitchLanguage(language);
     };
-    m_frame = std::make_unique<CMainFrame>(
-        m_state, m_texts, m_config, *m_dialogs,
-        ViewCommands::Files{RecentProjectsPath(), UserProfilePath()}, std::move(services));
+    ViewCommands::Files files{RecentProjectsPath(), UserProfilePath(),
+                              {ProjectLockFolder(), RecoveryFolder()}};
+    m_frame = std::make_unique<CMainFrame>(m_state, m_texts, m_config, *m_dialogs,
+                                           std::move(files), std::move(services));
     m_frame->View()->Commands().BuildEditor();
     ShowMainWindow();
+    OpenStartProject(recovered);
 
     if (m_config.slPath.empty() && OfferProjectFolderChoice(m_texts, m_dialogs->User()))
         m_dialogs->ChooseProjectFolder(m_state.projektOrdner);
     m_state.astroListeFlag = 0;
     return true;
+}
+
+bool CVorlanApp::ChooseStartClockType(const std::optional<FoundCopy>& recovered) {
+    const ClockChoice clocks = ConfiguredClockChoice(m_config, m_texts);
+    if (recovered && clocks.ApplyNamed(recovered->copy.uhrTypName, m_state))
+        return true;
+    if (!recovered && !m_options.projectFile.empty()) {
+        const std::optional<std::string> header =
+            ReadFileStart(m_options.projectFile, kClockNameBytes);
+        const std::optional<std::string> fileType =
+            header ? DecodeProjectClockType(*header) : std::nullopt;
+        const std::string clock =
+            fileType ? clocks.ClockTypeFor(*fileType, m_texts.FilePath("CLOCKTYPEMAP.INI"))
+                     : std::string();
+        if (!clock.empty() && clocks.ApplyNamed(clock, m_state))
+            return true;
+        // The open after the choice says what is wrong with the file.
+    }
+    return ChooseClockType();
+}
+
+void CVorlanApp::OpenStartProject(const std::optional<FoundCopy>& recovered) {
+    ViewCommands& commands = m_frame->View()->Commands();
+    if (recovered) {
+        if (commands.Restore(recovered->copy))
+            ::unlink(recovered->file.c_str());
+    } else if (!m_options.projectFile.empty()) {
+        commands.OpenFile(m_options.projectFile);
+    }
+    m_frame->View()->Commands().Arrange();
 }
 
 void CVorlanApp::ShowMainWindow() {
@@ -88,7 +135,8 @@ bool CVorlanApp::CheckAdapter() {
     CI2c i2c(*m_adapter, m_dialogs->User());
     const int index = i2c.FindDevice(m_config.deviceName);
     if (index < 0) {
-        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
+        m_dialogs->User().ShowMessage(AdapterProblemMessage(*m_adapter, m_dialogs->User(), m_texts,
+                                                            m_config.deviceName, index),
                                       MessageIcon::None);
         return false;
     }
@@ -131,7 +179,8 @@ void CVorlanApp::Stop() {
     CI2c i2c(*m_adapter, m_dialogs->User());
     const int index = i2c.FindDevice(m_config.deviceName);
     if (index < 0) {
-        m_dialogs->User().ShowMessage(AdapterMessage(m_texts, m_config.deviceName, index),
+        m_dialogs->User().ShowMessage(AdapterProblemMessage(*m_adapter, m_dialogs->User(), m_texts,
+                                                            m_config.deviceName, index),
                                       MessageIcon::None);
         return;
     }

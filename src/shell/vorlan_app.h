@@ -5,6 +5,7 @@
 
 #include "datakey/adapter_library.h"
 #include "project/project_state.h"
+#include "project/recovery_copy.h"
 #include "resources/configuration.h"
 #include "resources/texts.h"
 #include "shell/main_frame.h"
@@ -20,6 +21,7 @@ class CVorlanApp {
         std::string programmOrdner;  // empty: found beside the program file
         std::string adapterChoice;   // "usb" or "sim:PATH"; empty: from the environment
         int year = 0;                // the reference year; 0: the current year
+        std::string projectFile;     // a project file to open at once (vorlan FILE.cld)
     };
 
     // An empty adapter choice becomes the environment's here, once.
@@ -53,6 +55,11 @@ class CVorlanApp {
   private:
     // The adapter check of start-up; false when no adapter was found.
     bool CheckAdapter();
+    // The clock type of the run: that of a recovery copy taken or of the project file given,
+    // else the user's choice. False when the user cancelled the choice.
+    bool ChooseStartClockType(const std::optional<FoundCopy>& recovered);
+    // What start-up opens in the new main window: the recovery copy taken, else the file given.
+    void OpenStartProject(const std::optional<FoundCopy>& recovered);
     void ShowMainWindow();
 
     ShellDialogs* m_dialogs = nullptr;

@@ -6,6 +6,7 @@
 
 #include "controls/chart_tool_tip.h"
 #include "controls/qt_bridge.h"
+#include "models/strip_cell_texts.h"
 #include "models/view_layout.h"
 #include "models/year_weeks.h"
 #include "views/view_painting.h"
@@ -72,6 +73,13 @@ CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, ViewSelection&
     m_chart->setAccessibleName(UiText(texts, "ZUGANG", StripNameKey(mode)));
     m_chart->setAccessibleDescription(UiText(texts, "ZUGANG", "6"));
     connect(m_chart, &StripChart::columnChosen, this, &CalendarStrip::ColumnReleased);
+    m_chart->SetCellTexts(
+        {[this](int row) { return ToQString(StripRowName(m_texts, row)); },
+         [this](int column) { return ToQString(ColumnName(column)); },
+         [this](int row, int column) {
+             return ToQString(StripCellText(StripRowName(m_texts, row), ColumnName(column),
+                                            CellContent(row, column)));
+         }});
     // Tab reaches the switches first, then the chart beside them.
     setTabOrder(m_switches.back(), m_chart);
     PlaceControls();
@@ -207,8 +215,30 @@ void CalendarStrip::PaintHeadings(QPainter& painter) const {
 }
 
 void CalendarStrip::PaintLegend(QPainter& painter) const {
-    vorlan::PaintLegend(painter, kChartLeft, ChartTop() + m_chart->height() + kLegendGap, m_legend,
+    std::vector<LegendBox> legend = m_legend;
+    if (m_comparison != nullptr)
+        legend.push_back(ComparisonLegendBox(m_texts));
+    vorlan::PaintLegend(painter, kChartLeft, ChartTop() + m_chart->height() + kLegendGap, legend,
                         m_state.farben);
+}
+
+void CalendarStrip::ShowComparison(const KeyComparison* comparison) {
+    m_comparison = comparison;
+    UpdateComparisonLayer();
+}
+
+void CalendarStrip::UpdateComparisonLayer() {
+    if (m_comparison == nullptr) {
+        m_marks = {};
+        m_chart->SetComparisonMarks(nullptr);
+    } else {
+        const ViewKind view = m_chart->Mode() == ChartMode::Year   ? ViewKind::Year
+                              : m_chart->Mode() == ChartMode::Week ? ViewKind::Week
+                                                                   : ViewKind::Day;
+        m_marks = MarksForView(view, *m_comparison, m_selection);
+        m_chart->SetComparisonMarks(&m_marks);
+    }
+    update();
 }
 
 }  // namespace vorlan

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "controls/strip_chart.h"
+#include "models/comparison_marks.h"
 #include "models/view_grid.h"
 #include "project/project_state.h"
 #include "resources/texts.h"
@@ -41,12 +42,18 @@ class CalendarStrip : public QWidget {
     ~CalendarStrip() override;
 
     StripChart& Chart() { return *m_chart; }
+    const StripChart& Chart() const { return *m_chart; }
     QAbstractButton& ChannelSwitch(int channel);
     bool ChannelShown(int channel) const;
     void SetChannelShown(int channel, bool shown);
     // The switches anew from the clock's channel count: available channels pressed, the others
     // released, disabled and hidden with their rows.
     void ResetChannelSwitches();
+    // The minutes in which a compared data key differs from the project, as a layer over the
+    // chart with its own legend box; nullptr takes the layer away. `comparison` must stay
+    // valid until it is replaced.
+    void ShowComparison(const KeyComparison* comparison);
+    const ComparisonMarks& Marks() const { return m_marks; }
 
   Q_SIGNALS:
     void hoverText(const QString& text);
@@ -57,6 +64,13 @@ class CalendarStrip : public QWidget {
     virtual QString TipText(int row, int index) const = 0;
     // A column was chosen: the left button was released over it, or a key chose it.
     virtual void ColumnReleased(int column) = 0;
+    // What a screen reader hears of a column and of a channel's cell in it
+    // (models/strip_cell_texts.h).
+    virtual std::string ColumnName(int column) const = 0;
+    virtual std::string CellContent(int row, int column) const = 0;
+
+    // The layer anew for the selection shown; after the selection or the comparison changed.
+    void UpdateComparisonLayer();
 
     // Whether each channel's row is shown, as the switches say.
     std::array<bool, kChannels> ShownChannels() const;
@@ -94,6 +108,8 @@ class CalendarStrip : public QWidget {
     QString m_rowLabel;
     std::vector<LegendBox> m_legend;
     ChartToolTip* m_toolTip = nullptr;
+    const KeyComparison* m_comparison = nullptr;
+    ComparisonMarks m_marks;
 };
 
 }  // namespace vorlan

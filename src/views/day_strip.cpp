@@ -1,5 +1,7 @@
 #include "views/day_strip.h"
 
+#include "models/strip_cell_texts.h"
+
 namespace vorlan {
 
 DayStrip::DayStrip(ProjectState& state, ViewSelection& selection, const CVermischtes& texts,
@@ -23,6 +25,10 @@ void DayStrip::ColumnReleased(int column) {
     if (!MinuteGridsExist(m_state))
         return;
     Q_EMIT hourSelected(column);
+}
+
+std::string DayStrip::ColumnName(int column) const {
+    return HourSpanName(column);
 }
 
 }  // namespace vorlan

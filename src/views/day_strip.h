@@ -23,6 +23,7 @@ class DayStrip : public TraceStrip {
   protected:
     void BuildGrid() override;
     void ColumnReleased(int column) override;
+    std::string ColumnName(int column) const override;
 };
 
 }  // namespace vorlan

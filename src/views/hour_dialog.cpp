@@ -8,6 +8,7 @@
 #include "controls/chart_tool_tip.h"
 #include "controls/qt_bridge.h"
 #include "controls/strip_chart.h"
+#include "models/strip_cell_texts.h"
 #include "models/view_layout.h"
 #include "ui_hour_dialog.h"
 #include "views/view_painting.h"
@@ -54,6 +55,18 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
         ChartMode::Hour,
         StripGeometry::ForMode(ChartMode::Hour, chartHeight).WithRows(ChannelRows(state)));
     chart.SetContent({ChartMode::Hour, &state.farben, nullptr, 0, &m_grid});
+    // A screen reader reads the minutes as the cells of a table.
+    chart.setAccessibleName(m_heading);
+    const auto row = [this](int channel) { return StripRowName(m_texts, channel); };
+    chart.SetCellTexts(
+        {[row](int channel) { return ToQString(row(channel)); },
+         [hour](int minute) { return ToQString(MinuteName(hour, minute)); },
+         [this, row, hour](int channel, int minute) {
+             return ToQString(StripCellText(
+                 row(channel), MinuteName(hour, minute),
+                 TraceColumnContent(m_texts, m_grid[static_cast<std::size_t>(channel)], minute, 1,
+                                    1, hour * 60 + minute)));
+         }});
     connect(&chart, &StripChart::hovered, this, &HourDialog::ShowHover);
 
     for (int k = 0; k < kChannels; ++k) {

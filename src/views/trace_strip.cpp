@@ -1,5 +1,7 @@
 #include "views/trace_strip.h"
 
+#include "models/strip_cell_texts.h"
+
 namespace vorlan {
 
 TraceStrip::TraceStrip(ChartMode mode, ProjectState& state, ViewSelection& selection,
@@ -12,6 +14,7 @@ TraceStrip::TraceStrip(ChartMode mode, ProjectState& state, ViewSelection& selec
 
 void TraceStrip::Rebuild() {
     BuildGrid();
+    UpdateComparisonLayer();
     Chart().update();
     update();
 }
@@ -21,6 +24,14 @@ QString TraceStrip::TipText(int row, int index) const {
     if (index < 0 || index >= channel.Steps())
         return {};
     return QString::fromStdString(channel.tipText[static_cast<std::size_t>(index)]);
+}
+
+std::string TraceStrip::CellContent(int row, int column) const {
+    // A week column is a day of 10-minute steps, a day column an hour of minutes.
+    const bool week = Chart().Mode() == ChartMode::Week;
+    const int steps = week ? kWeekStepsPerDay : 60;
+    return TraceColumnContent(m_texts, m_grid[static_cast<std::size_t>(row)], column * steps,
+                              steps, week ? 10 : 1, week ? 0 : column * 60);
 }
 
 }  // namespace vorlan

@@ -22,6 +22,7 @@ class TraceStrip : public CalendarStrip {
     virtual void BuildGrid() = 0;
 
     QString TipText(int row, int index) const override;
+    std::string CellContent(int row, int column) const override;
 
     TraceGrid m_grid{};
 };

@@ -4,6 +4,7 @@
 #include <QStyle>
 
 #include "controls/qt_bridge.h"
+#include "models/strip_cell_texts.h"
 
 namespace vorlan {
 
@@ -34,6 +35,8 @@ QPushButton* WeekStrip::WeekButton(const char* name, int tipKey, int step) {
     auto* button = new QPushButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(UiText(m_texts, "WOCHE", std::to_string(tipKey)));
+    // An arrow only: its tip says where it goes.
+    button->setAccessibleName(button->toolTip());
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, [this, step] {
         const std::optional<int> week = NeighbourWeek(m_state.bezugsJahr, m_selection.week, step);
@@ -61,6 +64,10 @@ void WeekStrip::ColumnReleased(int column) {
         return;
     m_selection.day = column;
     Q_EMIT daySelected(column);
+}
+
+std::string WeekStrip::ColumnName(int column) const {
+    return WeekColumnName(m_texts, m_state.bezugsJahr, m_selection.week, column);
 }
 
 }  // namespace vorlan

@@ -28,6 +28,7 @@ class WeekStrip : public TraceStrip {
   protected:
     void BuildGrid() override;
     void ColumnReleased(int column) override;
+    std::string ColumnName(int column) const override;
 
   private:
     QPushButton* WeekButton(const char* name, int tipKey, int step);

@@ -1,6 +1,7 @@
 #include "views/year_strip.h"
 
 #include "controls/qt_bridge.h"
+#include "models/strip_cell_texts.h"
 
 namespace vorlan {
 
@@ -37,6 +38,15 @@ void YearStrip::ColumnReleased(int column) {
     m_selection.week = column + FirstViewWeek(m_state.bezugsJahr);
     Refresh();
     Q_EMIT weekSelected(m_selection.week);
+}
+
+std::string YearStrip::ColumnName(int column) const {
+    const int year = m_state.bezugsJahr;
+    return YearColumnName(m_texts, CalendarWeekOfViewWeek(year, column + FirstViewWeek(year)));
+}
+
+std::string YearStrip::CellContent(int row, int column) const {
+    return YearCellContent(m_texts, m_grid[static_cast<std::size_t>(row)], column);
 }
 
 }  // namespace vorlan

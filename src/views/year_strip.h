@@ -28,6 +28,8 @@ class YearStrip : public CalendarStrip {
 
   protected:
     QString TipText(int row, int index) const override;
+    std::string ColumnName(int column) const override;
+    std::string CellContent(int row, int column) const override;
     void ColumnReleased(int column) override;
 
   private:

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+#include <set>
 
 #include "controls/in_place_combo.h"
 #include "support/modal_answer.h"
@@ -301,6 +303,21 @@ class EntryTableTest : public QObject {
         QCOMPARE(bench.Table().model()->index(0, 1).data(Qt::AccessibleTextRole).toString(),
                  QString::fromStdString(bench.editor->Cell(0, 1).text));
         QVERIFY(!bench.Table().accessibleName().isEmpty());
+        // Every box of a row reads as a box, ticked or not.
+        QAccessibleTableInterface* cells =
+            QAccessible::queryAccessibleInterface(&bench.Table())->tableInterface();
+        QVERIFY(cells != nullptr);
+        std::set<bool> states;
+        for (int column = 0; column <= last; ++column) {
+            const CellView view = bench.editor->Cell(0, column);
+            const QAccessible::State state = cells->cellAt(0, column)->state();
+            QCOMPARE(bool(state.checkable), view.checkBoxShown);
+            if (view.checkBoxShown) {
+                QCOMPARE(bool(state.checked), view.checked);
+                states.insert(view.checked);
+            }
+        }
+        QCOMPARE(states.size(), std::size_t{2});
     }
 
     // A channel box is refused where the editor refuses it: the last channel stays, and with no

@@ -16,6 +16,7 @@
 #include "models/clock_editor.h"
 #include "resources/colour_file.h"
 #include "support/entry_builder.h"
+#include "support/helper_failure.h"
 
 namespace vorlan::test {
 
@@ -105,7 +106,7 @@ struct TableBench {
         panel.SetEditor(editor.get());
         panel.show();
         if (!QTest::qWaitForWindowExposed(&panel))
-            qWarning("the table was not shown");
+            FailFromHelper("the table was not shown");
     }
 
     ComboListCtrl& Table() { return *panel.Table(); }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "datakey/write_log.h"
 #include "scratch_folder.h"
 #include "test_images.h"
 
@@ -95,6 +96,31 @@ TEST_F(CliAdapterTest, EveryInjectedFaultFailsWithItsMessage) {
         EXPECT_NE(run.output.find(c.status), std::string::npos) << run.output;
         EXPECT_FALSE(std::filesystem::exists(folder / "r.bin")) << c.faults;
     }
+}
+
+// Each write appends its line to the log, the failed one too, under one header.
+TEST_F(CliAdapterTest, WriteLogGetsALinePerWrite) {
+    const std::string log = " --log " + Path("log.csv");
+    ASSERT_EQ(RunCli("key write " + Path("image.bin") + log + Sim()).status, 0);
+    EXPECT_EQ(RunCli("key write " + Path("image.bin") + log + Sim(",nack-page=3")).status, 1);
+    const std::string text = Bytes("log.csv");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+         start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 3u) << text;
+    EXPECT_EQ(lines[0].rfind("Datum und Uhrzeit;", 0), 0u) << lines[0];
+    char crc[16];
+    std::snprintf(crc, sizeof crc, "%08X", ImageChecksum(test::RealImage()));
+    const std::string file = ";" + Path("image.bin") + ";";
+    EXPECT_NE(lines[1].find(file), std::string::npos) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(";1;beschrieben und geprüft;" + std::string(crc))) << lines[1];
+    EXPECT_NE(lines[2].find("FT_EEPROM_WRITE_FAILED"), std::string::npos) << lines[2];
+    EXPECT_TRUE(lines[2].ends_with(crc)) << lines[2];
+
+    EXPECT_EQ(RunCli("key write " + Path("image.bin") + " --log " + Path("no/such/log.csv") + Sim())
+                  .status,
+              1);
 }
 
 }  // namespace

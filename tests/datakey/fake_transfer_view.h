@@ -31,7 +31,10 @@ class FakeTransferView : public TransferView {
     void Beep() override {}
 
     void SetStartButtonText(const std::string& text) override { Set(m_button, text); }
-    void SetStatusLine(const std::string& text) override { Set(m_status, text); }
+    void SetStatusLine(const std::string& text) override {
+        std::lock_guard lock(m_mutex);
+        m_statuses.push_back(text);
+    }
     void SetLamps(int state) override {
         std::lock_guard lock(m_mutex);
         m_lamps.push_back(state);
@@ -48,7 +51,13 @@ class FakeTransferView : public TransferView {
     std::vector<std::string> Messages() const { return Get(m_messages); }
     int ErrorIcons() const { return Get(m_errorIcons); }
     std::string Button() const { return Get(m_button); }
-    std::string Status() const { return Get(m_status); }
+    // The status line as it stands, and every text it showed in order. A test that must not
+    // race the worker asserts the order after Wait(), not what the line shows meanwhile.
+    std::string Status() const {
+        std::lock_guard lock(m_mutex);
+        return m_statuses.empty() ? std::string() : m_statuses.back();
+    }
+    std::vector<std::string> Statuses() const { return Get(m_statuses); }
     std::vector<int> Lamps() const { return Get(m_lamps); }
     // Every value the progress bar was set to.
     std::vector<int> Progress() const { return Get(m_progress); }
@@ -72,7 +81,8 @@ class FakeTransferView : public TransferView {
     mutable std::mutex m_mutex;
     std::vector<std::string> m_messages;
     int m_errorIcons = 0;
-    std::string m_button, m_status;
+    std::string m_button;
+    std::vector<std::string> m_statuses;
     std::vector<int> m_lamps;
     std::vector<int> m_progress;
     bool m_okEnabled = false;

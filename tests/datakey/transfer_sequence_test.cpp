@@ -29,6 +29,8 @@ TEST(TransferPicture, DependsOnAdapterKindAndMode) {
     EXPECT_STREQ(TransferSequence::PictureFile(TransferMode::Write, true), "Splash4.bmp");
     EXPECT_STREQ(TransferSequence::PictureFile(TransferMode::Read, false), "Splash3.bmp");
     EXPECT_STREQ(TransferSequence::PictureFile(TransferMode::Write, false), "Splash5.bmp");
+    EXPECT_STREQ(TransferSequence::ComparisonPictureFile(true), "Splash6.bmp");
+    EXPECT_STREQ(TransferSequence::ComparisonPictureFile(false), "Splash7.bmp");
 }
 
 class TransferTest : public ::testing::Test {
@@ -69,10 +71,13 @@ TEST_F(TransferTest, WritesAndReadsBackAnImage) {
         EXPECT_EQ(view.Button(), "T2");
         EXPECT_THAT(view.Lamps(), ElementsAre(kLampsOff, kLampKeyPresent));
         ASSERT_TRUE(writing.StartWrite(image));
-        EXPECT_EQ(view.Status(), "T13");
-        EXPECT_EQ(view.Lamps().back(), kLampRunning);
         writing.Wait();
         EXPECT_TRUE(writing.Outcome().Succeeded());
+        // The worker may be done before the test looks: what the sequence guarantees is the
+        // order of what it showed.
+        EXPECT_THAT(view.Statuses(), ElementsAre("", "T13", "T9"));
+        EXPECT_THAT(view.Lamps(),
+                    ElementsAre(kLampsOff, kLampKeyPresent, kLampRunning, kLampKeyPresent));
         // From 0, a step for nearly every page of 32 bytes written (a page is 0.96 %), half the
         // bar when the last page is written and the full bar after the read-back.
         const std::vector<int> progress = view.Progress();
@@ -81,8 +86,6 @@ TEST_F(TransferTest, WritesAndReadsBackAnImage) {
         EXPECT_EQ(progress[progress.size() - 2], 50);
         EXPECT_EQ(progress.back(), 100);
         EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-        EXPECT_EQ(view.Status(), "T9");
-        EXPECT_EQ(view.Lamps().back(), kLampKeyPresent);
         EXPECT_TRUE(view.OkEnabled());
         EXPECT_TRUE(writing.LeaveOk());
     }
@@ -92,9 +95,10 @@ TEST_F(TransferTest, WritesAndReadsBackAnImage) {
     EXPECT_EQ(readView.Button(), "T1");
     EXPECT_FALSE(reading.StartWrite(image));
     ASSERT_TRUE(reading.StartRead());
-    EXPECT_EQ(readView.Status(), "T12");
     reading.Wait();
-    EXPECT_EQ(readView.Status(), "T10");
+    EXPECT_THAT(readView.Statuses(), ElementsAre("", "T12", "T10"));
+    EXPECT_THAT(readView.Lamps(),
+                ElementsAre(kLampsOff, kLampKeyPresent, kLampRunning, kLampKeyPresent));
     EXPECT_THAT(readView.Progress(), ElementsAre(0, 50, 100));  // two reads
     EXPECT_TRUE(std::equal(image.begin(), image.begin() + kTransferBytes, reading.Image().begin()));
     EXPECT_THAT(view.Messages(), IsEmpty());

@@ -154,7 +154,7 @@ class DialogLookTest : public QObject {
                  [&] { EditChannelNames(i.state, i.texts); },
                  [&] {
                      ChooseLanguage(ReadLanguageNames(i.config.iniFolder),
-                                    i.config.folders.language, i.texts, i.config.appName);
+                                    i.config.folders.language, i.texts);
                  },
                  [&] {
                      UserProfile profile(i.folder / "profile.conf");
@@ -166,7 +166,11 @@ class DialogLookTest : public QObject {
                      EditLocation(i.state, i.texts, profile, nullptr,
                                   i.texts.GetString("PROMPTS", "13"));
                  },
-                 [&] { ShowHolidayTable(i.texts, DateTime::FromDate(2011, 5, 1)); },
+                 [&] {
+                     HolidayTableSettings settings;
+                     settings.language = i.config.folders.language;
+                     ShowHolidayTable(i.texts, DateTime::FromDate(2011, 5, 1), nullptr, settings);
+                 },
                  [&] { ShowAbout(i.config, i.texts); },
                  [&] { ShowSplash(i.config.folders); },
              }) {

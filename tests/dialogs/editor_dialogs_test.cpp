@@ -223,7 +223,9 @@ class EditorDialogsTest : public QObject {
         QTest::newRow("foreign and damaged")
             << QStringList{"eigen=Tala A2", "fremd=Tala L1", "leer"} << QStringList{"eigen"}
             << "2 Dateien anderer Uhrentypen oder beschädigt";
-        QTest::newRow("empty folder") << QStringList{} << QStringList{} << "";
+        QTest::newRow("empty folder")
+            << QStringList{} << QStringList{}
+            << QString::fromStdString(ShippedTexts().GetString("DATEI", "32"));
     }
     void loadListOfCompatibleFiles() {
         QFETCH(QStringList, files);
@@ -264,7 +266,8 @@ class EditorDialogsTest : public QObject {
         shown.sort();
         QCOMPARE(shown, listed);
         QCOMPARE(okEnabledFirst, false);
-        QCOMPARE(shownNote, note);
+        // The note names the folder listed first.
+        QCOMPARE(shownNote, QStringLiteral("Projekte im Ordner ") + folder.path() + "/\n" + note);
     }
 
     // "Andere Datei…" opens a project file from anywhere: an example of the running clock type
@@ -318,15 +321,22 @@ class EditorDialogsTest : public QObject {
             });
             Child<QPushButton>(load, "otherButton")->click();
         });
-        const std::optional<LoadedProject> loaded = editor->ReadProject("");
+        YearGrid grid;
+        const bool opened = editor->OpenProject(grid, "");
         QCOMPARE(startFolder, folder.path());
         QVERIFY(examplesAtHand);
         QVERIFY(nameTaken);
-        QCOMPARE(loaded.has_value(), opens);
-        if (opens)
-            QVERIFY(!loaded->content.entries.empty());
-        else
-            QCOMPARE(message, QString::fromStdString(ShippedTexts().GetString("SLD", "10")));
+        QCOMPARE(opened, opens);
+        if (opens) {
+            QVERIFY(!editor->Entries().empty());
+        } else {
+            // The reason names the file and both clock types.
+            QVERIFY(message.startsWith(
+                QString::fromStdString(ShippedTexts().GetString("SLD", "10"))));
+            QVERIFY(message.contains(examples + "/" + example));
+            QVERIFY(message.contains(QStringLiteral("Quin 4")));
+            QVERIFY(message.contains(QStringLiteral("Mero 2")));
+        }
     }
 
     void loadDialogChoosesOnDoubleClick() {

@@ -65,8 +65,8 @@ class FolderDialogsTest : public QObject {
                 QTest::keyClick(list, Qt::Key_Down);
             Click(d, "okButton");
         }}));
-        const auto result = ChooseLanguage({"Deutsch", "English"}, active.toStdString(),
-                                           program.texts, "Vorlan Test");
+        const auto result =
+            ChooseLanguage({"Deutsch", "English"}, active.toStdString(), program.texts);
         QCOMPARE(label, QString("Sprache:"));
         QCOMPARE(QString::fromStdString(result.value_or(std::string())), chosen);
     }
@@ -86,7 +86,8 @@ class FolderDialogsTest : public QObject {
         }}));
         UserProfile profile;
         QVERIFY(ChooseProjectFolder(program.texts, profile, projektOrdner));
-        QCOMPARE(title, QString("Ordner w\u00e4hlen "));
+        // Before a folder is chosen, the title names the one in use.
+        QCOMPARE(title, QString("Ordner w\u00e4hlen ") + QString::fromStdString(program.folder.Path()));
         QCOMPARE(projektOrdner, chosen + "/");
         QCOMPARE(profile.ReadText(profile_key::ProjectFolder), chosen);
         // The program folder is not written.

@@ -28,6 +28,7 @@
 #include "models/wizard_flow.h"
 #include "models/wizard_new_entries.h"
 #include "models/wizard_port.h"
+#include "support/helper_failure.h"
 
 namespace vorlan::test {
 
@@ -77,12 +78,12 @@ inline void ClickNext(QWidget* dialog) {
 }
 
 // Runs `act` on the page when it is the page the step was written for; otherwise the script
-// is out of step, which cancels the run and shows in the result.
+// is out of step, which fails the test and cancels the run.
 template <class Page, class Act>
 int OnPage(PageContent& content, Act act) {
     Page* page = std::get_if<Page>(&content);
     if (page == nullptr) {
-        qWarning("the script met another page than it was written for");
+        FailFromHelper("the script met another page than it was written for");
         return page_code::kCancel;
     }
     return act(*page);
@@ -141,7 +142,7 @@ inline PageStep Pick(int index) {
 inline PageStep Switch(bool on) {
     return {[on](QWidget* d) {
                 const char* box = on ? "secondBox" : "firstBox";
-                if (!Child<QCheckBox>(d, box)->isChecked())
+                if (!Child<QAbstractButton>(d, box)->isChecked())
                     Click(d, box);
                 ClickNext(d);
             },

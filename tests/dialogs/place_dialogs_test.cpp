@@ -21,9 +21,12 @@ namespace {
 void WritePlaces(const ProgramFolder& program) {
     program.Write("INI/STRINGS.TXT",
                   "[ALL]\n2=Abbrechen\n[AST]\n1=Standort\n2=Land\n3=Stadt\n6=Zeitzone\n7=UTC\n"
+                  "400=N\n401=S\n402=O\n403=W\n"
                   "[PROMPTS]\n9=Bitte w\xE4hlen Sie eine Stadt.\n10=Hinweis\n15=Kein Ort.\n"
                   "[PUB]\n0=Feiertage\n1=Neujahr\n3=Karfreitag\n4=Ostersonntag\n5=Ostermontag\n"
-                  "6=Tag der Arbeit\n7=Himmelfahrt\n8=Pfingstmontag\n9=Fronleichnam\n");
+                  "6=Tag der Arbeit\n7=Himmelfahrt\n8=Pfingstmontag\n9=Fronleichnam\n400=%d.KW\n"
+                  "[WOCHE]\n1=Montag\n2=Dienstag\n3=Mittwoch\n4=Donnerstag\n5=Freitag\n6=Samstag\n"
+                  "7=Sonntag\n");
     program.Write("INI/KOORDINATEN.TXT",
                   "1;Deutschland;DE;Berlin;52;31;N;13;24;E;x;1;\n"
                   ";DE;Hamburg;53;33;N;9;59;E;x;1;\n"
@@ -61,8 +64,9 @@ class PlaceDialogsTest : public QObject {
         QTest::addColumn<int>("country");
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("direction");
+        // The file's E is shown as the texts call east.
         QTest::newRow("plus two") << 3 << "UTC + 02:00"
-                                  << "E";
+                                  << "O";
         QTest::newRow("zero") << 1 << "UTC"
                               << "W";
         QTest::newRow("minus five") << 2 << "UTC - 05:00"
@@ -213,31 +217,31 @@ class PlaceDialogsTest : public QObject {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("week");
         QTest::newRow("2011 New Year") << QDate(2011, 1, 1) << 1 << "Neujahr"
-                                       << "Saturday,01.01.2011"
+                                       << "Samstag, 01.01.2011"
                                        << "52.KW";
         QTest::newRow("2011 Good Friday") << QDate(2011, 6, 1) << 3 << "Karfreitag"
-                                          << "Friday,22.04.2011"
+                                          << "Freitag, 22.04.2011"
                                           << "22.KW";
         QTest::newRow("2011 Ascension") << QDate(2011, 6, 1) << 7 << "Himmelfahrt"
-                                        << "Thursday,02.06.2011"
+                                        << "Donnerstag, 02.06.2011"
                                         << "22.KW";
         QTest::newRow("2011 Corpus Christi") << QDate(2011, 6, 1) << 9 << "Fronleichnam"
-                                             << "Thursday,23.06.2011"
+                                             << "Donnerstag, 23.06.2011"
                                              << "22.KW";
         QTest::newRow("2008 Easter Monday") << QDate(2008, 3, 1) << 5 << "Ostermontag"
-                                            << "Monday,24.03.2008"
+                                            << "Montag, 24.03.2008"
                                             << "9.KW";
         QTest::newRow("2008 Labour Day") << QDate(2008, 3, 1) << 6 << "Tag der Arbeit"
-                                         << "Thursday,01.05.2008"
+                                         << "Donnerstag, 01.05.2008"
                                          << "9.KW";
         QTest::newRow("2008 Ascension on the same day") << QDate(2008, 3, 1) << 7 << "Himmelfahrt"
-                                                        << "Thursday,01.05.2008"
+                                                        << "Donnerstag, 01.05.2008"
                                                         << "9.KW";
         QTest::newRow("1 January 2010") << QDate(2010, 1, 1) << 1 << "Neujahr"
-                                        << "Friday,01.01.2010"
+                                        << "Freitag, 01.01.2010"
                                         << "53.KW";
         QTest::newRow("4 January 2010") << QDate(2010, 1, 4) << 1 << "Neujahr"
-                                        << "Friday,01.01.2010"
+                                        << "Freitag, 01.01.2010"
                                         << "1.KW";
     }
     void holidayTable() {

@@ -64,6 +64,23 @@ class QtUserPortTest : public QObject {
         vorlan::QtUserPort port;
         QCOMPARE(port.AskYesNo("Speichern?", MessageIcon::None), expected);
     }
+
+    // Return on the question whether to replace a changed file keeps the file; the buttons say
+    // what they do.
+    void overwriteDefaultsToKeepingTheFile() {
+        QStringList shown;
+        AnswerNextModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                shown << button->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QVERIFY(!vorlan::AskOverwriteBox(nullptr, "Die Datei x.cld wurde geändert.",
+                                         "\u00DCberschreiben", "Abbrechen"));
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"Abbrechen", "\u00DCberschreiben"}));
+    }
 };
 
 QTEST_MAIN(QtUserPortTest)

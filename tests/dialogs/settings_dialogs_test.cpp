@@ -181,7 +181,7 @@ class SettingsDialogsTest : public QObject {
     void aboutShowsVersionsAndEmptyProductTexts() {
         ProgramFolder program;
         program.Write("INI/CONFIG.INI", "[PRODUCT]\nVERS=Vorlan 7\nCOMPNAME=Firma & Co\n");
-        program.Write("INI/STRINGS.TXT", "[ABOUT]\n1=GPL <3+>\n2=File-Version:\n");
+        program.Write("INI/STRINGS.TXT", "[ABOUT]\n1=GPL <3+>\n2=File-Version:\n400=About Vorlan\n");
         QStringList texts;
         QString caption;
         ScreenScript script(OnScreen({[&](QWidget* d) {
@@ -192,7 +192,7 @@ class SettingsDialogsTest : public QObject {
             Click(d, "okButton");
         }}));
         ShowAbout(program.config, program.texts);
-        QCOMPARE(caption, QString("Vorlan Test"));
+        QCOMPARE(caption, QString("About Vorlan"));
         QCOMPARE(texts, (QStringList{"Vorlan 7", "File-Version: " VORLAN_VERSION, "", "Firma & Co",
                                      "GPL <3+>"}));
     }

@@ -127,7 +127,8 @@ class TransferDialogTest : public QObject {
         QVERIFY(dialog.Initialise());
         QCOMPARE(library.opens.load(), 1);  // the key was probed
         dialog.show();
-        QCOMPARE(dialog.windowTitle(), QString("Vorlan Test"));
+        // The title says what the dialog does, as its start button does.
+        QCOMPARE(dialog.windowTitle(), QString("DBS 2"));
         QCOMPARE(Button(dialog, "startButton")->text(), QString("DBS 2"));
         QCOMPARE(Button(dialog, "okButton")->text(), QString("ALL 1"));
         QCOMPARE(Button(dialog, "cancelButton")->text(), QString("ALL 2"));

@@ -53,7 +53,7 @@ std::unique_ptr<QDialog> MakePage(const PageRequest& request) {
 }
 
 bool Checked(QWidget* dialog, const QString& name) {
-    return Child<QCheckBox>(dialog, qPrintable(name))->isChecked();
+    return Child<QAbstractButton>(dialog, qPrintable(name))->isChecked();
 }
 
 }  // namespace
@@ -154,8 +154,10 @@ class WizardPagesTest : public QObject {
         QTest::addColumn<bool>("second");
         QTest::newRow("pair: first clears second")
             << true << QStringList{"firstBox"} << true << false;
-        QTest::newRow("pair: clearing first checks second")
-            << true << QStringList{"firstBox", "firstBox"} << false << true;
+        QTest::newRow("pair: the chosen one stays chosen")
+            << true << QStringList{"firstBox", "firstBox"} << true << false;
+        QTest::newRow("pair: second after first")
+            << true << QStringList{"firstBox", "secondBox"} << false << true;
         QTest::newRow("single box toggles alone")
             << false << QStringList{"firstBox"} << true << true;
     }
@@ -167,7 +169,7 @@ class WizardPagesTest : public QObject {
         SwitchStatePageDialog dialog(
             Request(SwitchStatePage({"AUS", "EIN"}, {false, true}, twoChoice)));
         dialog.show();
-        QCOMPARE(Child<QCheckBox>(&dialog, "secondBox")->isVisible(), twoChoice);
+        QCOMPARE(Child<QAbstractButton>(&dialog, "secondBox")->isVisible(), twoChoice);
         QCOMPARE(Child<QPushButton>(&dialog, "backButton")->isVisible(), twoChoice);
         for (const QString& box : clicks)
             Click(&dialog, qPrintable(box));

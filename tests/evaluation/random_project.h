@@ -1,12 +1,13 @@
 #pragma once
 
-// Random projects for the differential test. Values are drawn mostly from small sets of
-// times and dates where the rules have edges (midnight, the year's first and last minute,
+// Random projects for the differential test and fuzz target. Values are drawn mostly from small
+// sets of times and dates where the rules have edges (midnight, the year's first and last minute,
 // 29 February, the same minute for several entries), so that entries meet often.
 
 #include <array>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "evaluation/evaluation.h"
@@ -22,11 +23,14 @@ struct RandomProject {
     WriteChannels writeChannels{};
 };
 
-class RandomProjectMaker {
+// Draws from `Source`, a callable that gives unsigned numbers: a seeded generator for the
+// differential test, the fuzzer's input bytes for the differential fuzz target.
+template <class Source>
+class BasicRandomProjectMaker {
   public:
     // Tala astro projects (family 1) are drawn with more astro and fixed-time entries.
-    RandomProjectMaker(std::uint64_t seed, int modellFamilie)
-        : m_rng(seed), m_talaAstro(modellFamilie == familie::kTalaAstro) {}
+    BasicRandomProjectMaker(Source source, int modellFamilie)
+        : m_rng(std::move(source)), m_talaAstro(modellFamilie == familie::kTalaAstro) {}
 
     RandomProject Make() {
         RandomProject project;
@@ -191,8 +195,14 @@ class RandomProjectMaker {
         return e;
     }
 
-    std::mt19937_64 m_rng;
+    Source m_rng;
     bool m_talaAstro;
+};
+
+class RandomProjectMaker : public BasicRandomProjectMaker<std::mt19937_64> {
+  public:
+    RandomProjectMaker(std::uint64_t seed, int modellFamilie)
+        : BasicRandomProjectMaker(std::mt19937_64(seed), modellFamilie) {}
 };
 
 }  // namespace vorlan::test

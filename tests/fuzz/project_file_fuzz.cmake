@@ -1,1 +1,1 @@
-vorlan_fuzz_target(project_file LIBS vorlan_project)
+vorlan_fuzz_target(project_file LIBS vorlan_project vorlan_models)

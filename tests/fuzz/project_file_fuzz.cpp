@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "models/entry_damage.h"
 #include "project/project_file.h"
 #include "project/project_file_open.h"
 
@@ -14,7 +15,8 @@ namespace {
 class SilentPort : public vorlan::UserPort {
   public:
     void ShowMessage(const std::string&, vorlan::MessageIcon) override {}
-    bool AskYesNo(const std::string&, vorlan::MessageIcon) override { return false; }
+    bool AskYesNo(const std::string&, vorlan::MessageIcon) override { return yes; }
+    bool yes = false;
     void Beep() override {}
 };
 
@@ -41,6 +43,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.kanalAnzahl = static_cast<int>(size % 5);
     settings.location = Location{50, 0, 'N', 8, 0, 'E', 1};
     settings.referenceDate = DateTime::FromDate(2024, 6, 21);
+    // The program's check of damaged entries names any entry out of range; what it leaves is
+    // sound.
+    const FamilyDescription& description = *Family(family);
+    SilentPort drop;
+    drop.yes = true;
+    if (!DropDamagedEntries(content->entries, "/p/x.cld",
+                            [&](const m_felder& entry) {
+                                return static_cast<int>(DamageOf(entry, description));
+                            },
+                            CVermischtes(), drop)) {
+        std::abort();
+    }
+    for (const m_felder& entry : content->entries) {
+        if (DamageOf(entry, description) != EntryDamage::None)
+            std::abort();
+    }
     ApplyFamilyRules(content->entries, settings);
 
     LoadedProject loaded{"/p/x.cld", "x", family, std::move(*content)};

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -31,15 +32,16 @@ void Run(const std::vector<std::uint8_t>& input) {
 
 }  // namespace
 
+// replay CORPUS-FOLDER [ROUNDS]
 int main(int argc, char** argv) {
     const auto corpus = argc > 1 ? ReadCorpus(argv[1]) : decltype(ReadCorpus("")){};
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 2000;
     for (const auto& input : corpus)
         Run(input);
 
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> byte(0, 255);
-    constexpr int kRounds = 2000;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         std::vector<std::uint8_t> input;
         if (!corpus.empty() && round % 2 == 0) {
             input = corpus[round / 2 % corpus.size()];
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
         }
         Run(input);
     }
-    std::cout << "replayed " << corpus.size() << " corpus files and " << kRounds
+    std::cout << "replayed " << corpus.size() << " corpus files and " << rounds
               << " generated inputs\n";
     return 0;
 }

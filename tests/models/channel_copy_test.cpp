@@ -49,13 +49,11 @@ TEST(ChannelCopyTest, CopiesOrSwapsTheEntriesOfTwoChannels) {
             bench.With({Weekly(modus::kSwitch, {0}, {0}, 6, 0, true),
                         Weekly(modus::kSwitch, {0}, {0}, 18, 0, false),
                         Weekly(modus::kImpulse, {1}, {1}), Weekly(modus::kSwitch, {0, 1}, {2})});
-        bench.state.geaendert = false;
         EXPECT_TRUE(CopyChannel(editor, c.copy));
         EXPECT_EQ(ChannelsOf(editor), c.after);
         EXPECT_EQ(bench.state.belegtePlaetze, c.places);
         EXPECT_EQ(editor.PlacesLabelText(),
                   "Frei: " + std::to_string(50 - c.places) + "  max:(50)");
-        EXPECT_TRUE(bench.state.geaendert);
         EXPECT_TRUE(bench.port.shown.empty());
     }
 }
@@ -122,11 +120,9 @@ TEST(ChannelCopyTest, RefusalsChangeNothing) {
             ASSERT_TRUE(bench.editor->AddEntryRow(entry));
         const std::vector<m_felder> before = bench.editor->Entries();
         const int places = bench.state.belegtePlaetze;
-        bench.state.geaendert = false;
         EXPECT_FALSE(CopyChannel(*bench.editor, c.copy));
         EXPECT_EQ(bench.editor->Entries(), before);
         EXPECT_EQ(bench.state.belegtePlaetze, places);
-        EXPECT_FALSE(bench.state.geaendert);
         EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(bench.port.beeps, c.beeps);
     }

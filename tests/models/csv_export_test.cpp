@@ -74,10 +74,12 @@ TEST(CsvExportTest, Quin) {
 
 TEST(CsvExportTest, AFileThatCannotBeWrittenIsReported) {
     EditorBench bench(familie::kMero, 1);
-    EXPECT_FALSE(bench.editor->ExportCsv(bench.folder / "missing/folder/export.csv"));
+    const std::string path = bench.folder / "missing/folder/export.csv";
+    EXPECT_FALSE(bench.editor->ExportCsv(path));
     ASSERT_EQ(bench.port.shown.size(), 1u);
     EXPECT_EQ(bench.port.shown[0].icon, MessageIcon::Warning);
-    EXPECT_FALSE(bench.port.shown[0].text.empty());
+    // One sentence in the program's language that names the file and the reason.
+    EXPECT_EQ(bench.port.shown[0].text, path + " nicht geschrieben (Ordner fehlt)");
 }
 
 }  // namespace

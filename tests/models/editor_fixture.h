@@ -27,6 +27,8 @@ class ScriptedEditorPort : public EditorPort, public ScriptedUser {
     std::deque<std::optional<int>> offsets;
     std::deque<std::optional<RepeatOffset>> repeats;
     std::deque<std::optional<std::string>> names;
+    std::deque<std::optional<std::string>> savePaths;  // answers of the save file dialog
+    std::vector<SaveFileRequest> saveRequests;
     std::deque<std::optional<std::string>> fileChoices;  // by item name
     std::deque<SaveAnswer> saveAnswers;
 
@@ -61,6 +63,10 @@ class ScriptedEditorPort : public EditorPort, public ScriptedUser {
         ++nameDialogs;
         return Next(names, "project name").value_or(std::nullopt);
     }
+    std::optional<std::string> AskSaveFile(const SaveFileRequest& request) override {
+        saveRequests.push_back(request);
+        return Next(savePaths, "save file").value_or(std::nullopt);
+    }
     std::optional<ProjectFileItem> ChooseProjectFile(const ProjectFileChoice& choice) override {
         fileLists.push_back(choice.files);
         const std::optional<std::string> name =
@@ -76,7 +82,7 @@ class ScriptedEditorPort : public EditorPort, public ScriptedUser {
     template <typename T>
     static std::optional<T> Next(std::deque<T>& script, const std::string& what) {
         if (script.empty()) {
-            ADD_FAILURE() << "unscripted " << what;
+            FailFromHelper("unscripted " + what);
             return std::nullopt;
         }
         T answer = script.front();
@@ -121,6 +127,10 @@ inline void WriteTextFolder(const TempFolder& folder) {
           "[SLD]\n1=Projektname\n2=Name:\n3=Die Datei\n4=existiert. Ersetzen?\n5=Laden\n"
           "6=Nicht gefunden:\n7=Datei defekt\n8=wurde geaendert.\n9=Speichern?\n"
           "10=Falscher Uhrentyp\n11=Unbenannt\n12=Nichts gespeichert:\n13=Kein Dateiname\n"
+          "[DATEI]\n3=%1 ist schon offen (%2). Trotzdem?\n4=Kopie von %1 am %2\n"
+          "8=%1 hat den Uhrentyp %2\n9=Keine Kopie in %1: %2\n12=%1 beschaedigt:\n"
+          "13=Ohne sie oeffnen?\n14=Eintrag %1: %2\n17=Uhrzeit ungueltig\n26=Ordner fehlt\n"
+          "28=%1 nicht geschrieben (%2)\n"
           "[PROMPTS]\n7=Astrozeiten neu berechnet\n11=Gleiche Funktion\n12=Astrozeiten gelten am "
           "Bezugsdatum\n"
           "13=Erst den Standort waehlen\n14=Astrozeiten ohne Standort\n");

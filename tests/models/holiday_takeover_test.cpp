@@ -173,47 +173,58 @@ TEST(HolidayTakeover, TheDialogStartsAtTheRememberedRegionAndTalaGetsTheExplanat
     EXPECT_EQ(TakeoverKindOf(*Family(familie::kMero)), HolidayTakeoverKind::Periods);
 }
 
-// A Quin project whose channel 1 is on all day, every day, but for a period OFF on each holiday,
-// and whose channel 2 switches off at 00:00 on special day 2, which the holidays define. Written
-// to a key image and read back into projects of other years, the key keeps every fixed and
-// Easter-based holiday in every year.
+// A project whose channel 1 is on all day, every day, but for a period OFF on each holiday, and
+// (Quin) whose channel 2 switches off at 00:00 on special day 2, which the holidays define.
+// Written to a key image and read back into projects of other years, the key keeps every fixed
+// and Easter-based holiday in every year.
 TEST(HolidayTakeover, TheKeyRepeatsTheHolidaysInEveryYear) {
-    TakeoverBench source(familie::kQuin);
-    source.With({test::Switch(true, 0, 0).Channels("1100"),
-                 test::SpecialDaySwitch(4, false, 0, 0).Channels("0100")});
-    ASSERT_TRUE(ApplyHolidayTakeover(*source.editor,
-                                     source.Plan(Choice(art::kPeriod, {true, false, false, false}))));
-    ASSERT_TRUE(ApplyHolidayTakeover(*source.editor,
-                                     source.Plan(Choice(4, {false, true, false, false}))));
-    BuildChannelLists(source.editor->Entries(), source.state);
-    const BuiltImage built = BuildImage(source.state, {true, true, true, true});
-    ASSERT_EQ(built.dropped, 0);
+    for (const int familie : {familie::kQuin, familie::kMero}) {
+        const bool quin = familie == familie::kQuin;
+        TakeoverBench source(familie);
+        source.With({test::Switch(true, 0, 0).Channels(quin ? "1100" : "1000")});
+        if (quin)
+            source.With({test::SpecialDaySwitch(4, false, 0, 0).Channels("0100")});
+        ASSERT_TRUE(ApplyHolidayTakeover(
+            *source.editor, source.Plan(Choice(art::kPeriod, {true, false, false, false}))));
+        if (quin) {
+            ASSERT_TRUE(ApplyHolidayTakeover(*source.editor,
+                                             source.Plan(Choice(4, {false, true, false, false}))));
+        }
+        BuildChannelLists(source.editor->Entries(), source.state);
+        const BuiltImage built = BuildImage(source.state, {true, true, true, true});
+        ASSERT_EQ(built.dropped, 0);
 
-    for (const int year : {2011, 2016, 2025}) {
-        TakeoverBench read(familie::kQuin);
-        read.state.StartUp(year);
-        ASSERT_TRUE(read.editor->ImportDataKey(built.image)) << year;
-        test::ScriptedUser user;
-        ASSERT_TRUE(CSchaltToMin(read.state, user).Evaluate(read.editor->Entries(),
-                                                             {true, true, true, true}, false));
-        const CMyDateTimeTools tools;
-        const auto stateAt = [&](int channel, const DateTime& day, int hour) {
-            const int minute = (tools.DayOfYear(day.Day(), day.Month(), year) - 1) * 1440 + hour * 60;
-            return read.state.Minutenraster[channel][static_cast<std::size_t>(minute)] & 1;
-        };
-        for (const HolidayDate& day : HolidaysOf(read.region, year)) {
-            const HolidayRuleKind rule = day.holiday->rule.kind;
-            if (year != 2011 && (rule == HolidayRuleKind::Weekday || rule == HolidayRuleKind::Once))
-                continue;  // right in the reference year only
-            for (const int hour : {0, 12, 23}) {
-                EXPECT_EQ(stateAt(0, day.datum, hour), 0u) << day.holiday->id << " " << year;
-                EXPECT_EQ(stateAt(1, day.datum, hour), 0u) << day.holiday->id << " " << year;
-            }
-            // The day after is an ordinary day in this fixture.
-            const DateTime next = tools.AddDays(day.datum, 1);
-            if (next.Year() == year && rule != HolidayRuleKind::Weekday) {
-                EXPECT_EQ(stateAt(0, next, 12), 1u) << day.holiday->id << " " << year;
-                EXPECT_EQ(stateAt(1, next, 12), 1u) << day.holiday->id << " " << year;
+        for (const int year : {2011, 2016, 2025}) {
+            TakeoverBench read(familie);
+            read.state.StartUp(year);
+            ASSERT_TRUE(read.editor->ImportDataKey(built.image)) << year;
+            test::ScriptedUser user;
+            ASSERT_TRUE(CSchaltToMin(read.state, user)
+                            .Evaluate(read.editor->Entries(), {true, true, true, true}, false));
+            const CMyDateTimeTools tools;
+            const auto stateAt = [&](int channel, const DateTime& day, int hour) {
+                const int minute =
+                    (tools.DayOfYear(day.Day(), day.Month(), year) - 1) * 1440 + hour * 60;
+                return read.state.Minutenraster[channel][static_cast<std::size_t>(minute)] & 1;
+            };
+            const int channels = quin ? 2 : 1;
+            for (const HolidayDate& day : HolidaysOf(read.region, year)) {
+                const HolidayRuleKind rule = day.holiday->rule.kind;
+                if (year != 2011 &&
+                    (rule == HolidayRuleKind::Weekday || rule == HolidayRuleKind::Once)) {
+                    continue;  // right in the reference year only
+                }
+                const std::string where = day.holiday->id + " " + std::to_string(year) +
+                                          (quin ? " Quin" : " Mero");
+                for (int channel = 0; channel < channels; ++channel) {
+                    for (const int hour : {0, 12, 23})
+                        EXPECT_EQ(stateAt(channel, day.datum, hour), 0u) << where;
+                    // The day after is an ordinary day in this fixture.
+                    const DateTime next = tools.AddDays(day.datum, 1);
+                    if (next.Year() == year) {
+                        EXPECT_EQ(stateAt(channel, next, 12), 1u) << where;
+                    }
+                }
             }
         }
     }

@@ -42,9 +42,11 @@ TEST(ProjectIoTest, SaveAsksForANameUntilOneMayBeWritten) {
     // Saved again into its own file: no question.
     ASSERT_TRUE(editor.SaveProject());
     EXPECT_EQ(bench.port.shown.size(), 1u);
-    bench.port.names = {std::nullopt};
-    bench.state.projektName.clear();
-    EXPECT_FALSE(editor.SaveProject());
+    // Saving under another file is the save file dialog's, also when cancelled.
+    bench.port.savePaths = {std::nullopt};
+    EXPECT_FALSE(editor.SaveProject(SaveTarget::Choose));
+    EXPECT_EQ(bench.port.saveRequests.size(), 1u);
+    EXPECT_EQ(bench.state.projektPfad, bench.folder / "projects/neu.cld");
 }
 
 TEST(ProjectIoTest, OpenRebuildsRowsPlacesCyclesAndTheYearOverview) {
@@ -117,7 +119,8 @@ TEST(ProjectIoTest, RefusedFilesLeaveTheProjectAlone) {
     EXPECT_FALSE(editor.OpenProject(grid, bench.folder / "projects/anders.cld"));
     EXPECT_EQ(bench.port.Messages(),
               (std::vector<std::string>{"Nicht gefunden:\n" + (bench.folder / "projects/fehlt.cld"),
-                                        "Falscher Uhrentyp"}));
+                                        "Falscher Uhrentyp\n" +
+                                            (bench.folder / "projects/anders.cld")}));
     EXPECT_EQ(editor.RowCount(), 1);
     EXPECT_EQ(bench.state.belegtePlaetze, 1);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
     void NormalLayout() override { calls.push_back("normal"); }
     void ShowStatusNote(const std::string& text) override { calls.push_back("note " + text); }
     void ShowPassingNote(const std::string& text) override { calls.push_back("passing " + text); }
+    void ShowKeyComparison(const KeyComparison* comparison) override {
+        calls.push_back(comparison == nullptr ? "comparison closed"
+                        : comparison->Identical() ? "comparison identical"
+                                                  : "comparison differs");
+    }
     int RunNewEntryWizard(CClockEditor& editor) override { return wizard(editor); }
     TransferDialogPort& Transfer() override { return *this; }
     std::optional<DataKeyImage> RunTransferDialog(const TransferRequest& request) override {
@@ -75,8 +81,22 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
         state.uhrTypName = clockChoice;
         return true;
     }
-    std::optional<std::string> ChooseCsvFile(const std::string& folder) override {
-        calls.push_back("csv " + folder);
+    // The clock types the installation has, with their family.
+    std::map<std::string, int> clockFamilies;
+    std::string ClockTypeForFile(const std::string& fileType) override {
+        return clockFamilies.count(fileType) != 0 ? fileType : std::string();
+    }
+    bool SetClockType(ProjectState& state, const std::string& name) override {
+        calls.push_back("switch " + name);
+        if (clockFamilies.count(name) == 0)
+            return false;
+        state.uhrTypName = name;
+        state.modellFamilie = clockFamilies.at(name);
+        return true;
+    }
+    std::optional<std::string> ChooseCsvFile(const std::string& folder,
+                                             const std::string& name) override {
+        calls.push_back("csv " + folder + name);
         return csvFile;
     }
     std::optional<ChannelCopy> ChooseChannelCopy(

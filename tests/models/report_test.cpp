@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor_fixture.h"
 #include "models/report_contents.h"
 #include "models/report_pages.h"
@@ -84,7 +86,7 @@ class ReportContentsTest : public ::testing::Test {
   protected:
     ReportContentsTest() : bench(familie::kTalaAstro, 2) {
         std::string strings = TempFolder::Read(bench.folder / "INI/STRINGS.TXT");
-        strings.replace(strings.find("[AST]\n"), 6, "[AST]\n7=UTC\n");
+        strings.replace(strings.find("[AST]\n"), 6, "[AST]\n7=UTC\n400=N\n401=S\n402=O\n403=W\n");
         bench.folder.Write("INI/STRINGS.TXT",
                            strings +
                                "[REP]\n2=Seite %d von %d\n3=Gedruckt am:\n4=Standort:\n"
@@ -100,6 +102,19 @@ TEST_F(ReportContentsTest, PageNumbersTakeTheirPlaces) {
     EXPECT_EQ(PageNumberText(bench.texts, 1, 3), "Seite 1 von 3");
     bench.folder.Write("INI/STRINGS.TXT", "[REP]\n2=%s %d%% %n\n");
     EXPECT_EQ(PageNumberText(bench.texts, 2, 7), "%s 2%% %n");
+}
+
+// An English report prints its date in a form no reader takes for another day.
+TEST_F(ReportContentsTest, ThePrintDateTakesTheFormOfTheTexts) {
+    std::string strings = TempFolder::Read(bench.folder / "INI/STRINGS.TXT");
+    strings.replace(strings.find("[REP]\n"), 6, "[REP]\n400=%Y-%m-%d\n");
+    bench.folder.Write("INI/STRINGS.TXT", strings);
+    const ReportContents report =
+        MakeReportContents(*bench.editor, {DateTime::FromDate(2026, 12, 15), "Frankfurt am Main"});
+    const auto printed = std::find_if(report.fields.begin(), report.fields.end(),
+                                      [](const auto& field) { return field.label == "Gedruckt am:"; });
+    ASSERT_NE(printed, report.fields.end());
+    EXPECT_EQ(printed->value, "2026-12-15");
 }
 
 TEST_F(ReportContentsTest, FieldsOfTheFirstPage) {
@@ -122,7 +137,8 @@ TEST_F(ReportContentsTest, FieldsOfTheFirstPage) {
         {"Kunde:", "Stadt Ost"},
         {"Beschreibung:", "Turnhalle\nund Aula "},
         {"Gedruckt am:", "15.12.2026"},
-        {"Standort:", "Frankfurt am Main, 50° 07' N, 8° 41' E, UTC + 01:00"},
+        // East in the letter of the texts.
+        {"Standort:", "Frankfurt am Main, 50° 07' N, 8° 41' O, UTC + 01:00"},
         {"Kanal 1:", "Licht"},
         {"Kanal 2:", "Heizung "},
     };
@@ -162,7 +178,7 @@ TEST_F(ReportContentsTest, TheTableAsTheEditorShowsIt) {
     EXPECT_EQ(channels, "-X");
     EXPECT_EQ(row[4].text, "07:05");
     // A location without a stored city: coordinates and zone alone.
-    EXPECT_EQ(report.fields[1].value, "50° 00' N, 8° 00' E, UTC + 01:00");
+    EXPECT_EQ(report.fields[1].value, "50° 00' N, 8° 00' O, UTC + 01:00");
 }
 
 // Week 53 of 2026 in print: the three days of 2027 are headed as lying outside the year and

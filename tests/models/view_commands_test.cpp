@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <functional>
 
+#include <unistd.h>
+
 #include "editor_fixture.h"
 #include "models/command_table.h"
 #include "models/location_prompt.h"
 #include "models/undo_steps.h"
 #include "models/view_grid.h"
 #include "project/project_file_open.h"
+#include "project/project_lock.h"
+#include "project/recovery_copy.h"
 #include "recording_host.h"
 #include "resources/cp1252.h"
 #include "resources/file_io.h"
@@ -66,9 +70,14 @@ class ViewCommandsTest : public ::testing::Test {
             return wizardResult;
         };
         locationDialog.profilePath = folder / "profile.conf";
+        std::filesystem::create_directories(folder / "locks");
+        std::filesystem::create_directories(folder / "recovery");
         commands = std::make_unique<ViewCommands>(
             state, texts, port, host, host,
-            ViewCommands::Files{folder / "recent.ini", folder / "profile.conf"}, &locationDialog);
+            ViewCommands::Files{folder / "recent.ini",
+                                folder / "profile.conf",
+                                {folder / "locks/", folder / "recovery/"}},
+            &locationDialog);
         commands->SetAstroReferenceDate(DateTime::FromDate(2011, 6, 21));
         commands->BuildEditor();
         host.calls.clear();
@@ -96,7 +105,7 @@ class ViewCommandsTest : public ::testing::Test {
 
 TEST_F(ViewCommandsTest, TheSaveQuestionNamesTheFileOrAnUntitledProject) {
     state.geaendert = true;
-    port.saveAnswers = {SaveAnswer::Cancel, SaveAnswer::Cancel};
+    port.saveAnswers = {SaveAnswer::Cancel, SaveAnswer::Cancel, SaveAnswer::Cancel};
     EXPECT_FALSE(commands->MayCloseProject());
     EXPECT_EQ(port.shown.back().text, "Unbenannt wurde geaendert.\nSpeichern?");
     state.projektName = "halle";
@@ -104,6 +113,10 @@ TEST_F(ViewCommandsTest, TheSaveQuestionNamesTheFileOrAnUntitledProject) {
     EXPECT_EQ(port.shown.back().text,
               state.projektOrdner + "halle.cld wurde geaendert.\nSpeichern?");
     EXPECT_TRUE(port.shown.back().question);
+    // A project opened from elsewhere names the file it came from, which Ja writes.
+    state.projektPfad = folder / "stick/halle.cld";
+    EXPECT_FALSE(commands->MayCloseProject());
+    EXPECT_EQ(port.shown.back().text, state.projektPfad + " wurde geaendert.\nSpeichern?");
 
     const std::size_t shown = port.shown.size();
     state.geaendert = false;
@@ -401,12 +414,15 @@ TEST_F(ViewCommandsTest, CopyChannelOffersTheChannelsAndShowsTheCopy) {
 
 TEST_F(ViewCommandsTest, SaveAsCancelledKeepsTheOldName) {
     state.projektName = "alt";
-    port.names = {std::nullopt};
+    port.savePaths = {std::nullopt};
     commands->Execute(command::kSaveAs);
     EXPECT_EQ(state.projektName, "alt");
-    EXPECT_EQ(port.nameDialogs, 1);
+    ASSERT_EQ(port.saveRequests.size(), 1u);
+    // The dialog offers the project folder and the project's name.
+    EXPECT_EQ(port.saveRequests[0].folder, state.projektOrdner);
+    EXPECT_EQ(port.saveRequests[0].name, "alt.cld");
 
-    port.names = {std::string("neu")};
+    port.savePaths = {state.projektOrdner + "neu"};
     state.geaendert = true;
     commands->Execute(command::kSaveAs);
     EXPECT_EQ(state.projektName, "neu");
@@ -525,13 +541,15 @@ TEST_F(ViewCommandsTest, ACancelledKeyReadImportsNothing) {
 // export only to a chosen file; it changes nothing in the project.
 TEST_F(ViewCommandsTest, CsvExportWritesOnlyAChosenFile) {
     AddEntry(Weekly(0, {0}, test::kAllDays));
+    state.projektName = "Halle";
     const std::filesystem::path file = folder / "liste.csv";
     for (const bool chosen : {false, true}) {
         host.calls.clear();
         host.csvFile = chosen ? std::optional<std::string>(file) : std::nullopt;
         state.geaendert = false;
         commands->Execute(command::kCsvExport);
-        EXPECT_TRUE(host.Called("csv " + state.projektOrdner));
+        // The dialog proposes the project's name, as the PDF export does.
+        EXPECT_TRUE(host.Called("csv " + state.projektOrdner + "Halle.csv"));
         EXPECT_EQ(std::filesystem::exists(file), chosen);
         EXPECT_FALSE(state.geaendert);
     }
@@ -672,6 +690,114 @@ TEST_F(ViewCommandsTest, RecalculateTellsTheAstroNoticeOnce) {
     EXPECT_EQ(state.belegtePlaetze, 1);
     ASSERT_EQ(state.Minutenraster[0].size(), 525600u);
     EXPECT_NE(state.Minutenraster[0][7 * 60], 0u);
+}
+
+// Every change is in the recovery copy as soon as the command ends; a save takes it away. After
+// a crash the copy brings the project back as it was: changed, saving into the file it came from.
+TEST_F(CloseDecisionTest, ARecoveryCopyBringsBackTheUnsavedProjectIntoItsFile) {
+    SaveOtherProject();
+    const std::string copyFile = folder / "recovery/" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(CurrentProcess().startTicks) + ".recovery";
+    EXPECT_FALSE(std::filesystem::exists(copyFile));
+    const m_felder added = Weekly(0, {2}, {4}, 21, 5);
+    AddEntry(added);
+    const std::vector<m_felder> changed = Editor().Entries();
+    const std::optional<RecoveryCopy> copy = DecodeRecoveryCopy(TempFolder::Read(copyFile));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->projektPfad, otherPath);
+    EXPECT_EQ(copy->projektName, "other");
+    EXPECT_EQ(DecodeProjectFile(copy->projectBytes, familie::kMero)->entries, changed);
+
+    // The program is killed; the next one starts with another project folder.
+    std::filesystem::remove(copyFile);
+    Start(familie::kMero);
+    state.projektOrdner = folder / "elsewhere/";
+    ASSERT_TRUE(commands->Restore(*copy));
+    EXPECT_EQ(Editor().Entries(), changed);
+    EXPECT_TRUE(state.geaendert);
+    EXPECT_EQ(state.projektPfad, otherPath);
+    EXPECT_NE(host.title.find("<other>"), std::string::npos);
+    // Undo and redo do not make the restored state count as saved.
+    commands->Execute(command::kUndo);
+    commands->Execute(command::kRedo);
+    EXPECT_TRUE(state.geaendert);
+    EXPECT_TRUE(std::filesystem::exists(copyFile));
+
+    commands->Execute(command::kSave);
+    EXPECT_FALSE(state.geaendert);
+    EXPECT_EQ(DecodeProjectFile(TempFolder::Read(otherPath), familie::kMero)->entries, changed);
+    EXPECT_FALSE(std::filesystem::exists(copyFile));
+    EXPECT_EQ(port.nameDialogs, 1);  // only the first save of the other project asked
+
+    // Nein to the save question gives the changes up, and the copy with them.
+    AddEntry(Weekly(0, {3}, {5}, 22, 0));
+    EXPECT_TRUE(std::filesystem::exists(copyFile));
+    port.saveAnswers = {SaveAnswer::Discard};
+    commands->Execute(command::kCloseAndRestart);
+    EXPECT_FALSE(std::filesystem::exists(copyFile));
+    // A clean end removes it as well.
+    AddEntry(Weekly(0, {3}, {5}, 22, 0));
+    commands->EndSession();
+    EXPECT_FALSE(std::filesystem::exists(copyFile));
+}
+
+// The same file open in two instances: the second one says so, and opens it only when asked to.
+TEST_F(CloseDecisionTest, AProjectOpenInAnotherInstanceIsOpenedOnlyWhenWanted) {
+    SaveOtherProject();
+    Start(familie::kMero);
+    const ProcessIdentity other = *RunningProcess(::getppid());
+    ProjectLock theirs(folder / "locks/", other);
+    theirs.Hold(otherPath);
+
+    port.fileChoices = {std::string("other"), std::string("other")};
+    port.answers = {false, true};
+    commands->Execute(command::kOpen);
+    ASSERT_EQ(port.shown.size(), 1u);
+    EXPECT_EQ(port.shown[0].text,
+              otherPath + " ist schon offen (" + std::to_string(other.pid) + "). Trotzdem?");
+    EXPECT_TRUE(port.shown[0].destructive);
+    EXPECT_TRUE(Editor().Entries().empty());
+    commands->Execute(command::kOpen);
+    EXPECT_EQ(Editor().Entries(), otherEntries);
+    EXPECT_EQ(port.shown.size(), 2u);
+
+    // Once the other instance has closed it, nobody is asked, and this one holds the lock.
+    theirs.Hold({});
+    Start(familie::kMero);
+    port.shown.clear();
+    port.fileChoices = {std::string("other")};
+    commands->Execute(command::kOpen);
+    EXPECT_EQ(Editor().Entries(), otherEntries);
+    EXPECT_TRUE(port.shown.empty());
+    EXPECT_EQ(theirs.OtherHolder(otherPath), CurrentProcess());
+}
+
+// One damaged byte (the status of entry 2's time) is no longer loaded silently: the open names
+// the entry and opens the project without it only when the user agrees; No is the default.
+TEST_F(CloseDecisionTest, DamagedEntriesAreNamedAndDroppedOnlyWhenWanted) {
+    SaveOtherProject();
+    std::optional<ProjectFileContent> content =
+        DecodeProjectFile(TempFolder::Read(otherPath), familie::kMero);
+    ASSERT_TRUE(content);
+    content->entries[1].uhrzeit = DateTime(content->entries[1].uhrzeit.Value(), 0x100);
+    const std::string damaged =
+        folder.Write("projects/kaputt.cld", *EncodeProjectFile(*content, familie::kMero));
+    Start(familie::kMero);
+    port.shown.clear();
+
+    port.fileChoices = {std::string("kaputt"), std::string("kaputt")};
+    port.answers = {false, true};
+    commands->Execute(command::kOpen);
+    ASSERT_EQ(port.shown.size(), 1u);
+    EXPECT_EQ(port.shown[0].text,
+              damaged + " beschaedigt:\nEintrag 2: Uhrzeit ungueltig\nOhne sie oeffnen?");
+    EXPECT_TRUE(port.shown[0].destructive);
+    EXPECT_TRUE(Editor().Entries().empty());
+    EXPECT_EQ(state.projektPfad, "");
+
+    commands->Execute(command::kOpen);
+    EXPECT_EQ(Editor().Entries(), std::vector<m_felder>{otherEntries[0]});
+    EXPECT_EQ(state.projektPfad, damaged);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class ScriptedWizardPort : public WizardPort, public ScriptedUser {
         pages.push_back(request);
         PageAnswer answer{page_code::kCancel, request.page};
         if (script.empty()) {
-            ADD_FAILURE() << "unscripted page " << PageName(request);
+            FailFromHelper("unscripted page " + PageName(request));
             return answer;
         }
         const PageAction action = script.front();

@@ -30,11 +30,13 @@ for file in \
     usr/share/vorlan/CKG/QUIN_4.ckg \
     usr/share/vorlan/PIC/bmp1.bmp usr/share/vorlan/PIC/Splash1.bmp \
     usr/share/vorlan/PIC/English/Splash5.bmp \
+    usr/share/vorlan/PIC/English/Splash7.bmp \
     "usr/share/vorlan/ICO/Projekt öffnen.ico" usr/share/vorlan/ICO/Zyklus_deaktiviert.ico \
     usr/share/vorlan/hlp/Benutzerhandbuch.pdf usr/share/vorlan/hlp/English/Benutzerhandbuch.pdf \
     usr/share/vorlan/examples/Quin_4_Buero.cld \
     usr/share/applications/org.vorlan.Vorlan.desktop \
     usr/share/metainfo/org.vorlan.Vorlan.metainfo.xml \
+    usr/share/mime/packages/vorlan.xml \
     usr/share/icons/hicolor/48x48/apps/vorlan.png usr/share/icons/hicolor/scalable/apps/vorlan.svg \
     usr/share/man/man1/vorlan.1.gz usr/share/man/man1/vorlan-cli.1.gz \
     usr/lib/udev/rules.d/60-vorlan-ftdi.rules \
@@ -58,6 +60,21 @@ if [ -x "$root/usr/bin/vorlan" ]; then
   QT_QPA_PLATFORM=offscreen VORLAN_ADAPTER="sim:$work/key.bin" \
     timeout 15 "$root/usr/bin/vorlan" >"$work/vorlan.log" 2>&1 || status=$?
   [ "$status" -eq 124 ] || { cat "$work/vorlan.log" >&2; fail "vorlan ended with $status before the clock type choice"; }
+fi
+
+# The file type as the desktop's database holds it after installation (the trigger runs
+# update-mime-database); the file manager then opens a project with the desktop entry.
+grep -q '^MimeType=application/x-vorlan-project;$' "$share/applications/org.vorlan.Vorlan.desktop" ||
+  fail "the desktop entry does not name the project file type"
+grep -q '^Exec=vorlan %f$' "$share/applications/org.vorlan.Vorlan.desktop" ||
+  fail "the desktop entry does not pass the file to vorlan"
+if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
+  cp -r "$share/mime" "$work/mime"
+  update-mime-database "$work/mime" || fail "update-mime-database refused the package file"
+  mkdir -p "$work/data" && mv "$work/mime" "$work/data/mime"
+  type=$(XDG_DATA_DIRS="$work/data" XDG_CURRENT_DESKTOP=GNOME \
+           xdg-mime query filetype "$share/vorlan/examples/Quin_4_Buero.cld")
+  [ "$type" = application/x-vorlan-project ] || fail "xdg-mime answers '$type' for a project file"
 fi
 
 if command -v desktop-file-validate >/dev/null; then

@@ -22,7 +22,7 @@ class OpenTest : public ::testing::Test {
         folder.Write("INI/STRINGS.TXT",
                      "[SLD]\n6=Nicht gefunden:\n7=Besch\xE4"
                      "digt\n10=Fremder Uhrentyp\n"
-                     "[ALL]\n20=Kein Platz\n");
+                     "[ALL]\n20=Kein Platz\n[DATEI]\n10=Projekt: %1, Programm: %2\n");
         settings.uhrTypName = "Tala L4";
         settings.modellFamilie = familie::kTalaList;
         settings.kanalAnzahl = 4;
@@ -71,7 +71,9 @@ TEST_F(OpenTest, RefusalsShowTheirMessage) {
     EXPECT_FALSE(OpenProjectFile(cut, settings, texts, port));
     EXPECT_FALSE(OpenProjectFile(folder / "p", settings, texts, port));
     EXPECT_EQ(Warnings(), (std::vector<std::string>{"Nicht gefunden:\n" + missing,
-                                                    "Fremder Uhrentyp", "Beschädigt\n" + header,
+                                                    "Fremder Uhrentyp\n" + foreign +
+                                                        "\nProjekt: Mero 4, Programm: Tala L4",
+                                                    "Beschädigt\n" + header,
                                                     "Beschädigt\n" + cut, strerror(EISDIR)}));
 
     folder.Write("INI/STRINGS.TXT",

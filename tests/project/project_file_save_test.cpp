@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "../resources/temp_folder.h"
+#include "project/file_stamp.h"
 #include "project/project_file_open.h"
 #include "project_file_samples.h"
 #include "support/scripted_user.h"
@@ -28,6 +29,22 @@ class FakeProjectFilePort : public test::ScriptedUser, public ProjectFilePort {
         auto name = names.front();
         names.pop_front();
         return name;
+    }
+    std::deque<std::optional<std::string>> savePaths;
+    std::vector<SaveFileRequest> saveRequests;
+    std::optional<std::string> AskSaveFile(const SaveFileRequest& request) override {
+        saveRequests.push_back(request);
+        if (savePaths.empty())
+            throw std::logic_error("unexpected save file dialog");
+        auto path = savePaths.front();
+        savePaths.pop_front();
+        return path;
+    }
+    // The first buttons of the overwrite questions.
+    std::vector<std::string> overwriteButtons;
+    bool AskOverwrite(const std::string& text, const std::string& overwriteText) override {
+        overwriteButtons.push_back(overwriteText);
+        return AskYesNoDestructive(text, MessageIcon::Warning);
     }
     SaveAnswer AskSaveChanges(const std::string&) override {
         throw std::logic_error("unexpected save question");
@@ -120,15 +137,93 @@ TEST_F(SaveTest, AnotherFileIsOverwrittenOnlyWhenAllowedTheProjectsOwnWithoutAsk
     EXPECT_EQ(DecodeProjectFile(test::TempFolder::Read(path), familie::kTalaList)->entries,
               entries);
 
-    // A name just entered that belongs to another file is asked about.
+    // A file chosen under another name that belongs to another file is asked about, with No
+    // the default; No brings the dialog back in the folder of that file.
     folder.Write("p/Lager.cld", "other");
-    state.projektName.clear();
-    port.names = {"Lager", std::nullopt};
+    port.savePaths = {folder / "p/Lager", std::nullopt};
     port.answers = {false};
-    EXPECT_FALSE(SaveProjectFile(state, entries, texts, port));
+    EXPECT_FALSE(SaveProjectFile(state, entries, texts, port, SaveTarget::Choose));
     EXPECT_EQ(port.shown.back().text, Question(folder / "p/Lager.cld"));
+    EXPECT_TRUE(port.shown.back().destructive);
     EXPECT_EQ(test::TempFolder::Read(folder / "p/Lager.cld"), "other");
-    EXPECT_EQ(port.nameDialogs, 2);
+    ASSERT_EQ(port.saveRequests.size(), 2u);
+    EXPECT_EQ(port.saveRequests[1].folder, folder / "p/");
+    EXPECT_EQ(port.saveRequests[1].name, "Lager.cld");
+    EXPECT_EQ(state.projektPfad, path);
+}
+
+// A project opened from a stick or a customer folder belongs to its file: saving writes that
+// file, never the project folder's file of the same name, also after the project folder moved.
+TEST_F(SaveTest, AnOpenedProjectIsSavedBackIntoItsOwnFile) {
+    const std::string unrelated = folder.Write("p/Halle.cld", "unrelated");
+    const std::string own = folder.Write("stick/Halle.cld", "opened");
+    state.projektPfad = own;
+    state.projektName = "Halle";
+    state.dateiStand = StampOfFile(own);
+    ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
+    EXPECT_TRUE(port.shown.empty());
+    EXPECT_EQ(DecodeProjectFile(test::TempFolder::Read(own), familie::kTalaList)->entries,
+              entries);
+    EXPECT_EQ(test::TempFolder::Read(unrelated), "unrelated");
+
+    state.projektOrdner = folder / "elsewhere/";
+    entries.pop_back();
+    ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
+    EXPECT_TRUE(port.shown.empty());
+    EXPECT_EQ(DecodeProjectFile(test::TempFolder::Read(own), familie::kTalaList)->entries,
+              entries);
+    EXPECT_EQ(SaveTargetPath(state), own);
+}
+
+TEST_F(SaveTest, SaveAsWritesIntoAnyFolderUnderTheNameChosen) {
+    state.projektName = "Halle";
+    state.projektPfad = folder.Write("p/Halle.cld", "own");
+    state.dateiStand = StampOfFile(state.projektPfad);
+    std::filesystem::create_directories(folder / "Kunde Meier");
+    port.savePaths = {folder / "Kunde Meier/Halle Nord"};
+    ASSERT_TRUE(SaveProjectFile(state, entries, texts, port, SaveTarget::Choose));
+    ASSERT_EQ(port.saveRequests.size(), 1u);
+    EXPECT_EQ(port.saveRequests[0].folder, folder / "p/");
+    EXPECT_EQ(port.saveRequests[0].name, "Halle.cld");
+    EXPECT_EQ(port.saveRequests[0].filter, texts.GetString("SLD", "17"));
+    // The extension is added; the project now belongs to the new file.
+    const std::string written = folder / "Kunde Meier/Halle Nord.cld";
+    EXPECT_EQ(state.projektPfad, written);
+    EXPECT_EQ(state.projektName, "Halle Nord");
+    EXPECT_EQ(state.dateiStand, StampOfFile(written));
+    EXPECT_TRUE(DecodeProjectFile(test::TempFolder::Read(written), familie::kTalaList));
+    EXPECT_EQ(test::TempFolder::Read(folder / "p/Halle.cld"), "own");
+
+    // Its own file chosen again is no other file: no question.
+    port.savePaths = {written};
+    ASSERT_TRUE(SaveProjectFile(state, entries, texts, port, SaveTarget::Choose));
+    EXPECT_TRUE(port.shown.empty());
+}
+
+// Another program or instance saved the file in between: its work is not overwritten without
+// a question that names the file, and Abbrechen (the default) leaves it.
+TEST_F(SaveTest, AFileChangedOnTheDiskIsOverwrittenOnlyWhenAllowed) {
+    folder.Write("INI/STRINGS.TXT",
+                 "[SLD]\n12=Nichts gespeichert:\n[DATEI]\n1=%1 wurde ge\xE4ndert.\n"
+                 "2=\xDC" "berschreiben\n");
+    CVermischtes changedTexts{folder / "INI"};
+    state.projektName = "Halle";
+    ASSERT_TRUE(SaveProjectFile(state, entries, changedTexts, port));
+    const std::string path = state.projektPfad;
+    folder.Write("p/Halle.cld", "saved by the other window");
+
+    port.answers = {false, true};
+    EXPECT_FALSE(SaveProjectFile(state, entries, changedTexts, port));
+    ASSERT_EQ(port.shown.size(), 1u);
+    EXPECT_EQ(port.shown[0].text, path + " wurde geändert.");
+    EXPECT_EQ(port.overwriteButtons, std::vector<std::string>{"Überschreiben"});
+    EXPECT_EQ(test::TempFolder::Read(path), "saved by the other window");
+
+    ASSERT_TRUE(SaveProjectFile(state, entries, changedTexts, port));
+    EXPECT_TRUE(DecodeProjectFile(test::TempFolder::Read(path), familie::kTalaList));
+    // Written by this instance, the file is its own again.
+    ASSERT_TRUE(SaveProjectFile(state, entries, changedTexts, port));
+    EXPECT_EQ(port.shown.size(), 2u);
 }
 
 TEST_F(SaveTest, FailuresShowTheReasonAndChangeNothing) {

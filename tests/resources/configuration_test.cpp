@@ -6,6 +6,7 @@
 
 #include "resources/char_map_file.h"
 #include "resources/colour_file.h"
+#include "resources/file_io.h"
 #include "resources/project_folder.h"
 #include "support/scripted_user.h"
 #include "temp_folder.h"
@@ -117,7 +118,7 @@ TEST(Metrics, FontQuotientMustBeAPositiveInteger) {
     EXPECT_EQ(LoadMetrics(texts, port).schriftGroesse, 0);
 }
 
-TEST(ProjectFolder, ChoosingWritesTheProfileBeforeTakingIt) {
+TEST(ProjectFolder, ChoosingKeepsTheFolderInTheProfile) {
     test::TempFolder folder;
     UserProfile profile;
     std::string projektOrdner = "/old/";
@@ -129,9 +130,17 @@ TEST(ProjectFolder, ChoosingWritesTheProfileBeforeTakingIt) {
     folder.Write("blocked", "");
     UserProfile blocked(folder / "blocked/Vorlan.conf");
     std::string error;
+    // The folder chosen is used all the same, for this run.
     EXPECT_FALSE(StoreProjectFolder(blocked, "/srv/x", projektOrdner, &error));
-    EXPECT_EQ(projektOrdner, "/srv/neu/");
+    EXPECT_EQ(projektOrdner, "/srv/x/");
     EXPECT_FALSE(error.empty());
+}
+
+TEST(ProjectFolder, AFolderThatCannotBeWrittenIsNamedWithTheReason) {
+    test::TempFolder folder;
+    EXPECT_EQ(FolderWriteProblem(folder.Path()), std::nullopt);
+    EXPECT_EQ(FolderWriteProblem(folder / "missing"), SystemErrorText(ENOENT));
+    EXPECT_EQ(FolderWriteProblem(folder.Write("file", "")), SystemErrorText(ENOTDIR));
 }
 
 TEST(ProjectFolder, PromptAndTitleTexts) {
@@ -141,7 +150,12 @@ TEST(ProjectFolder, PromptAndTitleTexts) {
     UserProfile profile;
     ASSERT_TRUE(profile.WriteText(profile_key::ProjectFolder, "/srv/p"));
     const CVermischtes texts(folder / "INI");
-    EXPECT_EQ(ProjectFolderBrowserTitle(texts, profile), "Ordner wählen\n/srv/p");
+    EXPECT_EQ(ProjectFolderBrowserTitle(texts, profile, "/home/u/Dokumente/"),
+              "Ordner wählen\n/srv/p");
+    // Before one is chosen, the folder in use: the documents folder.
+    EXPECT_EQ(ProjectFolderBrowserTitle(texts, UserProfile(folder / "none.conf"),
+                                        "/home/u/Dokumente/"),
+              "Ordner wählen\n/home/u/Dokumente/");
     test::ScriptedUser port;
     port.answers = {true};
     EXPECT_TRUE(OfferProjectFolderChoice(texts, port));

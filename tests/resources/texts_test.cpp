@@ -68,7 +68,7 @@ TEST_F(TextsTest, MissingFolderGivesEmptyTexts) {
 
 TEST(MenuLabels, OneRowPerLineInOrder) {
     const auto labels = MenuLabels();
-    ASSERT_EQ(labels.size(), 48u);
+    ASSERT_EQ(labels.size(), 51u);
     std::vector<int> menuPositions;
     std::set<int> items;
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -76,13 +76,13 @@ TEST(MenuLabels, OneRowPerLineInOrder) {
         if (labels[i].target == MenuLabel::Target::Menu) {
             menuPositions.push_back(labels[i].id);
         } else {
-            EXPECT_TRUE(items.insert(labels[i].id).second) << labels[i].id;
+            EXPECT_TRUE(labels[i].id == 0 || items.insert(labels[i].id).second) << labels[i].id;
         }
     }
     EXPECT_EQ(menuPositions, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     for (int removed : kRemovedMenuItems)
         EXPECT_TRUE(items.contains(removed)) << removed;
-    EXPECT_FALSE(items.contains(kToolbarItem));
+    EXPECT_TRUE(items.contains(59392));  // the tool-bar toggle, in the language of the menus
     // The first lines of the menus.
     for (const auto& [line, position] :
          {std::pair{1, 0}, {14, 1}, {23, 2}, {26, 3}, {34, 4}, {36, 5}}) {

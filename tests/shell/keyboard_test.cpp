@@ -1,6 +1,7 @@
 // The whole program by keyboard alone, on the real main window with the program's own wizard
 // pages, pickers and name dialog: every step is a key pressed where the focus is.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -177,9 +178,11 @@ void KeyboardTest::aProjectIsBuiltViewedAndSavedWithKeysAlone() {
             Press(Qt::Key_Return);
         });
     }
-    modals.Then([](QWidget*) {
-        QVERIFY(TabToName("secondBox"));
-        Press(Qt::Key_Space);
+    // OFF and ON are radio buttons: Tab reaches the chosen one, an arrow key moves the choice.
+    modals.Then([](QWidget* page) {
+        QVERIFY(TabToName("firstBox"));
+        Press(Qt::Key_Down);
+        QVERIFY(page->findChild<QAbstractButton*>("secondBox")->isChecked());
         Press(Qt::Key_Return);
     });
     modals.Then([](QWidget*) {
@@ -194,7 +197,8 @@ void KeyboardTest::aProjectIsBuiltViewedAndSavedWithKeysAlone() {
     });
     modals.Then([](QWidget*) { Press(Qt::Key_Escape); });
     Press(Qt::Key_Insert);
-    QVERIFY2(modals.Done(), qPrintable(modals.seen.join(' ')));
+    // The wizard is posted: it runs once the key has been handled.
+    QTRY_VERIFY2(modals.Done(), qPrintable(modals.seen.join(' ')));
     CClockEditor& editor = program.Editor();
     QCOMPARE(editor.RowCount(), 1);
     m_felder entry = editor.Entries()[0];

@@ -86,7 +86,8 @@ void MainFrameTest::menusCarryTheTextsOfTheMenuFile() {
             QCOMPARE(action->text(), line(label.line));
         }
     }
-    QCOMPARE(frame.Action(command::kToolbar)->text(), QStringLiteral("Tool&bar"));
+    // The tool-bar toggle too speaks the language of the menus.
+    QCOMPARE(frame.Action(command::kToolbar)->text(), QStringLiteral("Sym&bolleiste"));
     for (int removed : kRemovedMenuItems)
         QVERIFY(frame.Action(removed) == nullptr);
     QCOMPARE(frame.menuBar()->actions().size(), kMenuCount);
@@ -219,6 +220,8 @@ void MainFrameTest::keysReachTheirCommands() {
         ran.clear();
         const QKeySequence key = frame.Action(id)->shortcut();
         QTest::keySequence(&frame, key);
+        // Commands that open a dialog are posted: they run once the key has been handled.
+        QCoreApplication::processEvents();
         QCOMPARE(ran, std::vector<int>{id});
     }
     QCOMPARE(program.dialogs.clockChoices, 2);  // at the start and for New
@@ -422,6 +425,14 @@ void MainFrameTest::frameDialogsOpenFromTheirCommands() {
     CMainFrame& frame = program.Frame();
     frame.OnCommand(command::kAbout);
     QCOMPARE(program.dialogs.abouts, 1);
+    // Pressed from the menu, the tool bar or a screen reader, a command with a modal dialog
+    // returns at once and opens its dialog afterwards; one without a dialog runs at once.
+    frame.Action(command::kAbout)->trigger();
+    QCOMPARE(program.dialogs.abouts, 1);
+    QTRY_COMPARE(program.dialogs.abouts, 2);
+    frame.Action(command::kManual)->trigger();
+    QCOMPARE(program.dialogs.openedDocuments.size(), std::size_t(1));
+    program.dialogs.openedDocuments.clear();
     const std::size_t messages = program.dialogs.user.shown.size();
     frame.OnCommand(command::kManual);
     QCOMPARE(program.dialogs.openedDocuments.size(), std::size_t(1));
@@ -456,7 +467,7 @@ void MainFrameTest::reportIsPrintedAndExported() {
     program.State().projektName = "Halle";
     QVERIFY(QTest::qWaitForWindowActive(&frame));
     QTest::keyClick(&frame, Qt::Key_P, Qt::ControlModifier);
-    QCOMPARE(program.dialogs.printedTitles, std::vector<std::string>{"Halle"});
+    QTRY_COMPARE(program.dialogs.printedTitles, std::vector<std::string>{"Halle"});
     QVERIFY(program.dialogs.printed.startsWith("%PDF"));
     // The report shows the recalculated program.
     QVERIFY(MinuteGridsExist(program.State()));

@@ -30,6 +30,8 @@ class ProjectFlowTest : public QObject {
     void newWithAnotherClockRebuildsTheEditor();
     void newCancelledKeepsTheProject();
     void saveAsCancelledKeepsTheName();
+    void anExampleOfAnotherClockTypeOpensAfterSwitching_data();
+    void anExampleOfAnotherClockTypeOpensAfterSwitching();
     void aTableEditRedrawsTheDayStripAtOnce();
 };
 
@@ -252,14 +254,62 @@ void ProjectFlowTest::saveAsCancelledKeepsTheName() {
     program.NewEntry();
     program.dialogs.editor.names = {std::string("erster")};
     frame.OnCommand(command::kSave);
-    program.dialogs.editor.names = {std::nullopt};
+    program.dialogs.editor.savePaths = {std::nullopt};
     frame.OnCommand(command::kSaveAs);
     QCOMPARE(program.State().projektName, std::string("erster"));
-    program.dialogs.editor.names = {std::string("zweiter")};
+    // Any folder will do; the project then belongs to that file and Speichern writes it.
+    const std::string customer = program.sandbox.projects + "../Kunde/";
+    std::filesystem::create_directories(customer);
+    program.dialogs.editor.savePaths = {customer + "zweiter.cld"};
     frame.OnCommand(command::kSaveAs);
     QCOMPARE(program.State().projektName, std::string("zweiter"));
+    QCOMPARE(program.State().projektPfad, customer + "zweiter.cld");
     QVERIFY(std::filesystem::exists(program.sandbox.projects + "erster.cld"));
-    QVERIFY(std::filesystem::exists(program.sandbox.projects + "zweiter.cld"));
+    program.NewEntry();
+    frame.OnCommand(command::kSave);
+    QVERIFY(!program.State().geaendert);
+    QVERIFY(!std::filesystem::exists(program.sandbox.projects + "zweiter.cld"));
+    QCOMPARE(program.dialogs.editor.unscripted, std::vector<std::string>{});
+}
+
+void ProjectFlowTest::anExampleOfAnotherClockTypeOpensAfterSwitching_data() {
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QString>("clock");
+    QTest::newRow("Tala A2") << "Tala_A2_Beleuchtung" << "Tala A2";
+    QTest::newRow("Tala L2") << "Tala_L2_Schule" << "Tala L2";
+    QTest::newRow("Quin 4") << "Quin_4_Buero" << "Quin 4";
+}
+
+// "Andere Datei…" with a shipped example of another clock type names that type and offers to
+// switch to it: No keeps everything, Ja asks about the changed project first, then opens it.
+void ProjectFlowTest::anExampleOfAnotherClockTypeOpensAfterSwitching() {
+    QFETCH(QString, example);
+    QFETCH(QString, clock);
+    const std::string path = VORLAN_DATA_DIR "/examples/" + example.toStdString() + ".cld";
+    Program program("Mero 2");
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    program.NewEntry();
+    ScriptedEditor& editor = program.dialogs.editor;
+
+    editor.fileChoices = {path};
+    editor.answers = {false};
+    frame.OnCommand(command::kOpen);
+    QCOMPARE(program.State().uhrTypName, std::string("Mero 2"));
+    QCOMPARE(program.Editor().RowCount(), 1);
+    QVERIFY(editor.shown.back().text.find(clock.toStdString()) != std::string::npos);
+    QVERIFY(editor.shown.back().text.find(path) != std::string::npos);
+
+    editor.fileChoices = {path};
+    editor.answers = {true};
+    editor.saveAnswers = {SaveAnswer::Discard};
+    frame.OnCommand(command::kOpen);
+    QCOMPARE(program.State().uhrTypName, clock.toStdString());
+    QCOMPARE(program.State().projektPfad, path);
+    QVERIFY(program.Editor().RowCount() > 0);
+    QVERIFY(!program.State().geaendert);
+    QVERIFY(frame.windowTitle().contains(clock + "<" + example + ">"));
+    QCOMPARE(editor.unscripted, std::vector<std::string>{});
 }
 
 // Unticking Monday in the table takes channel 1's ON time (06:00 to 18:00) out of the day strip

@@ -20,6 +20,7 @@
 #include "datakey/transfer_sequence.h"
 #include "models/command_table.h"
 #include "project/clock_catalogue.h"
+#include "project/clock_choice.h"
 #include "resources/ini_file.h"
 #include "resources/project_folder.h"
 #include "shell/shell_dialogs.h"
@@ -36,6 +37,8 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
 
     std::deque<std::optional<std::string>> names;
     std::deque<std::optional<std::string>> fileChoices;
+    std::deque<std::optional<std::string>> savePaths;  // answers of the save file dialog
+    std::vector<SaveFileRequest> saveRequests;
     // Answers of the save question; beyond them `decide` (Yes saves, No discards), else the
     // question counts as unscripted and is cancelled.
     std::deque<SaveAnswer> saveAnswers;
@@ -61,6 +64,10 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
         offeredNames.push_back(offer);
         return Take(names);
     }
+    std::optional<std::string> AskSaveFile(const SaveFileRequest& request) override {
+        saveRequests.push_back(request);
+        return Take(savePaths);
+    }
     SaveAnswer AskSaveChanges(const std::string& text) override {
         shown.push_back({text, MessageIcon::Warning, true});
         if (!saveAnswers.empty()) {
@@ -76,6 +83,9 @@ class ScriptedEditor : public EditorPort, public ScriptedUser {
     std::optional<ProjectFileItem> ChooseProjectFile(const ProjectFileChoice& choice) override {
         leftOutNotes.push_back(choice.leftOutNote);
         const std::optional<std::string> name = Take(fileChoices);
+        // A full path is a file taken through "Andere Datei…".
+        if (name && name->starts_with('/'))
+            return ProjectFileItem{*name, *name};
         for (const ProjectFileItem& item : choice.files) {
             if (name && item.name == *name)
                 return item;
@@ -212,6 +222,19 @@ class ScriptedDialogs : public ShellDialogs {
         return true;
     }
     void ShowSplash() override { ++splashes; }
+    // The installation's own clock choice, as the program makes it.
+    ClockChoice Clocks() const {
+        const std::string config = programmOrdner + "INI/CONFIG.INI";
+        return ClockChoice(ReadClockCatalogue(programmOrdner + "CKG"), 2,
+                           {ReadIniValue(config, "MAIN", "MAN1"),
+                            ReadIniValue(config, "MAIN", "MAN2")});
+    }
+    std::string ClockTypeForFile(const std::string& fileType) override {
+        return Clocks().ClockTypeFor(fileType, programmOrdner + "INI/CLOCKTYPEMAP.INI");
+    }
+    bool SetClockType(ProjectState& state, const std::string& name) override {
+        return Clocks().ApplyNamed(name, state);
+    }
 
     TransferDialogPort& Transfer() override { return *transferPort; }
     std::optional<bool> EditCycles(CZyklus& zyklen) override {
@@ -259,7 +282,12 @@ class ScriptedDialogs : public ShellDialogs {
         UserProfile profile;
         return folder && StoreProjectFolder(profile, *folder, projektOrdner);
     }
-    std::optional<std::string> ChooseCsvFile(const std::string&) override { return csvFile; }
+    std::vector<std::string> proposedCsvFiles;  // folder and name the dialog opened with
+    std::optional<std::string> ChooseCsvFile(const std::string& folder,
+                                             const std::string& name) override {
+        proposedCsvFiles.push_back(folder + name);
+        return csvFile;
+    }
     std::optional<ChannelCopy> ChooseChannelCopy(const std::vector<std::string>&) override {
         return channelCopy;
     }
@@ -281,6 +309,17 @@ class ScriptedDialogs : public ShellDialogs {
         printed = buffer.data();
     }
     void ShowAbout() override { ++abouts; }
+    // Answers of the recovery question; beyond them Später. The questions asked are kept.
+    std::deque<RecoveryAnswer> recoveryAnswers;
+    std::vector<std::string> recoveryQuestions;
+    RecoveryAnswer AskRecovery(const std::string& text) override {
+        recoveryQuestions.push_back(text);
+        if (recoveryAnswers.empty())
+            return RecoveryAnswer::Later;
+        const RecoveryAnswer answer = recoveryAnswers.front();
+        recoveryAnswers.pop_front();
+        return answer;
+    }
     bool OpenDocument(const std::string& path) override {
         openedDocuments.push_back(path);
         return documentsOpen;

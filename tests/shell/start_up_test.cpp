@@ -3,7 +3,13 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "datakey/adapter_reset.h"
+#include "project/recovery_copy.h"
+#include "resources/file_io.h"
+#include "support/ended_process.h"
 #include "datakey/i2c_memory.h"
 #include "resources/ini_file.h"
 #include "resources/window_placement.h"
@@ -23,6 +29,9 @@ class StartUpTest : public QObject {
     void aBadFontQuotientIsReportedAndReplaced();
     void theWindowOpensMaximisedWithTheProjectOfToday();
     void aMissingProjectFolderIsOfferedAfterTheWindowAppears();
+    void aProjectFileGivenOpensWithItsClockType_data();
+    void aProjectFileGivenOpensWithItsClockType();
+    void aRecoveryCopyIsOfferedBeforeTheClockChoice();
 };
 
 void StartUpTest::cancellingTheClockChoiceEndsBeforeAnyWindow() {
@@ -132,6 +141,71 @@ void StartUpTest::aMissingProjectFolderIsOfferedAfterTheWindowAppears() {
     QCOMPARE(program.dialogs.user.Questions(), 1);
     QCOMPARE(program.State().projektOrdner, chosen + "/");
     QCOMPARE(UserProfile().ReadText(profile_key::ProjectFolder), chosen);
+}
+
+
+// vorlan FILE.cld: the file's own clock type, without the choice; a file no clock here can open
+// starts with the choice and says why.
+void StartUpTest::aProjectFileGivenOpensWithItsClockType_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("example") << QString(VORLAN_DATA_DIR "/examples/Quin_4_Buero.cld") << true;
+    QTest::newRow("unknown type") << QString() << false;
+}
+void StartUpTest::aProjectFileGivenOpensWithItsClockType() {
+    QFETCH(QString, file);
+    QFETCH(bool, opens);
+    Program program("Mero 2");
+    std::string path = file.toStdString();
+    if (path.empty())
+        path = program.sandbox.home.Write("Fremd.cld", std::string(100, 'Z') + std::string(64, '\0'));
+    CVorlanApp::Options options{program.sandbox.programmOrdner, "sim:" + program.sandbox.keyFile,
+                                2011, path};
+    program.app = std::make_unique<CVorlanApp>(options);
+    program.app->SetDialogs(program.dialogs);
+    QVERIFY(program.Start());
+    QCOMPARE(program.dialogs.clockChoices, opens ? 0 : 1);
+    QCOMPARE(program.State().uhrTypName, std::string(opens ? "Quin 4" : "Mero 2"));
+    QCOMPARE(program.State().projektPfad, opens ? path : std::string());
+    QCOMPARE(program.Editor().RowCount() > 0, opens);
+    if (!opens) {
+        const std::vector<std::string> messages = program.dialogs.editor.Messages();
+        QVERIFY(!messages.empty());
+        QVERIFY(messages.back().find(path) != std::string::npos);
+    }
+}
+
+// A copy left by an instance that was killed comes back as the first thing, with its clock type.
+void StartUpTest::aRecoveryCopyIsOfferedBeforeTheClockChoice() {
+    Program program("Mero 2");
+    RecoveryCopy copy;
+    copy.process = EndedProcess();
+    copy.writtenAt = 1'800'000'000;
+    copy.uhrTypName = "Quin 4";
+    copy.projektName = "Buero";
+    copy.projektPfad = program.sandbox.home / "stick/Buero.cld";
+    std::string bytes;
+    QVERIFY(ReadFileBytes(VORLAN_DATA_DIR "/examples/Quin_4_Buero.cld", bytes) == ReadStatus::Ok);
+    copy.projectBytes = bytes;
+    const std::string file =
+        program.sandbox.home.Write("home/.local/state/vorlan/recovery/x.recovery",
+                                   EncodeRecoveryCopy(copy));
+    program.dialogs.recoveryAnswers = {RecoveryAnswer::Restore};
+    QVERIFY(program.Start());
+    QCOMPARE(program.dialogs.recoveryQuestions.size(), std::size_t{1});
+    QVERIFY(program.dialogs.recoveryQuestions[0].find("Buero") != std::string::npos);
+    QCOMPARE(program.dialogs.clockChoices, 0);
+    QCOMPARE(program.State().uhrTypName, std::string("Quin 4"));
+    QCOMPARE(program.State().projektPfad, copy.projektPfad);
+    QVERIFY(program.State().geaendert);
+    QVERIFY(program.Editor().RowCount() > 0);
+    QVERIFY(program.Frame().isWindowModified());
+    // The copy taken is gone; this instance keeps its own.
+    QVERIFY(!std::filesystem::exists(file));
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(
+                               program.sandbox.home / "home/.local/state/vorlan/recovery"),
+                           std::filesystem::directory_iterator()),
+             std::ptrdiff_t{1});
 }
 
 }  // namespace vorlan::test

@@ -187,9 +187,9 @@ void UserSettingsTest::savingExportingAndChangesShowInStatusBarAndTitle() {
     QVERIFY(!frame.isWindowModified());
 
     // Speichern unter offers the current name.
-    program.dialogs.editor.names = {std::string("Halle 2")};
+    program.dialogs.editor.savePaths = {program.sandbox.projects + "Halle 2.cld"};
     frame.OnCommand(command::kSaveAs);
-    QCOMPARE(program.dialogs.editor.offeredNames.back(), std::string("Halle"));
+    QCOMPARE(program.dialogs.editor.saveRequests.back().name, std::string("Halle.cld"));
     QCOMPARE(pane(), program.Text("STATUS", "2") + " " + program.sandbox.projects + "Halle 2.cld");
 
     program.dialogs.csvFile = program.sandbox.projects + "halle.csv";

@@ -3,8 +3,6 @@
 // The user of the core's messages and questions, played by a script: questions take the next
 // scripted answer; everything shown is recorded. Safe to call from the transfer worker.
 
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -12,12 +10,13 @@
 #include <vector>
 
 #include "resources/user_port.h"
+#include "support/helper_failure.h"
 
 namespace vorlan::test {
 
 // What a question beyond the script does.
 enum class Unscripted {
-    Fails,     // the test fails; the question gets No
+    Fails,     // the test fails (FailFromHelper); the question gets No
     AnswersNo  // the question is noted in `unscripted` and gets No
 };
 
@@ -87,7 +86,7 @@ class ScriptedUser : public virtual UserPort {
     void NoteUnscripted(const std::string& what) {
         unscripted.push_back(what);
         if (m_whenUnscripted == Unscripted::Fails)
-            ADD_FAILURE() << "unscripted question: " << what;
+            FailFromHelper("unscripted question: " + what);
     }
 
   private:

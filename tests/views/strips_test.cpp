@@ -1,6 +1,7 @@
 // The year, week and day strips and the hour view as a user meets them: switches, clicks,
 // hover texts, titles, and what the charts show after each.
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -31,9 +32,11 @@ struct StripBench {
         folder.Write("INI/STRINGS.TXT",
                      Utf8ToCp1252("[JAHR]\n1=Kanal 1\n2=Kanal 2\n3=Kanal 3\n4=Kanal 4\n"
                                   "7=Wochenprogramm\n9=Zeitraum\n"
-                                  "[WOCHE]\n1=Montag\n8=Kalenderwoche\n9=Schaltzeit\n"
+                                  "[WOCHE]\n1=Montag\n2=Dienstag\n8=Kalenderwoche\n9=Schaltzeit\n"
                                   "[TAG]\n1=Schaltzeit\n[STUNDE]\n2=Uhr\n3=Schaltzeit\n"
-                                  "[ALL]\n1=OK\n16=KW\n17=Jahresübersicht\n")
+                                  "[ALL]\n1=OK\n16=KW\n17=Jahresübersicht\n"
+                                  "[NEU]\n20=EIN\n21=AUS\n"
+                                  "[ZUGANG]\n402=%s ab %s\n403=nichts geschaltet\n")
                          .value());
         texts.SetIniFolder(folder / "INI/");
         state.StartUp(2011);
@@ -84,6 +87,7 @@ class StripsTest : public QObject {
     void KeysChooseAsClicksDo();
     void SwitchesAreReachedByTabAndToggledBySpace();
     void WeekButtonsReachWeek53();
+    void CellsReadWhatTheStripsShow();
 };
 
 void StripsTest::SwitchesFollowTheChannelCount() {
@@ -348,6 +352,31 @@ void StripsTest::WeekButtonsReachWeek53() {
     QVERIFY(!week.PreviousWeekButton().isEnabled());
     week.PreviousWeekButton().click();
     QCOMPARE(bench.selection.week, 1);
+}
+
+// A screen reader names a cell by its channel, its column and what the channel does there,
+// for every strip and the hour view: 2011 begins on a Saturday, so the year strip's first
+// column is the end of week 52 of 2010.
+void StripsTest::CellsReadWhatTheStripsShow() {
+    StripBench bench;
+    bench.Evaluate();
+    bench.selection.week = 1;
+    bench.selection.day = 1;  // Tuesday 4 January 2011
+    const auto cell = [](StripChart& chart, int row, int column) {
+        return QAccessible::queryAccessibleInterface(&chart)
+            ->tableInterface()
+            ->cellAt(row, column)
+            ->text(QAccessible::Name);
+    };
+    YearStrip year(bench.state, bench.selection, bench.texts);
+    QCOMPARE(cell(year.Chart(), 0, 0), QStringLiteral("Kanal 1, KW 52: nichts geschaltet"));
+    QCOMPARE(cell(year.Chart(), 1, 1), QStringLiteral("Kanal 2, KW 1: nichts geschaltet"));
+    WeekStrip week(bench.state, bench.selection, bench.texts);
+    QVERIFY(cell(week.Chart(), 1, 1).startsWith(QStringLiteral("Kanal 2, Dienstag 04.01.: EIN")));
+    DayStrip day(bench.state, bench.selection, bench.texts);
+    QVERIFY(cell(day.Chart(), 0, 14).startsWith(QStringLiteral("Kanal 1, 14:00 - 15:00: EIN")));
+    HourDialog hour(bench.state, bench.texts, day.Day(), 14);
+    QVERIFY(cell(hour.Chart(), 1, 30).startsWith(QStringLiteral("Kanal 2, 14:30: EIN")));
 }
 
 }  // namespace vorlan

@@ -305,6 +305,17 @@ FtStatus FtdiAdapterLibrary::PinWrite(AdapterHandle handle, std::span<const std:
     return FT_OK;
 }
 
+FtStatus FtdiAdapterLibrary::DescribeDevice(std::uint32_t index, AdapterDeviceFacts& facts) {
+    std::vector<UsbDeviceInfo> devices;
+    if (const FtStatus status = Devices(devices); status != FT_OK)
+        return status;
+    if (index >= devices.size())
+        return Fail(FT_DEVICE_NOT_FOUND, "no FTDI adapter at index " + std::to_string(index));
+    facts = {devices[index].location, FtdiChipName(devices[index].chip),
+             devices[index].kernelDriver};
+    return FT_OK;
+}
+
 FtStatus FtdiAdapterLibrary::PinClose(AdapterHandle handle) {
     return m_pins.erase(handle) ? FT_OK : FT_INVALID_HANDLE;
 }

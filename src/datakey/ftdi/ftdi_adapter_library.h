@@ -43,6 +43,9 @@ class FtdiAdapterLibrary : public AdapterLibrary {
                       std::uint32_t& written) override;
     FtStatus PinClose(AdapterHandle handle) override;
 
+    bool DescribesDevices() const override { return true; }
+    FtStatus DescribeDevice(std::uint32_t index, AdapterDeviceFacts& facts) override;
+
   private:
     struct I2cDevice {
         std::unique_ptr<UsbLink> link;

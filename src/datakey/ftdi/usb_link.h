@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,22 @@ enum class FtdiChip {
     NoMpsse,  // an FTDI chip without the MPSSE engine
 };
 
+inline const char* FtdiChipName(FtdiChip chip) {
+    switch (chip) {
+        case FtdiChip::FT2232D:
+            return "FT2232D";
+        case FtdiChip::FT2232H:
+            return "FT2232H";
+        case FtdiChip::FT4232H:
+            return "FT4232H";
+        case FtdiChip::FT232H:
+            return "FT232H";
+        case FtdiChip::NoMpsse:
+            break;
+    }
+    return "FTDI";
+}
+
 struct UsbDeviceInfo {
     // Identifies the device on the bus for Open (USB bus number x 256 + device address).
     std::uint32_t location = 0;
@@ -29,6 +46,10 @@ struct UsbDeviceInfo {
     std::string description;
     // False when the device cannot be opened to read its description (usually permissions).
     bool descriptionReadable = true;
+    // The chip kind by the device descriptor.
+    FtdiChip chip = FtdiChip::NoMpsse;
+    // A kernel driver is bound to channel A; unknown when the device cannot be opened.
+    std::optional<bool> kernelDriver;
 };
 
 // One opened FTDI channel.

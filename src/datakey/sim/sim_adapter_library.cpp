@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
 #include "datakey/sim/sim_key.h"
@@ -89,7 +90,8 @@ FtStatus SimAdapterLibrary::OpenDevice(const std::string& name, std::uint32_t lo
         return Fail(FT_DEVICE_NOT_OPENED, "the simulated adapter is already open");
 
     m_key.reset();
-    if (!m_options.noKey) {
+    const bool takenOut = m_options.removable && !std::filesystem::exists(m_options.eepromPath);
+    if (!m_options.noKey && !takenOut) {
         Eeprom24cxx key({kSimKeySize, kSimKeyPageSize, m_options.chipSelect, Eeprom24cxx::Time{0}});
         std::string error;
         if (!LoadKeyFile(m_options.eepromPath, key.Memory(), error))

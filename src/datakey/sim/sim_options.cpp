@@ -49,6 +49,8 @@ bool ParseOption(std::string_view item, SimOptions& options, std::string& error)
         ok = flag(options.twoAdapters);
     } else if (name == "no-key") {
         ok = flag(options.noKey);
+    } else if (name == "removable") {
+        ok = flag(options.removable);
     } else if (name == "nack-page") {
         ok = number(options.nackPage, kSimKeySize / kSimKeyPageSize - 1);
     } else if (name == "corrupt-write") {

@@ -21,6 +21,9 @@ namespace vorlan {
 //   cs=N                the key answers only chip select N (0..7; default: any)
 //   bus-khz=N           every transfer takes the time of an I2C bus at N kHz (1..1000): nine
 //                       clocks for each byte, and the key's 5 ms write cycle after each page
+//   removable           the key can be taken out and put in: while the key file is missing no
+//                       key is plugged in (instead of a blank one); a key file that appears is
+//                       the key put in
 // Numbers are decimal or 0x-prefixed hexadecimal.
 struct SimOptions {
     std::string eepromPath;
@@ -29,6 +32,7 @@ struct SimOptions {
     bool noAdapter = false;
     bool twoAdapters = false;
     bool noKey = false;
+    bool removable = false;
     std::optional<std::uint32_t> nackPage;
     std::optional<std::uint32_t> corruptWrite;
     std::optional<std::uint32_t> corruptRead;

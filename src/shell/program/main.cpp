@@ -1,6 +1,7 @@
 // vorlan: the program a user starts.
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include "shell/qt_shell_dialogs.h"
 #include "shell/vorlan_app.h"
@@ -10,7 +11,12 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("VORLAN"));
     QApplication::setApplicationName(QStringLiteral("Vorlan"));
 
-    vorlan::CVorlanApp program({});
+    // The one argument is a project file to open, as the file manager passes it.
+    vorlan::CVorlanApp::Options options;
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        options.projectFile = QFileInfo(arguments.at(1)).absoluteFilePath().toStdString();
+    vorlan::CVorlanApp program(options);
     vorlan::QtShellDialogs dialogs(program.State(), program.Texts(), program.Config(),
                                    [&program] { return program.Adapter(); });
     program.SetDialogs(dialogs);

@@ -67,7 +67,7 @@ FtStatus EmulatedUsbBus::Enumerate(std::vector<UsbDeviceInfo>& devices) {
         const EmulatedAdapter& config = plugged.chip->Config();
         devices.push_back({plugged.location,
                            config.descriptionReadable ? config.description : "permission denied",
-                           config.descriptionReadable});
+                           config.descriptionReadable, config.chip, false});
     }
     return FT_OK;
 }

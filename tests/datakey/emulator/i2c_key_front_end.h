@@ -1,18 +1,29 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "datakey/sim/eeprom_24cxx.h"
 #include "virtual_clock.h"
 
 namespace vorlan::emulator {
 
+// How a worn key fails.
+struct KeyFaults {
+    // The key refuses the data bytes of a page write at this memory address / 32, as a
+    // write-protected part does.
+    std::optional<std::size_t> refusedPage{};
+    // The byte at this memory address reads back with bit 0 flipped.
+    std::optional<std::size_t> weakByte{};
+};
+
 // The bit level of the key's I2C interface: turns the line changes into the byte events of the
 // EEPROM and drives SDA for acknowledges and read data. SDA is open drain: the key only ever
 // pulls it low or lets it go.
 class I2cKeyFrontEnd {
   public:
-    I2cKeyFrontEnd(Eeprom24cxx& key, const VirtualClock& clock);
+    I2cKeyFrontEnd(Eeprom24cxx& key, const VirtualClock& clock, KeyFaults faults = {});
 
     void OnStart();
     void OnStop();
@@ -27,10 +38,17 @@ class I2cKeyFrontEnd {
     enum class Phase { Idle, Receive, Acknowledge, Transmit, MasterAcknowledge };
 
     void BeginTransmit();
+    // The key's answer to a received byte, with the faults applied.
+    bool Receive(std::uint8_t byte);
     Eeprom24cxx::Time Now() const;
 
     Eeprom24cxx& m_key;
     const VirtualClock& m_clock;
+    const KeyFaults m_faults;
+    // Bytes received since the START, the memory address they set and the next address read.
+    std::size_t m_received = 0;
+    std::size_t m_address = 0;
+    std::size_t m_readPointer = 0;
     Phase m_phase = Phase::Idle;
     int m_bit = 0;
     std::uint8_t m_shift = 0;

@@ -55,7 +55,7 @@ MpsseChip::MpsseChip(EmulatedAdapter config, VirtualClock& clock)
     : m_config(std::move(config)), m_clock(clock) {
     if (m_config.keyPresent) {
         m_key.emplace(Eeprom24cxx::Config{4096, 32, m_config.keyChipSelect, m_config.writeCycle});
-        m_frontEnd = std::make_unique<I2cKeyFrontEnd>(*m_key, m_clock);
+        m_frontEnd = std::make_unique<I2cKeyFrontEnd>(*m_key, m_clock, m_config.keyFaults);
     }
 }
 

@@ -25,6 +25,7 @@ struct EmulatedAdapter {
     bool keyPresent = true;
     std::uint8_t keyChipSelect = 0;
     std::chrono::microseconds writeCycle{5000};
+    KeyFaults keyFaults{};
 };
 
 // The adapter's own lines (everything but the I2C pins) at one moment.

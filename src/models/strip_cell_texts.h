@@ -1,0 +1,40 @@
+#pragma once
+
+// What a screen reader says of a cell of the year, week, day and hour strips, from the same
+// grids the strips draw: "Kanal 1, KW 23: Wochenprogramm", "Kanal 2, Dienstag 14.01., 06:00 -
+// 07:00: EIN ab 06:30".
+
+#include <string>
+
+#include "models/view_grid.h"
+#include "models/year_grid.h"
+#include "resources/texts.h"
+#include "timecalc/date_time.h"
+
+namespace vorlan {
+
+// "channel, column: content".
+std::string StripCellText(const std::string& channel, const std::string& column,
+                          const std::string& content);
+
+// The name of a channel's row: the text of its switch beside the strips.
+std::string StripRowName(const CVermischtes& texts, int channel);
+
+// The columns: "KW 23" (a calendar week); the week view's heading of a day ("Dienstag 14.01.");
+// "06:00 - 07:00"; "14:05".
+std::string YearColumnName(const CVermischtes& texts, int week);
+std::string WeekColumnName(const CVermischtes& texts, int year, int week, int day);
+std::string HourSpanName(int hour);
+std::string MinuteName(int hour, int minute);
+
+// A column of a channel of the year grid: the text the strip shows for it, or that nothing is
+// switched.
+std::string YearCellContent(const CVermischtes& texts, const YearChannel& channel, int column);
+
+// The steps first .. first + steps - 1 of a trace, `minutesPerStep` minutes each, the first at
+// `firstMinute` of its day: the state all through ("AUS"; "EIN" with what switches), or each
+// change in order ("EIN ab 06:30 (Schaltzeit ...), AUS ab 18:00").
+std::string TraceColumnContent(const CVermischtes& texts, const TraceChannel& channel, int first,
+                               int steps, int minutesPerStep, int firstMinute);
+
+}  // namespace vorlan

@@ -1,0 +1,1 @@
+vorlan_fuzz_target(differential LIBS vorlan_evaluation REPLAY_ROUNDS 40)

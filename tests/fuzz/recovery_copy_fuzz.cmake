@@ -1,0 +1,1 @@
+vorlan_fuzz_target(recovery_copy LIBS vorlan_project)

@@ -1,0 +1,39 @@
+#include "resources/file_failure.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "resources/file_io.h"
+#include "temp_folder.h"
+
+namespace vorlan {
+namespace {
+
+// The common causes in the program's language, the rest as the system says it.
+TEST(FileFailureTest, CommonCausesAreSaidInTheProgramsLanguage) {
+    test::TempFolder folder;
+    folder.Write("INI/STRINGS.TXT",
+                 "[DATEI]\n23=keine Berechtigung\n24=schreibgesch\xFCtzt\n25=voll\n26=kein Ordner\n"
+                 "27=E/A-Fehler\n28=%1 nicht geschrieben (%2).\n");
+    const CVermischtes texts(folder / "INI");
+    const struct {
+        int number;
+        std::string reason;
+    } cases[] = {
+        {EACCES, "keine Berechtigung"}, {EPERM, "keine Berechtigung"}, {EROFS, "schreibgeschützt"},
+        {ENOSPC, "voll"},  {EDQUOT, "voll"}, {ENOENT, "kein Ordner"}, {ENOTDIR, "kein Ordner"},
+        {EIO, "E/A-Fehler"}, {EMFILE, SystemErrorText(EMFILE)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FailureReason(SystemErrorText(c.number), texts), c.reason) << c.number;
+        EXPECT_EQ(NotWrittenMessage("/media/stick/a.csv", SystemErrorText(c.number), texts),
+                  "/media/stick/a.csv nicht geschrieben (" + c.reason + ").");
+    }
+    // A text of the program's own passes unchanged; without texts the system's text stays.
+    EXPECT_EQ(FailureReason("Zeichen in Pfeil", texts), "Zeichen in Pfeil");
+    EXPECT_EQ(FailureReason(SystemErrorText(ENOSPC), CVermischtes()), SystemErrorText(ENOSPC));
+}
+
+}  // namespace
+}  // namespace vorlan
