@@ -132,19 +132,26 @@ ReportContents MakeReportContents(const CClockEditor& editor, const ReportOccasi
     const ProjectState& state = editor.State();
     const CVermischtes& texts = editor.Texts();
     ReportContents report;
-    report.projectName = PrintableText(state.projektName, kReportTextLimit);
+    // A project never saved has no name; the report still has a title.
+    report.projectName =
+        PrintableText(state.projektName.empty() ? texts.GetString("REP", "600") : state.projektName,
+                      kReportTextLimit);
     report.clockType = PrintableText(state.uhrTypName, kReportTextLimit);
 
     AddProjectFields(state, texts, report.fields);
     // The date in the form of the texts' language (an English reader takes 02.01. for 1 February).
     const std::string dateFormat = texts.GetString("REP", "400");
-    report.fields.push_back({texts.GetString("REP", "3"),
-                             occasion.printDate.Format(dateFormat.empty() ? "%d.%m.%Y" : dateFormat.c_str())});
+    report.fields.push_back(
+        {texts.GetString("REP", "3"),
+         occasion.printDate.Format(dateFormat.empty() ? "%d.%m.%Y" : dateFormat.c_str())});
     if (editor.Family().astro) {
         report.fields.push_back(
             {texts.GetString("REP", "4"), LocationText(state, texts, occasion.city)});
     }
+    // Only the channels that have a name: a bare "Kanal 1:" tells the customer nothing.
     for (int k = 0; k < state.kanalAnzahl && k < kChannels; ++k) {
+        if (state.kanalName[static_cast<std::size_t>(k)].empty())
+            continue;
         report.fields.push_back(
             {texts.GetString("CHD", std::to_string(k + 3)),
              PrintableText(state.kanalName[static_cast<std::size_t>(k)], kReportTextLimit)});
