@@ -1,5 +1,6 @@
 // vorlan-cli: the program's own logic for scripts, installers and tests, without a screen.
 
+#include <exception>
 #include <iostream>
 
 #include "cli/commands.h"
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
         // Messages carry names and texts from files: one line, nothing a terminal acts on.
         std::cerr << "vorlan-cli: " << vorlan::TerminalSafe(error.what()) << '\n';
         return error.ExitStatus();
+    } catch (const std::exception& error) {
+        // Whatever else goes wrong (a file system refusing a name, memory) is reported, not
+        // left to abort the program.
+        std::cerr << "vorlan-cli: " << vorlan::TerminalSafe(error.what()) << '\n';
+        return 1;
     }
     return 0;
 }

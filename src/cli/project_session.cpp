@@ -63,6 +63,8 @@ std::string ProjectClockName(const CliContext& context, const ProjectOptions& op
 }
 
 std::string AbsolutePath(const std::string& file) {
+    if (file.empty())
+        throw CliError("no file name given", 2);
     return std::filesystem::absolute(file).lexically_normal().string();
 }
 

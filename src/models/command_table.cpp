@@ -67,7 +67,7 @@ constexpr std::array<CommandEntry, 52> kCommands = {{
     {c::kUndo, "Rückgängig", "letzte Änderung rückgängig machen§57643", R::View, c::kUndo,
      E::UndoStep, {K::Undo, "Ctrl+Z"}},
     {c::kRedo, "Wiederherstellen", "rückgängig gemachte Änderung wiederherstellen§57644", R::View,
-     c::kRedo, E::RedoStep, {K::Redo, "Ctrl+Shift+Z"}},
+     c::kRedo, E::RedoStep, {K::Redo, "Ctrl+Shift+Z; Ctrl+Y"}},
     {c::kOpenLast, "Letztes Projekt öffnen", "öffnet das zuletzt bearbeitete Projekt§32773",
      R::View, c::kOpenLast, E::Always, {}},
     {c::kProjectFolder, "Speicherort für Projekte", "Verzeichnis für Projektdateien§32821", R::Frame, 0,

@@ -90,8 +90,9 @@ enum class StandardKey {
     Redo,
 };
 
-// The key of a command: the desktop's binding of `standard`, or `keys` where the desktop has
-// none. `keys` is written as Qt's portable key text ("Ctrl+Shift+R"); empty: no key.
+// The keys of a command: the desktop's binding of `standard`, and `keys` where the desktop's
+// binding lacks them. `keys` is written as Qt's portable key text, several apart by "; "
+// ("Ctrl+Shift+Z; Ctrl+Y"); empty: no key of its own.
 struct CommandKey {
     StandardKey standard = StandardKey::None;
     std::string_view keys;

@@ -38,10 +38,12 @@ QKeySequence::StandardKey ToQt(StandardKey key) {
 
 QList<QKeySequence> CommandKeySequences(const CommandKey& key) {
     QList<QKeySequence> sequences = QKeySequence::keyBindings(ToQt(key.standard));
-    if (sequences.isEmpty() && !key.keys.empty()) {
-        sequences.append(QKeySequence(
-            QString::fromLatin1(key.keys.data(), static_cast<qsizetype>(key.keys.size())),
-            QKeySequence::PortableText));
+    const QString own =
+        QString::fromLatin1(key.keys.data(), static_cast<qsizetype>(key.keys.size()));
+    for (const QKeySequence& sequence :
+         QKeySequence::listFromString(own, QKeySequence::PortableText)) {
+        if (!sequence.isEmpty() && !sequences.contains(sequence))
+            sequences.append(sequence);
     }
     return sequences;
 }

@@ -192,6 +192,7 @@ TEST(HostileInput, EveryCommandRefusesCleanlyAndNeverHangs) {
         {"oversized file", big},
         {"random bytes", random},
         {"name with control characters", named},
+        {"empty name", ""},
     };
     const std::string out = folder / "out";
     const std::set<std::string> before = Listing(folder.Path());

@@ -5,6 +5,8 @@
 #include <cerrno>
 
 #include "resources/file_io.h"
+#include "resources/project_folder.h"
+#include "support/scripted_user.h"
 #include "temp_folder.h"
 
 namespace vorlan {
@@ -33,6 +35,20 @@ TEST(FileFailureTest, CommonCausesAreSaidInTheProgramsLanguage) {
     // A text of the program's own passes unchanged; without texts the system's text stays.
     EXPECT_EQ(FailureReason("Zeichen in Pfeil", texts), "Zeichen in Pfeil");
     EXPECT_EQ(FailureReason(SystemErrorText(ENOSPC), CVermischtes()), SystemErrorText(ENOSPC));
+}
+
+// Once the settings cannot be written, every later setting fails the same way: said once.
+TEST(FileFailureTest, SettingsThatCannotBeKeptAreReportedOncePerStart) {
+    test::TempFolder folder;
+    folder.Write("INI/STRINGS.TXT",
+                 "[DATEI]\n23=keine Berechtigung\n29=Einstellungen nicht gespeichert (%1)\n");
+    const CVermischtes texts(folder / "INI");
+    test::ScriptedUser port;
+    ReportSettingsFailure(SystemErrorText(EACCES), texts, port);
+    ReportSettingsFailure(SystemErrorText(ENOSPC), texts, port);
+    ASSERT_EQ(port.shown.size(), 1u);
+    EXPECT_EQ(port.shown[0].text, "Einstellungen nicht gespeichert (keine Berechtigung)");
+    EXPECT_EQ(port.shown[0].icon, MessageIcon::Warning);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "models/view_grid.h"
 #include "resources/menu_labels.h"
 #include "resources/window_placement.h"
+#include "shell/command_keys.h"
 #include "shell/status_bar.h"
 #include "shell_fixture.h"
 #include "views/calendar_strip.h"
@@ -252,11 +253,18 @@ void MainFrameTest::menusShowTheKeysAndNoTwoCommandsShareOne() {
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     QCOMPARE(frame.Action(command::kWriteKey)->shortcut(),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
-    // The desktop's own binding where it has one; no command is left without a key.
-    const QList<QKeySequence> saveAs = frame.Action(command::kSaveAs)->shortcuts();
-    const QList<QKeySequence> desktops = QKeySequence::keyBindings(QKeySequence::SaveAs);
-    QCOMPARE(saveAs,
-             desktops.isEmpty() ? QList{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)} : desktops);
+    // The desktop's own binding first, then the program's keys it lacks: no command is left
+    // without a key, and Wiederherstellen takes Ctrl+Y as well as Ctrl+Shift+Z.
+    QList<QKeySequence> saveAs = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (!saveAs.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)))
+        saveAs.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QCOMPARE(frame.Action(command::kSaveAs)->shortcuts(), saveAs);
+    const QList<QKeySequence> redo = frame.Action(command::kRedo)->shortcuts();
+    QVERIFY(redo.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    QVERIFY(redo.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    QCOMPARE(CommandKeySequences({StandardKey::None, "Ctrl+Shift+Z; Ctrl+Y"}),
+             (QList{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                    QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     QVERIFY(!frame.Action(command::kExit)->shortcuts().isEmpty());
 }
 
@@ -481,12 +489,16 @@ void MainFrameTest::reportIsPrintedAndExported() {
     frame.OnCommand(command::kPdfExport);
     QCOMPARE(shown.size(), before);
     QVERIFY(TempFolder::Read(*program.dialogs.reportFile).starts_with("%PDF"));
+    // The status bar says what was written, as after saving.
+    QCOMPARE(frame.StatusBar()->PaneText().toStdString(),
+             program.Text("STATUS", "4") + " " + *program.dialogs.reportFile);
 
     program.dialogs.reportFile = program.sandbox.home / "missing/Halle.pdf";
     frame.OnCommand(command::kPdfExport);
     QCOMPARE(shown.size(), before + 1);
-    QVERIFY(shown.back().text.starts_with(program.Text("REP", "7") + "\n" +
-                                          *program.dialogs.reportFile + "\n"));
+    // The reason in the program's language.
+    QCOMPARE(shown.back().text, program.Text("REP", "7") + "\n" + *program.dialogs.reportFile +
+                                    "\n" + program.Text("DATEI", "26"));
 }
 
 }  // namespace vorlan::test
