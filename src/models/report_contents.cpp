@@ -128,14 +128,15 @@ std::string ReportFileName(const std::string& projektName, const std::string& fa
     return (text.empty() || text == "." || text == ".." ? fallback : text) + extension;
 }
 
+std::string ReportTitle(const ReportContents& report, const CVermischtes& texts) {
+    return report.projectName.empty() ? texts.GetString("REP", "600") : report.projectName;
+}
+
 ReportContents MakeReportContents(const CClockEditor& editor, const ReportOccasion& occasion) {
     const ProjectState& state = editor.State();
     const CVermischtes& texts = editor.Texts();
     ReportContents report;
-    // A project never saved has no name; the report still has a title.
-    report.projectName =
-        PrintableText(state.projektName.empty() ? texts.GetString("REP", "600") : state.projektName,
-                      kReportTextLimit);
+    report.projectName = PrintableText(state.projektName, kReportTextLimit);
     report.clockType = PrintableText(state.uhrTypName, kReportTextLimit);
 
     AddProjectFields(state, texts, report.fields);

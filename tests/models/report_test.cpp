@@ -157,7 +157,9 @@ TEST_F(ReportContentsTest, AnUnnamedProjectWithoutChannelNames) {
     bench.state.kanalName = {"", "Tor", "", ""};
     const ReportContents report =
         MakeReportContents(*bench.editor, {DateTime::FromDate(2026, 12, 15), ""});
-    EXPECT_EQ(report.projectName, "Unbenanntes Projekt");
+    EXPECT_EQ(ReportTitle(report, bench.texts), "Unbenanntes Projekt");
+    bench.state.projektName = "Halle";
+    EXPECT_EQ(ReportTitle(MakeReportContents(*bench.editor, {}), bench.texts), "Halle");
     std::vector<std::string> labels;
     for (const ReportField& field : report.fields)
         labels.push_back(field.label);
