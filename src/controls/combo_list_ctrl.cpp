@@ -122,7 +122,14 @@ void ComboListCtrl::CommitCombo() {
 }
 
 bool ComboListCtrl::ClickCheckBox(const QModelIndex& index, const QPoint& position) {
-    return CellCheckBoxRect(visualRect(index)).contains(position) && ToggleCheckBox(index);
+    if (!CellCheckBoxRect(visualRect(index)).contains(position) ||
+        !index.data(EntryTableModel::CheckBoxShownRole).toBool() ||
+        !index.data(EntryTableModel::CheckBoxEnabledRole).toBool()) {
+        return false;
+    }
+    // The row whose box the user ticks is the row he works on, as a click beside the box says.
+    setCurrentIndex(index);
+    return ToggleCheckBox(index);
 }
 
 bool ComboListCtrl::ToggleCheckBox(const QModelIndex& index) {

@@ -54,6 +54,9 @@ bool CSchaltToMin::Evaluate(const std::vector<m_felder>& entries,
     }
 
     m_state.belegtePlaetze = CountPlaces(entries, writeChannels);
+    m_state.quelleIstZeitraum.assign(entries.size(), 0);
+    for (std::size_t e = 0; e < entries.size(); ++e)
+        m_state.quelleIstZeitraum[e] = entries[e].art == art::kPeriod ? 1 : 0;
     filler->Run(hits);
     for (int k = 0; k < kChannels; ++k) {
         ExpandCycles(grids[k].cells, m_state.zyklen, filler->CycleStarts(k));

@@ -275,14 +275,16 @@ void CClockEditor::OnCheckBox(int row, int column, bool checked) {
     UserEdited(undo_text::kEditEntry);
 }
 
-// Clearing the all-days box keeps the days: the entry still applies every day, it is only no
-// longer marked as an all-days entry.
+// Clearing the all-days box clears the days as well, so that the user sees it took effect and
+// chooses the days one by one; Monday stays, as a weekly entry keeps at least one day.
 void CClockEditor::CheckAllDays(int row, bool checked) {
     m_felder& entry = m_entries[static_cast<std::size_t>(row)];
     m_felder probe = entry;
     probe.alleTage = checked ? 1 : 0;
     if (checked)
         probe.tage.fill(1);
+    else if (entry.alleTage != 0)
+        probe.tage = {1, 0, 0, 0, 0, 0, 0};
     if (probe == entry)
         return;
     if (checked && m_family.checkConflict && !CheckConflict(probe, row))

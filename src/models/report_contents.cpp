@@ -128,6 +128,10 @@ std::string ReportFileName(const std::string& projektName, const std::string& fa
     return (text.empty() || text == "." || text == ".." ? fallback : text) + extension;
 }
 
+std::string ReportTitle(const ReportContents& report, const CVermischtes& texts) {
+    return report.projectName.empty() ? texts.GetString("REP", "600") : report.projectName;
+}
+
 ReportContents MakeReportContents(const CClockEditor& editor, const ReportOccasion& occasion) {
     const ProjectState& state = editor.State();
     const CVermischtes& texts = editor.Texts();
@@ -138,13 +142,17 @@ ReportContents MakeReportContents(const CClockEditor& editor, const ReportOccasi
     AddProjectFields(state, texts, report.fields);
     // The date in the form of the texts' language (an English reader takes 02.01. for 1 February).
     const std::string dateFormat = texts.GetString("REP", "400");
-    report.fields.push_back({texts.GetString("REP", "3"),
-                             occasion.printDate.Format(dateFormat.empty() ? "%d.%m.%Y" : dateFormat.c_str())});
+    report.fields.push_back(
+        {texts.GetString("REP", "3"),
+         occasion.printDate.Format(dateFormat.empty() ? "%d.%m.%Y" : dateFormat.c_str())});
     if (editor.Family().astro) {
         report.fields.push_back(
             {texts.GetString("REP", "4"), LocationText(state, texts, occasion.city)});
     }
+    // Only the channels that have a name: a bare "Kanal 1:" tells the customer nothing.
     for (int k = 0; k < state.kanalAnzahl && k < kChannels; ++k) {
+        if (state.kanalName[static_cast<std::size_t>(k)].empty())
+            continue;
         report.fields.push_back(
             {texts.GetString("CHD", std::to_string(k + 3)),
              PrintableText(state.kanalName[static_cast<std::size_t>(k)], kReportTextLimit)});

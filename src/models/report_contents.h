@@ -88,6 +88,10 @@ struct ReportOccasion {
     int week = 1;
 };
 
+// The title every page of the report carries: the project's name, or for a project that was
+// never saved key 600 of REP ("Unbenanntes Projekt").
+std::string ReportTitle(const ReportContents& report, const CVermischtes& texts);
+
 // The texts of the report of the project open in `editor`: project texts, clock type, date of
 // printing, the location of astro clocks, the names of the clock's channels, then every row of
 // the editor's table with the cell texts it shows, and the year and week strips sampled from

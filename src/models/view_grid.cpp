@@ -65,6 +65,15 @@ struct StepTexts {
     }
 };
 
+// The kind the views give the minutes of a period entry, drawn in the period colour.
+constexpr std::int32_t kPeriodKind = 1;
+
+// Whether a switching minute comes from a period entry.
+bool FromPeriod(const ProjectState& state, std::uint32_t value, std::uint16_t source) {
+    return cell::KindOf(value) == cell::kSwitch && source > 0 &&
+           source <= state.quelleIstZeitraum.size() && state.quelleIstZeitraum[source - 1u] != 0;
+}
+
 // Marks the steps from `first` on as lying in the reference year.
 void MarkInYear(TraceGrid& grid, int first, int count) {
     for (TraceChannel& channel : grid) {
@@ -88,10 +97,12 @@ void Sample(const ProjectState& state, int firstMinute, int stride, int count, i
                 break;
             const std::uint32_t value = minutes[minute];
             const auto step = static_cast<std::size_t>(firstStep + i);
-            channel.zustand[step] = cell::IsOn(value) ? 1 : 0;
-            channel.quelle[step] = static_cast<std::int32_t>(cell::KindOf(value));
-            channel.zyklus[step] = static_cast<std::uint8_t>(cell::CycleOf(value) & kViewCycleMask);
             const std::uint16_t source = minute < sources.size() ? sources[minute] : 0;
+            channel.zustand[step] = cell::IsOn(value) ? 1 : 0;
+            channel.quelle[step] = FromPeriod(state, value, source)
+                                       ? kPeriodKind
+                                       : static_cast<std::int32_t>(cell::KindOf(value));
+            channel.zyklus[step] = static_cast<std::uint8_t>(cell::CycleOf(value) & kViewCycleMask);
             if (available)
                 channel.tipText[step] = CutCharacters(tips(value, source), kTipTextChars);
         }
@@ -215,7 +226,30 @@ std::string HourHeading(const CVermischtes& texts, const DateTime& day, int year
         day.Format("%d.%m.%Y") + " - " + TwoDigits(hour) + " " + texts.GetString("STUNDE", "2");
     if (!InReferenceYear(day, year))
         heading += " (" + texts.GetString("TAG", "6") + ")";
+    switch (ClockChangeOf(day, hour)) {
+        case ClockChange::Skipped:
+            heading += " (" + texts.GetString("STUNDE", "600") + ")";
+            break;
+        case ClockChange::RunTwice:
+            heading += " (" + texts.GetString("STUNDE", "601") + ")";
+            break;
+        case ClockChange::None:
+            break;
+    }
     return heading;
+}
+
+// The European rule: at 02:00 of the last Sunday in March the clock goes on to 03:00, at 03:00
+// of the last Sunday in October it goes back to 02:00.
+ClockChange ClockChangeOf(const DateTime& day, int hour) {
+    if (!day.IsValid() || hour != 2 || (day.Month() != 3 && day.Month() != 10))
+        return ClockChange::None;
+    CMyDateTimeTools tools;
+    const bool sunday = tools.DayOfWeek(day.Day(), day.Month(), day.Year()) == 0;
+    const bool lastOfMonth = day.Day() + 7 > tools.DaysInMonth(day.Month(), day.Year());
+    if (!sunday || !lastOfMonth)
+        return ClockChange::None;
+    return day.Month() == 3 ? ClockChange::Skipped : ClockChange::RunTwice;
 }
 
 std::string YearTitle(const CVermischtes& texts, int year) {
@@ -305,7 +339,7 @@ std::vector<LegendBox> Legend(ViewKind view, int familie, const CVermischtes& te
 
 ColourKey KindColour(std::int32_t quelle) {
     switch (quelle) {
-        case 1:
+        case kPeriodKind:
             return ColourKey::FERIEN;
         case cell::kImpulse:
             return ColourKey::IMPULS;

@@ -76,8 +76,15 @@ std::string DayTitle(const DateTime& day);
 // The day view's title: DayTitle for a day of the reference year; a day of week 1 or 53 that
 // lies outside it shows its whole date and that it lies outside.
 std::string DayViewTitle(const CVermischtes& texts, const DateTime& day, int year);
-// "05.01.2011 - 14 Uhr", with the day's own year; marked when the day lies outside `year`.
+// "05.01.2011 - 14 Uhr", with the day's own year; marked when the day lies outside `year`, and
+// when the clock skips the hour (02:00 on the last Sunday of March, key 600 of STUNDE) or runs
+// it twice (02:00 on the last Sunday of October, key 601): the minute grids hold such an hour
+// as an ordinary one.
 std::string HourHeading(const CVermischtes& texts, const DateTime& day, int year, int hour);
+
+// The hour of a day that the clock's change to or from summer time touches.
+enum class ClockChange { None, Skipped, RunTwice };
+ClockChange ClockChangeOf(const DateTime& day, int hour);
 // "%s %d": the year view's title.
 std::string YearTitle(const CVermischtes& texts, int year);
 

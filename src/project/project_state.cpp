@@ -33,6 +33,7 @@ void ProjectState::CloseProject() {
         std::vector<std::uint32_t>().swap(grid);
     for (auto& sources : Quellraster)
         std::vector<std::uint16_t>().swap(sources);
+    quelleIstZeitraum.clear();
     projektPfad.clear();
     dateiStand.reset();
 }

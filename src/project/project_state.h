@@ -87,6 +87,9 @@ struct ProjectState : ProjectData {
     // The entry each minute of Minutenraster comes from: its place in the list counted from 1;
     // 0 where no entry switched (and for places past 65535).
     std::array<std::vector<std::uint16_t>, kChannels> Quellraster;
+    // For each entry a source of Quellraster names (at source − 1): 1 when it is a period entry,
+    // whose minutes the views draw in the period colour.
+    std::vector<std::uint8_t> quelleIstZeitraum;
     std::array<std::uint8_t, kChannels> gesicherterZustand{};
     Location location;
     // Astro entries switch at each day's own sun time in the evaluation, as the clock does,

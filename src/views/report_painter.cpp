@@ -244,9 +244,9 @@ void ReportPainter::PaintHeader(QPainter& painter, int page) const {
 
     painter.setPen(kInk);
     painter.setFont(title);
-    painter.drawText(QRectF(0, 0, m_width - pageWidth - kFieldGap, titleLine),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     Elided(m_contents.projectName, title, m_width - pageWidth - kFieldGap));
+    painter.drawText(
+        QRectF(0, 0, m_width - pageWidth - kFieldGap, titleLine), Qt::AlignLeft | Qt::AlignVCenter,
+        Elided(ReportTitle(m_contents, m_texts), title, m_width - pageWidth - kFieldGap));
     painter.setFont(small);
     painter.drawText(QRectF(m_width - pageWidth, 0, pageWidth, titleLine),
                      Qt::AlignRight | Qt::AlignVCenter, pageText);
@@ -405,7 +405,7 @@ int WriteReportPdf(const ReportContents& contents, const CVermischtes& texts,
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(ReportPageLayout());
-        writer.setTitle(ToQString(contents.projectName));
+        writer.setTitle(ToQString(ReportTitle(contents, texts)));
         writer.setCreator(QStringLiteral("Vorlan"));
         pages = ReportPainter(contents, texts, colours).Print(writer);
     }

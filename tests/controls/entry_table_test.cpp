@@ -173,6 +173,8 @@ class EntryTableTest : public QObject {
         QTest::newRow("all days, then clear Monday")
             << int(familie::kQuin) << std::vector<int>{7, 8}
             << std::vector<int>{0, 1, 1, 1, 1, 1, 1} << 0;
+        QTest::newRow("all days, then not all") << int(familie::kMero) << std::vector<int>{7, 7}
+                                                << std::vector<int>{1, 0, 0, 0, 0, 0, 0} << 0;
         QTest::newRow("the last day stays")
             << int(familie::kTalaAstro) << std::vector<int>{8, 9, 10, 11, 12}
             << std::vector<int>{0, 0, 0, 0, 1, 0, 0} << 0;
@@ -202,6 +204,17 @@ class EntryTableTest : public QObject {
                          days[static_cast<std::size_t>(d)] != 0 ? Qt::Checked : Qt::Unchecked);
             }
         }
+    }
+
+    // A click on a box of another row makes that row the selected one, and ticks the box.
+    void aBoxClickSelectsItsRow() {
+        TableBench bench(familie::kMero);
+        bench.Focus(1);
+        QCOMPARE(bench.editor->Selection(), 1);
+        bench.Click(0, 13);  // Saturday of row 0, a working-days entry
+        QCOMPARE(bench.Table().currentIndex().row(), 0);
+        QCOMPARE(bench.editor->Selection(), 0);
+        QCOMPARE(int(bench.editor->Entries()[0].tage[5]), 1);
     }
 
     // F2, Return and Alt+Down open what a click into the current row opens; Escape leaves the

@@ -165,6 +165,8 @@ TEST_F(EvaluationTest, SourceGridNamesTheEntryOfEachMinute) {
             << c.channel << " " << c.month << "/" << c.day << " " << c.hour << ":" << c.minute;
     }
     EXPECT_EQ(state.Quellraster[0].size(), state.Minutenraster[0].size());
+    // Which of the sources are periods, for the views' period colour.
+    EXPECT_EQ(state.quelleIstZeitraum, (std::vector<std::uint8_t>{0, 0, 0, 0, 1}));
 }
 
 TEST_F(EvaluationTest, CycleStartWithoutContinuationKeepsItsCell) {

@@ -96,10 +96,10 @@ TEST(EditorTableTest, WeeklyEntryKeepsOneDayAndAllDaysFollowsColumn7) {
     EXPECT_EQ(editor.Entries()[0].alleTage, 1);
     EXPECT_EQ(editor.Entries()[0].tage, (std::array<std::uint8_t, 7>{1, 1, 1, 1, 1, 1, 1}));
 
-    // Clearing the all-days box keeps the days.
+    // Clearing the all-days box clears the days too, all but Monday.
     editor.OnCheckBox(0, 7, false);
     EXPECT_EQ(editor.Entries()[0].alleTage, 0);
-    EXPECT_EQ(editor.Entries()[0].tage[6], 1);
+    EXPECT_EQ(editor.Entries()[0].tage, (std::array<std::uint8_t, 7>{1, 0, 0, 0, 0, 0, 0}));
     editor.OnCheckBox(0, 7, true);
 
     editor.OnCheckBox(0, 14, false);  // Sunday

@@ -90,7 +90,7 @@ class ReportContentsTest : public ::testing::Test {
         bench.folder.Write("INI/STRINGS.TXT",
                            strings +
                                "[REP]\n2=Seite %d von %d\n3=Gedruckt am:\n4=Standort:\n"
-                               "5=Schaltzeiten\n"
+                               "5=Schaltzeiten\n600=Unbenanntes Projekt\n"
                                "[PJD]\n3=Kunde:\n4=Beschreibung:\n5=Bearbeiter:\n"
                                "[CHD]\n3=Kanal 1:\n4=Kanal 2:\n5=Kanal 3:\n6=Kanal 4:\n");
     }
@@ -111,8 +111,9 @@ TEST_F(ReportContentsTest, ThePrintDateTakesTheFormOfTheTexts) {
     bench.folder.Write("INI/STRINGS.TXT", strings);
     const ReportContents report =
         MakeReportContents(*bench.editor, {DateTime::FromDate(2026, 12, 15), "Frankfurt am Main"});
-    const auto printed = std::find_if(report.fields.begin(), report.fields.end(),
-                                      [](const auto& field) { return field.label == "Gedruckt am:"; });
+    const auto printed =
+        std::find_if(report.fields.begin(), report.fields.end(),
+                     [](const auto& field) { return field.label == "Gedruckt am:"; });
     ASSERT_NE(printed, report.fields.end());
     EXPECT_EQ(printed->value, "2026-12-15");
 }
@@ -148,6 +149,22 @@ TEST_F(ReportContentsTest, FieldsOfTheFirstPage) {
         EXPECT_EQ(report.fields[i].value, expected[i].value);
         EXPECT_EQ(report.fields[i].multiLine, i == 1);
     }
+}
+
+// A project never saved is titled as such, and channels without a name get no line.
+TEST_F(ReportContentsTest, AnUnnamedProjectWithoutChannelNames) {
+    bench.state.projektName.clear();
+    bench.state.kanalName = {"", "Tor", "", ""};
+    const ReportContents report =
+        MakeReportContents(*bench.editor, {DateTime::FromDate(2026, 12, 15), ""});
+    EXPECT_EQ(ReportTitle(report, bench.texts), "Unbenanntes Projekt");
+    bench.state.projektName = "Halle";
+    EXPECT_EQ(ReportTitle(MakeReportContents(*bench.editor, {}), bench.texts), "Halle");
+    std::vector<std::string> labels;
+    for (const ReportField& field : report.fields)
+        labels.push_back(field.label);
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "Kanal 1:"), 0);
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "Kanal 2:"), 1);
 }
 
 TEST_F(ReportContentsTest, TheTableAsTheEditorShowsIt) {

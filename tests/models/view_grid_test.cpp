@@ -26,7 +26,7 @@ class ViewGridTest : public ::testing::Test {
                          "[TAG]\n1=Schaltzeit am Tag\n5=Astro am Tag\n"
                          "6=außerhalb des Projektjahres\n"
                          "[STUNDE]\n1=Minute\n2=Uhr\n3=Schaltzeit\n5=Impuls\n6=Zyklus\n"
-                         "7=Astro\n"
+                         "7=Astro\n600=uebersprungen\n601=zweimal\n"
                          "[JAHR]\n7=Wochenprogramm\n8=Ferien\n9=Zeitraum\n"
                          "[ALL]\n4=Januar\n5=Februar\n15=Dezember\n17=Jahresübersicht\n")
                 .value());
@@ -275,6 +275,34 @@ TEST_F(ViewGridTest, TextsNameTheRowOfTheSourceEntry) {
     EXPECT_EQ(grid[3].tipText[0], "Schaltzeit");
 }
 
+// The minutes a period entry switches are drawn in the period colour, those of a weekly entry
+// in the weekly colour, whatever their state.
+TEST_F(ViewGridTest, PeriodMinutesTakeThePeriodKind) {
+    const int minute = MinuteOf(1, 5, 14, 0, 2011);
+    const DateTime day = DayOfViewWeek(2011, 1, 2);
+    state.Quellraster[0].assign(state.Minutenraster[0].size(), 0);
+    state.quelleIstZeitraum = {0, 1};
+    struct Case {
+        std::uint32_t value;
+        std::uint16_t source;
+        std::int32_t quelle;
+        ColourKey colour;
+    };
+    for (const Case& c :
+         {Case{cell::Make(true, cell::kSwitch, 0, 0), 2, 1, ColourKey::FERIEN},
+          Case{cell::Make(false, cell::kSwitch, 0, 0), 2, 1, ColourKey::FERIEN},
+          Case{cell::Make(true, cell::kSwitch, 0, 0), 1, 2, ColourKey::SCHALTZEIT},
+          Case{cell::Make(true, cell::kImpulse, 0, 5), 2, 3, ColourKey::IMPULS},
+          Case{cell::Make(true, cell::kSwitch, 0, 0), 3, 2, ColourKey::SCHALTZEIT}}) {
+        SCOPED_TRACE(::testing::Message() << "source " << c.source << " quelle " << c.quelle);
+        Fill(0, minute, minute + 1, c.value);
+        state.Quellraster[0][static_cast<std::size_t>(minute)] = c.source;
+        BuildHourGrid(state, texts, day, 14, grid);
+        EXPECT_EQ(grid[0].quelle[0], c.quelle);
+        EXPECT_EQ(KindColour(grid[0].quelle[0]), c.colour);
+    }
+}
+
 // The Tala astro family keeps its fixed-time (night) switching as an impulse without length:
 // the texts call it night switching. Channels the clock does not have show no text.
 TEST_F(ViewGridTest, NightSwitchingAndChannelsTheClockLacks) {
@@ -321,7 +349,27 @@ TEST_F(ViewGridTest, Titles) {
     EXPECT_EQ(DayTitle(DateTime::FromDate(2011, 1, 5)), "05.01.");
     EXPECT_EQ(HourHeading(texts, DateTime::FromDate(2011, 1, 5), 2011, 14), "05.01.2011 - 14 Uhr");
     EXPECT_EQ(HourHeading(texts, DateTime::FromDate(2011, 1, 5), 2011, 0), "05.01.2011 - 00 Uhr");
+    EXPECT_EQ(HourHeading(texts, DateTime::FromDate(2027, 3, 28), 2027, 2),
+              "28.03.2027 - 02 Uhr (uebersprungen)");
+    EXPECT_EQ(HourHeading(texts, DateTime::FromDate(2027, 10, 31), 2027, 2),
+              "31.10.2027 - 02 Uhr (zweimal)");
     EXPECT_EQ(YearTitle(texts, 2011), "Jahresübersicht 2011");
+}
+
+// Only 02:00 of the last Sundays of March and October is touched by the change of the clock.
+TEST_F(ViewGridTest, TheHoursOfTheClockChange) {
+    struct Case {
+        int year, month, day, hour;
+        ClockChange change;
+    };
+    for (const Case& c :
+         {Case{2027, 3, 28, 2, ClockChange::Skipped}, Case{2027, 3, 28, 3, ClockChange::None},
+          Case{2027, 3, 21, 2, ClockChange::None}, Case{2027, 10, 31, 2, ClockChange::RunTwice},
+          Case{2027, 10, 24, 2, ClockChange::None}, Case{2026, 3, 29, 2, ClockChange::Skipped},
+          Case{2026, 10, 25, 2, ClockChange::RunTwice}, Case{2026, 5, 31, 2, ClockChange::None}}) {
+        SCOPED_TRACE(::testing::Message() << c.day << "." << c.month << "." << c.year);
+        EXPECT_EQ(ClockChangeOf(DateTime::FromDate(c.year, c.month, c.day), c.hour), c.change);
+    }
 }
 
 TEST_F(ViewGridTest, ColumnHeadings) {
