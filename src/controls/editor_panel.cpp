@@ -194,6 +194,7 @@ void EditorPanel::SetupColumns() {
     m_tableNarrowing = std::max(0, columns.tableNarrowing);
     m_table->setGeometry(area.adjusted(0, 0, -m_tableNarrowing, 0));
     ApplyColumns(*m_table, *m_editor, columns);
+    m_model->SetHeaderTexts(columns.headers);
     ArrangeControls();
 }
 

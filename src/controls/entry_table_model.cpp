@@ -2,6 +2,9 @@
 
 #include <QColor>
 
+#include <cstddef>
+#include <utility>
+
 #include "controls/qt_bridge.h"
 #include "models/clock_editor.h"
 
@@ -12,6 +15,7 @@ EntryTableModel::EntryTableModel(QObject* parent) : QAbstractTableModel(parent) 
 void EntryTableModel::SetEditor(const CClockEditor* editor) {
     beginResetModel();
     m_editor = editor;
+    m_headers.clear();
     TakeCounts();
     endResetModel();
 }
@@ -25,6 +29,14 @@ void EntryTableModel::RowChanged(int row) {
     if (row < 0 || row >= rowCount())
         return;
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void EntryTableModel::SetHeaderTexts(std::vector<std::string> headers) {
+    if (headers == m_headers)
+        return;
+    m_headers = std::move(headers);
+    if (m_columns > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
 }
 
 void EntryTableModel::AllRowsChanged() {
@@ -88,6 +100,8 @@ QString EntryTableModel::ColumnName(int column) const {
 QVariant EntryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (!m_editor || orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
+    if (section >= 0 && section < static_cast<int>(m_headers.size()))
+        return QString::fromStdString(m_headers[static_cast<std::size_t>(section)]);
     return QString::fromStdString(m_editor->HeaderText(section));
 }
 

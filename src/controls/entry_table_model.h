@@ -2,6 +2,9 @@
 
 #include <QAbstractTableModel>
 
+#include <string>
+#include <vector>
+
 namespace vorlan {
 
 class CClockEditor;
@@ -31,6 +34,9 @@ class EntryTableModel : public QAbstractTableModel {
     void AllRowsChanged();
     // Rows came or went (open, delete, import, new entries) or the columns changed.
     void Reset();
+    // The header texts as the column fitting chose them (a header broken where the table is
+    // short of room); an empty list or a missing column shows the editor's own text.
+    void SetHeaderTexts(std::vector<std::string> headers);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -44,6 +50,7 @@ class EntryTableModel : public QAbstractTableModel {
     QString ColumnName(int column) const;
 
     const CClockEditor* m_editor = nullptr;
+    std::vector<std::string> m_headers;
     // The counts the view knows, taken at each reset.
     int m_rows = 0;
     int m_columns = 0;

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "controls/combo_list_ctrl.h"
 #include "models/clock_editor.h"
@@ -19,22 +21,29 @@ int TextWidth(const QFontMetrics& metrics, const std::string& text) {
 
 FittedColumns MeasureColumns(const CClockEditor& editor, const QFontMetrics& metrics,
                              const QFontMetrics& tableMetrics, int tableWidth) {
-    std::vector<int> widths;
-    std::vector<int> textWidths;
+    const auto headerWidth = [&metrics](const std::string& text) {
+        return TextWidth(metrics, text);
+    };
+    std::vector<ColumnTexts> columns;
     for (int column = 0; column < editor.ColumnCount(); ++column) {
         const ColumnWidthSamples samples = editor.WidthSamples(column);
         MeasuredColumn measured;
-        measured.headerWidth = TextWidth(metrics, editor.HeaderText(column));
+        ColumnTexts texts;
+        texts.header = editor.HeaderText(column);
+        texts.brokenHeader = BrokenHeader(texts.header, headerWidth);
+        measured.headerWidth = headerWidth(texts.header);
         int cellTextWidth = 0;
         for (const std::string& sample : samples.texts) {
             measured.sampleWidth = std::max(measured.sampleWidth, TextWidth(metrics, sample));
             cellTextWidth = std::max(cellTextWidth, TextWidth(tableMetrics, sample));
         }
         measured.adjust = samples.adjust;
-        widths.push_back(ColumnWidth(measured, editor.State().schriftQuotient));
-        textWidths.push_back(ColumnTextWidth(measured.headerWidth, cellTextWidth));
+        texts.width = ColumnWidth(measured, editor.State().schriftQuotient);
+        texts.textWidth = ColumnTextWidth(measured.headerWidth, cellTextWidth);
+        texts.brokenTextWidth = ColumnTextWidth(headerWidth(texts.brokenHeader), cellTextWidth);
+        columns.push_back(std::move(texts));
     }
-    return FitColumnWidths(widths, textWidths, tableWidth);
+    return FitColumns(columns, tableWidth);
 }
 
 void ApplyColumns(ComboListCtrl& table, const CClockEditor& editor, const FittedColumns& columns) {

@@ -17,7 +17,8 @@ int TextWidth(const QFontMetrics& metrics, const std::string& text);
 // The column widths of the editor's table in a table window `tableWidth` pixels wide: every
 // column measured by its header and samples in `metrics` (the default interface font, which
 // the header shows), then the space left shared out without cutting a header or a sample as
-// the table's font `tableMetrics` shows it (column_widths.h).
+// the table's font `tableMetrics` shows it, headers broken into two lines where the table is
+// short of room (FitColumns, column_widths.h).
 FittedColumns MeasureColumns(const CClockEditor& editor, const QFontMetrics& metrics,
                              const QFontMetrics& tableMetrics, int tableWidth);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numeric>
+#include <utility>
 
 namespace vorlan {
 
@@ -53,17 +54,69 @@ int ColumnTextWidth(int headerWidth, int cellTextWidth) {
 
 FittedColumns FitColumnWidths(const std::vector<int>& widths, const std::vector<int>& textWidths,
                               int tableWidth) {
-    FittedColumns fitted{widths, 0};
+    FittedColumns fitted{widths, 0, {}};
     if (widths.empty())
         return fitted;
     const int used = std::accumulate(widths.begin(), widths.end(), 0);
     const double share = static_cast<double>(tableWidth - used - 20) / widths.size();
-    const auto whole = static_cast<int>(std::trunc(share));
+    const auto whole = static_cast<int>(std::floor(share));
     for (int& width : fitted.widths)
         width += whole;
     KeepTextsWhole(fitted.widths, textWidths);
     fitted.tableNarrowing =
         tableWidth - 20 - std::accumulate(fitted.widths.begin(), fitted.widths.end(), 0);
+    return fitted;
+}
+
+std::string BrokenHeader(const std::string& header,
+                         const std::function<int(const std::string&)>& textWidth) {
+    if (header.find('\n') != std::string::npos)
+        return header;
+    std::string best = header;
+    int narrowest = textWidth(header);
+    for (std::size_t space = header.find(' '); space != std::string::npos;
+         space = header.find(' ', space + 1)) {
+        const std::string first = header.substr(0, space);
+        const std::string second = header.substr(space + 1);
+        if (first.empty() || second.empty())
+            continue;
+        const int wider = std::max(textWidth(first), textWidth(second));
+        if (wider < narrowest) {
+            narrowest = wider;
+            best = first + '\n' + second;
+        }
+    }
+    return best;
+}
+
+FittedColumns FitColumns(const std::vector<ColumnTexts>& columns, int tableWidth) {
+    std::vector<int> widths;
+    std::vector<int> textWidths;
+    std::vector<std::string> headers;
+    for (const ColumnTexts& column : columns) {
+        widths.push_back(column.width);
+        textWidths.push_back(column.textWidth);
+        headers.push_back(column.header);
+    }
+    const int room = tableWidth - 20;
+    int needed = std::accumulate(textWidths.begin(), textWidths.end(), 0);
+    while (needed > room) {
+        std::size_t best = columns.size();
+        int gain = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (textWidths[c] - columns[c].brokenTextWidth > gain) {
+                gain = textWidths[c] - columns[c].brokenTextWidth;
+                best = c;
+            }
+        }
+        if (best == columns.size())
+            break;
+        textWidths[best] = columns[best].brokenTextWidth;
+        headers[best] = columns[best].brokenHeader;
+        needed -= gain;
+    }
+    FittedColumns fitted = FitColumnWidths(widths, textWidths, tableWidth);
+    fitted.headers = std::move(headers);
     return fitted;
 }
 

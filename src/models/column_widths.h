@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace vorlan {
@@ -28,6 +30,23 @@ int ColumnWidth(const MeasuredColumn& column, int schriftQuotient);
 struct FittedColumns {
     std::vector<int> widths;
     int tableNarrowing = 0;  // pixels the table window gives up so that the columns fill it
+    std::vector<std::string> headers;  // what each header shows (FitColumns only)
+};
+
+// A header of one line whose words may be broken into two: at the space that leaves the
+// narrower wider line as `textWidth` measures it. A header that already has two lines, or
+// has one word, stays as it is.
+std::string BrokenHeader(const std::string& header,
+                         const std::function<int(const std::string&)>& textWidth);
+
+// A column as FitColumns weighs it: its width at the reference size, its header on one line
+// and broken (BrokenHeader), and the text width (ColumnTextWidth) with either header.
+struct ColumnTexts {
+    int width = 0;
+    std::string header;
+    std::string brokenHeader;
+    int textWidth = 0;
+    int brokenTextWidth = 0;
 };
 
 // Shares the space left in a table `tableWidth` pixels wide (less 20 for the scroll bar) among
@@ -38,5 +57,10 @@ struct FittedColumns {
 // is negative) and the table scrolls sideways.
 FittedColumns FitColumnWidths(const std::vector<int>& widths, const std::vector<int>& textWidths,
                               int tableWidth);
+
+// FitColumnWidths for columns whose headers may break: as long as the texts together are wider
+// than the table has room for, the header whose breaking gains the most pixels is broken (the
+// header row is two lines high in any case). A table that fits keeps its headers on one line.
+FittedColumns FitColumns(const std::vector<ColumnTexts>& columns, int tableWidth);
 
 }  // namespace vorlan

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -380,35 +381,55 @@ void MainFrameTest::closingAsksToSaveAChangedProject() {
 // "Listen neu berechnen" shows the strips again.
 void MainFrameTest::viewFitsTheWindowSideways_data() {
     QTest::addColumn<QString>("clock");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("squeezed");
     QTest::addColumn<bool>("tableFits");
     // Wide enough for the strips' own layout: they keep it.
-    QTest::newRow("1366, two channels") << "Tala A2" << 1366 << false << true;
+    QTest::newRow("1366, two channels") << "Tala A2" << "Deutsch" << 1366 << false << true;
+    // The 25 columns of a Quin with four channels fit once headers break into two lines.
+    QTest::newRow("1366, four channels") << "Quin 4" << "Deutsch" << 1366 << false << true;
+    QTest::newRow("1366, four channels, English") << "Quin 4" << "English" << 1366 << false << true;
     // The week strip alone needs 68 + 1008 + 20 pixels: narrower screens squeeze it.
-    QTest::newRow("1024, two channels") << "Tala A2" << 1024 << true << true;
-    // The 25 columns of a Quin with four channels need more than their texts' width here.
-    QTest::newRow("1024, four channels") << "Quin 4" << 1024 << true << false;
+    QTest::newRow("1024, two channels") << "Tala A2" << "Deutsch" << 1024 << true << true;
+    // The English headers are wider ("Channel 2").
+    QTest::newRow("1024, two channels, English") << "Tala A2" << "English" << 1024 << true << true;
+    // Even with broken headers the texts of 25 columns need more: the table scrolls.
+    QTest::newRow("1024, four channels") << "Quin 4" << "Deutsch" << 1024 << true << false;
 }
 
-// The main window needs no horizontal scroll bar, neither of the view nor of the table; where
-// the strips are squeezed, a click still chooses the column under the pointer.
+// The main window needs no horizontal scroll bar, neither of the view nor of the table, and no
+// header is cut; where the strips are squeezed, a click still chooses the column under the
+// pointer.
 void MainFrameTest::viewFitsTheWindowSideways() {
     QFETCH(QString, clock);
+    QFETCH(QString, language);
     QFETCH(int, width);
     QFETCH(bool, squeezed);
     QFETCH(bool, tableFits);
     Program program(clock.toStdString());
     QVERIFY(program.Start());
     CMainFrame& frame = program.Frame();
+    program.dialogs.chosenLanguage = language.toStdString();
+    frame.OnCommand(command::kLanguage);
     frame.showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     frame.resize(width, 768);
     QCoreApplication::processEvents();
     CVorlanView& view = program.View();
     QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
-    if (tableFits)
-        QCOMPARE(view.findChild<ComboListCtrl*>()->horizontalScrollBar()->maximum(), 0);
+    auto* table = view.findChild<ComboListCtrl*>();
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->horizontalScrollBar()->maximum() == 0, tableFits);
+    QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics headerMetrics(header->font());
+    for (int column = 0; column < header->count(); ++column) {
+        const QString text = header->model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(text.count('\n') < 2, qPrintable(text));
+        for (const QString& line : text.split('\n'))
+            QVERIFY2(headerMetrics.horizontalAdvance(line) + 4 <= header->sectionSize(column),
+                     qPrintable(line));
+    }
     for (const char* name : {"yearStrip", "weekStrip", "dayStrip"}) {
         auto* strip = view.Form()->findChild<CalendarStrip*>(QString::fromLatin1(name));
         QVERIFY2(strip != nullptr, name);
