@@ -450,9 +450,11 @@ CEntryWizard::Step CEntryWizard::ShowOptions() {
         m_texts.Neu(25) + m_summary + m_stateLine + m_texts.DatesLine(*m_entry, !dateBound);
     if (dateBound)
         prompt += m_texts.FunctionLine(*m_entry, m_editor.State().zyklen);
+    OptionsPage page(m_entry->art, m_texts.OptionLabels(), m_entry->zusatz);
+    if (page.IsEnabled(OptionsPage::kEasterBox))
+        prompt += m_texts.EasterNote(m_editor.State().bezugsJahr);
     const PageAnswer answer =
-        Ask(Step::Options, std::move(prompt), m_texts.Buttons(true),
-            OptionsPage(m_entry->art, m_texts.OptionLabels(), m_entry->zusatz));
+        Ask(Step::Options, std::move(prompt), m_texts.Buttons(true), std::move(page));
     const PageMove move = MoveOf<OptionsPage>(answer);
     if (move == PageMove::Cancel)
         return Step::Cancelled;
