@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 #include <array>
 
 #include "controls/chart_tool_tip.h"
@@ -21,6 +23,8 @@ constexpr int kHeadingTop = 8;
 constexpr int kHeadingHeight = 24;
 constexpr int kTextRow = 14;
 constexpr int kLegendTop = 216;
+// What a window manager's frame takes of the screen's width beside the dialog.
+constexpr int kWindowFrame = 16;
 
 }  // namespace
 
@@ -82,6 +86,23 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
     MoveUpBelowChart(chartHeight - chart.height());
 }
 
+void HourDialog::showEvent(QShowEvent* event) {
+    FitScreenWidth();
+    QDialog::showEvent(event);
+}
+
+// A screen narrower than the dialog gets the chart squeezed sideways to the room it leaves,
+// with the OK button at the chart's right end. Unshown (a picture of the view), the dialog
+// keeps its own layout.
+void HourDialog::FitScreenWidth() {
+    StripChart& chart = Chart();
+    const int margin = chart.x();
+    chart.FitWidth(screen()->availableGeometry().width() - kWindowFrame - 2 * margin);
+    QPushButton& ok = *m_ui->okButton;
+    ok.move(margin + chart.width() - ok.width(), ok.y());
+    resize(2 * margin + chart.width(), height());
+}
+
 // A clock with fewer channels has a lower chart: what lies below it moves up by the rows it
 // lacks.
 void HourDialog::MoveUpBelowChart(int by) {
@@ -140,10 +161,9 @@ void HourDialog::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(chart.x(), headingTop - kTextRow, 200, kTextRow),
                      Qt::AlignLeft | Qt::AlignVCenter, m_minuteLabel);
     painter.setFont(InterfaceFont(6));
-    const StripGeometry& g = m_ui->hourChart->Geometry();
     for (std::size_t c = 0; c < m_headings.size(); ++c) {
-        const PixelRect cell = g.CellRect(0, static_cast<int>(c));
-        painter.drawText(QRect(chart.x() + cell.left, headingTop, cell.Width(), kTextRow),
+        const QRect cell = m_ui->hourChart->ShownCellRect(0, static_cast<int>(c));
+        painter.drawText(QRect(chart.x() + cell.left(), headingTop, cell.width(), kTextRow),
                          Qt::AlignCenter, QString::fromStdString(m_headings[c]));
     }
 
