@@ -130,10 +130,9 @@ PageAnswer CEntryWizard::Ask(Step step, std::string prompt, PageButtons buttons,
 }
 
 CEntryWizard::Step CEntryWizard::ShowChannels() {
-    // The way out of the wizard is the back button, labelled as cancel.
+    // The first page has nothing to go back to; cancel stays where it is on every page.
     PageButtons buttons = m_texts.Buttons(false);
-    buttons.back = buttons.cancel;
-    buttons.cancelShown = false;
+    buttons.backShown = false;
     const PageAnswer answer =
         Ask(Step::Channels, m_texts.Neu(9), std::move(buttons),
             ChannelPage(m_editor.State().kanalAnzahl, m_texts.ChannelNames(), m_channels));

@@ -109,7 +109,7 @@ class WizardRunTest : public QObject {
             << std::vector<PageStep>{Channels({0}), Pick(0), Pick(0), Switch(true), EscapeKey()}
             << 0;
         QTest::newRow("way out of the channel page")
-            << familie::kQuin << std::vector<PageStep>{Channels({0}), Back(), Back()} << 0;
+            << familie::kQuin << std::vector<PageStep>{Channels({0}), Back(), CancelButton()} << 0;
     }
     void screenAndPageObjectsEndInTheSameEntry() {
         QFETCH(int, familie);

@@ -23,7 +23,8 @@ TEST(WizardTexts, ImpulsePathOfTalaList) {
 
     EXPECT_EQ(pages[0].caption, "N1");
     EXPECT_EQ(pages[0].prompt, "N9");
-    EXPECT_EQ(pages[0].buttons, (PageButtons{"N2", "N4", "N4", true, false}));
+    // The first page has no back; cancel is where it is on every page.
+    EXPECT_EQ(pages[0].buttons, (PageButtons{"N2", "N3", "N4", false, true}));
     const auto& channels = std::get<ChannelPage>(pages[0].page);
     EXPECT_EQ(channels.Name(3), "K4");
     EXPECT_EQ(channels.Channels(), (std::array<std::uint8_t, 4>{}));
