@@ -21,6 +21,25 @@ constexpr int kHeadingTop = 8;
 constexpr int kHeadingHeight = 24;
 constexpr int kTextRow = 14;
 constexpr int kLegendTop = 216;
+// Between a channel's label and the chart.
+constexpr int kLabelGap = 6;
+
+// Laid over the chart of an hour the clock skips or runs twice: the minute grids hold such an
+// hour as an ordinary one, and the hatching says that the clock does not live it so.
+class ClockChangeShade : public QWidget {
+  public:
+    ClockChangeShade(QWidget& chart, QBrush brush) : QWidget(&chart), m_brush(std::move(brush)) {
+        setObjectName(QStringLiteral("clockChangeShade"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(chart.rect());
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_brush); }
+
+  private:
+    QBrush m_brush;
+};
 
 }  // namespace
 
@@ -30,6 +49,8 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
       m_ui(std::make_unique<Ui::HourDialog>()),
       m_state(state),
       m_texts(texts),
+      m_day(day),
+      m_hour(hour),
       m_toolTip(new ChartToolTip(this)) {
     m_ui->setupUi(this);
     setFont(InterfaceFont(8));
@@ -80,6 +101,13 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
         connect(box, &QCheckBox::toggled, this, [this, k](bool on) { Chart().SetRowShown(k, on); });
     }
     MoveUpBelowChart(chartHeight - chart.height());
+
+    m_clockChange = ClockChangeOf(day, hour);
+    if (m_clockChange != ClockChange::None) {
+        new ClockChangeShade(chart, ClockChangeBrush(m_clockChange));
+        m_clockChangeText = UiText(
+            texts, "STUNDE", m_clockChange == ClockChange::Skipped ? "600" : "601");
+    }
 }
 
 // A clock with fewer channels has a lower chart: what lies below it moves up by the rows it
@@ -116,8 +144,9 @@ QColor HourDialog::ColourOf(ColourKey key) const {
 void HourDialog::ShowHover(int row, int index) {
     QString text;
     if (row >= 0 && index >= 0 && index < m_grid[static_cast<std::size_t>(row)].Steps()) {
-        text = QString::fromStdString(
-            m_grid[static_cast<std::size_t>(row)].tipText[static_cast<std::size_t>(index)]);
+        text = QString::fromStdString(StepToolTip(
+            m_texts, row, m_day, m_hour * 60 + index,
+            m_grid[static_cast<std::size_t>(row)].tipText[static_cast<std::size_t>(index)]));
     }
     m_toolTip->ShowText(text, QCursor::pos() + kToolTipOffset);
 }
@@ -147,7 +176,20 @@ void HourDialog::paintEvent(QPaintEvent*) {
                          Qt::AlignCenter, QString::fromStdString(m_headings[c]));
     }
 
-    PaintLegend(painter, chart.x(), m_legendTop, m_legend, m_state.farben);
+    const int legendEnd = PaintLegend(painter, chart.x(), m_legendTop, m_legend, m_state.farben);
+    if (m_clockChange != ClockChange::None)
+        PaintLegendBox(painter, legendEnd, m_legendTop, ClockChangeBrush(m_clockChange),
+                       m_clockChangeText, m_state.farben);
+
+    // Each row's channel beside it.
+    painter.setPen(ColourOf(ColourKey::WEISS));
+    painter.setFont(InterfaceFont(8));
+    for (int row = 0; row < g.Rows(); ++row) {
+        const PixelRect cell = g.CellRect(row, 0);
+        painter.drawText(QRect(0, chart.y() + cell.top, chart.x() - kLabelGap, cell.Height()),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         ToQString(StripRowName(m_texts, row)));
+    }
 }
 
 }  // namespace vorlan
