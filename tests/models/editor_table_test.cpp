@@ -35,7 +35,7 @@ TEST(EditorTableTest, CellsOfAnImpulseRow) {
     EXPECT_TRUE(editor.Cell(0, 19).enabled);
     // No cycle: the cycle columns are empty.
     EXPECT_EQ(editor.Cell(0, 16).text, "");
-    EXPECT_EQ(editor.PlacesLabelText(), "Frei: 49  max:(50)");
+    EXPECT_EQ(editor.PlacesLabelText(), "Frei: 49 von 50");
 }
 
 // Marked and inactive rows are greyed in every cell; the delete question paints the row to be
@@ -76,7 +76,7 @@ TEST(EditorTableTest, AstroColumnsAndLabels) {
 
     const std::vector<TableLabel> labels = editor.Labels();
     ASSERT_EQ(labels.size(), 5u);
-    EXPECT_EQ(labels[0].text, "Frei: 49  max:(50)");
+    EXPECT_EQ(labels[0].text, "Frei: 49 von 50");
     EXPECT_EQ(labels[3].text, "Astrozeit");
     EXPECT_EQ(labels[3].firstColumn, 16);
     EXPECT_EQ(labels[3].raise, 20);
@@ -115,7 +115,7 @@ TEST(EditorTableTest, ChannelBoxesCountPlaces) {
     EXPECT_EQ(bench.state.belegtePlaetze, 2);
     editor.OnCheckBox(0, 23, true);  // channel 3: the last free place
     EXPECT_EQ(bench.state.belegtePlaetze, 3);
-    EXPECT_EQ(editor.PlacesLabelText(), "Frei: 0  max:(3)");
+    EXPECT_EQ(editor.PlacesLabelText(), "Frei: 0 von 3");
     editor.OnCheckBox(0, 24, true);  // channel 4: no place left
     EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{"Uhr voll"});
     EXPECT_EQ(editor.Entries()[0].kanal[3], 0);
