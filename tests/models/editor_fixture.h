@@ -121,7 +121,7 @@ inline void WriteTextFolder(const TempFolder& folder) {
           "[NEU]\n12=Versatz in Minuten\n14=K1 hat Zeitraum\n15=K2 hat Zeitraum\n"
           "16=K3 hat Zeitraum\n17=K4 hat Zeitraum\n28=Erster Tag\n29=Letzter Tag\n"
           "33=Datum gegeben\n"
-          "34=Ende vor Anfang\n35=Kein Tag\n"
+          "34=Ende vor Anfang\n35=Kein Tag\n900=Datum\n"
           "[AST]\n8=Astroversatz\n"
           "[JAHR]\n1=Kanal 1\n2=Kanal 2\n3=Kanal 3\n4=Kanal 4\n7=Wochenprogramm\n8=Ferienzeit\n"
           "[SLD]\n1=Projektname\n2=Name:\n3=Die Datei\n4=existiert. Ersetzen?\n5=Laden\n"

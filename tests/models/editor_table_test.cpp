@@ -267,9 +267,11 @@ TEST(EditorTableTest, AstroTimesFollowReferenceDateStateAndOffset) {
 TEST(EditorTableTest, TimeDateAndImpulseDialogs) {
     EditorBench bench(familie::kMero, 1);
     CClockEditor& editor =
-        bench.With({Weekly(modus::kImpulse, {0}, {0}, 6, 30), Period({0}, 3, 1, 3, 5)});
+        bench.With({Weekly(modus::kImpulse, {0}, {0}, 6, 30), Period({0}, 3, 1, 3, 5),
+                    OnDate({24, 12}, true, 8, 0).ChannelIndexes({0})});
     bench.port.dates = {DateTime::TimeOn1970(21, 15, 0), std::nullopt,
-                        DateTime::FromDate(2011, 7, 4), DateTime::TimeOn1970(0, 2, 30)};
+                        DateTime::FromDate(2011, 7, 4), DateTime::TimeOn1970(0, 2, 30),
+                        std::nullopt};
     EXPECT_EQ(editor.OnCellClick(0, 4), ClickResult::Edited);
     EXPECT_EQ(editor.Cell(0, 4).text, "21:15");
     EXPECT_EQ(editor.Entries()[0].uhrzeit, DateTime::TimeOnDayZero(21, 15, 0));
@@ -292,6 +294,10 @@ TEST(EditorTableTest, TimeDateAndImpulseDialogs) {
     // Outside the row mask nothing opens.
     EXPECT_EQ(editor.OnCellClick(0, 5), ClickResult::Nothing);
     EXPECT_EQ(requests.size(), 4u);
+    // A date entry's one date is no first day.
+    EXPECT_EQ(editor.OnCellClick(2, 5), ClickResult::Nothing);
+    ASSERT_EQ(requests.size(), 5u);
+    EXPECT_EQ(requests[4].text, "Datum");
 }
 
 // A weekly or special-day row changed to a period gets 1 January of the reference year and a
