@@ -105,8 +105,8 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
     m_clockChange = ClockChangeOf(day, hour);
     if (m_clockChange != ClockChange::None) {
         new ClockChangeShade(chart, ClockChangeBrush(m_clockChange));
-        m_clockChangeText = UiText(
-            texts, "STUNDE", m_clockChange == ClockChange::Skipped ? "600" : "601");
+        m_clockChangeText =
+            UiText(texts, "STUNDE", m_clockChange == ClockChange::Skipped ? "600" : "601");
     }
 }
 
@@ -187,8 +187,7 @@ void HourDialog::paintEvent(QPaintEvent*) {
     for (int row = 0; row < g.Rows(); ++row) {
         const PixelRect cell = g.CellRect(row, 0);
         painter.drawText(QRect(0, chart.y() + cell.top, chart.x() - kLabelGap, cell.Height()),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         ToQString(StripRowName(m_texts, row)));
+                         Qt::AlignRight | Qt::AlignVCenter, ToQString(StripRowName(m_texts, row)));
     }
 }
 

@@ -36,8 +36,8 @@ std::string TraceStrip::CellContent(int row, int column) const {
     // A week column is a day of 10-minute steps, a day column an hour of minutes.
     const bool week = Chart().Mode() == ChartMode::Week;
     const int steps = week ? kWeekStepsPerDay : 60;
-    return TraceColumnContent(m_texts, m_grid[static_cast<std::size_t>(row)], column * steps,
-                              steps, week ? 10 : 1, week ? 0 : column * 60);
+    return TraceColumnContent(m_texts, m_grid[static_cast<std::size_t>(row)], column * steps, steps,
+                              week ? 10 : 1, week ? 0 : column * 60);
 }
 
 }  // namespace vorlan

@@ -53,8 +53,7 @@ TEST_F(StripCellTextsTest, ATraceColumnTellsItsStateAndItsChanges) {
     };
     const Case cases[] = {
         {"off all day", Trace(144, {}), 0, 144, 10, 0, "AUS"},
-        {"on all hour", Trace(1440, {{0, 1440}}), 360, 60, 1, 360,
-         "EIN (Schaltzeit Zeile 1)"},
+        {"on all hour", Trace(1440, {{0, 1440}}), 360, 60, 1, 360, "EIN (Schaltzeit Zeile 1)"},
         {"on from 06:30 in the hour from 06:00", Trace(1440, {{390, 1440}}), 360, 60, 1, 360,
          "EIN ab 06:30 (Schaltzeit Zeile 1)"},
         // Tuesday of a week: steps 144..287.
@@ -65,9 +64,9 @@ TEST_F(StripCellTextsTest, ATraceColumnTellsItsStateAndItsChanges) {
         {"a column past the grid", Trace(60, {}), 60, 60, 1, 0, "nichts geschaltet"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TraceColumnContent(texts, c.channel, c.first, c.steps, c.minutesPerStep,
-                                     c.firstMinute),
-                  c.content)
+        EXPECT_EQ(
+            TraceColumnContent(texts, c.channel, c.first, c.steps, c.minutesPerStep, c.firstMinute),
+            c.content)
             << c.what;
     }
 }

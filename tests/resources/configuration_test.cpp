@@ -153,9 +153,9 @@ TEST(ProjectFolder, PromptAndTitleTexts) {
     EXPECT_EQ(ProjectFolderBrowserTitle(texts, profile, "/home/u/Dokumente/"),
               "Ordner wählen\n/srv/p");
     // Before one is chosen, the folder in use: the documents folder.
-    EXPECT_EQ(ProjectFolderBrowserTitle(texts, UserProfile(folder / "none.conf"),
-                                        "/home/u/Dokumente/"),
-              "Ordner wählen\n/home/u/Dokumente/");
+    EXPECT_EQ(
+        ProjectFolderBrowserTitle(texts, UserProfile(folder / "none.conf"), "/home/u/Dokumente/"),
+        "Ordner wählen\n/home/u/Dokumente/");
     test::ScriptedUser port;
     port.answers = {true};
     UserProfile fresh(folder / "fresh.conf");

@@ -29,15 +29,17 @@ const TraceGrid& Drawn(StripChart& chart) {
 // A two-channel Mero clock in 2011 with distinct colours and the views' texts.
 struct StripBench {
     StripBench() {
-        folder.Write("INI/STRINGS.TXT",
-                     Utf8ToCp1252("[JAHR]\n1=Kanal 1\n2=Kanal 2\n3=Kanal 3\n4=Kanal 4\n"
-                                  "7=Wochenprogramm\n9=Zeitraum\n"
-                                  "[WOCHE]\n1=Montag\n2=Dienstag\n3=Mittwoch\n8=Kalenderwoche\n9=Schaltzeit\n"
-                                  "[TAG]\n1=Schaltzeit\n[STUNDE]\n2=Uhr\n3=Schaltzeit\n"
-                                  "[ALL]\n1=OK\n16=KW\n17=Jahresübersicht\n"
-                                  "[NEU]\n20=EIN\n21=AUS\n"
-                                  "[ZUGANG]\n402=%s ab %s\n403=nichts geschaltet\n")
-                         .value());
+        folder.Write(
+            "INI/STRINGS.TXT",
+            Utf8ToCp1252(
+                "[JAHR]\n1=Kanal 1\n2=Kanal 2\n3=Kanal 3\n4=Kanal 4\n"
+                "7=Wochenprogramm\n9=Zeitraum\n"
+                "[WOCHE]\n1=Montag\n2=Dienstag\n3=Mittwoch\n8=Kalenderwoche\n9=Schaltzeit\n"
+                "[TAG]\n1=Schaltzeit\n[STUNDE]\n2=Uhr\n3=Schaltzeit\n"
+                "[ALL]\n1=OK\n16=KW\n17=Jahresübersicht\n"
+                "[NEU]\n20=EIN\n21=AUS\n"
+                "[ZUGANG]\n402=%s ab %s\n403=nichts geschaltet\n")
+                .value());
         texts.SetIniFolder(folder / "INI/");
         state.StartUp(2011);
         state.modellFamilie = familie::kMero;
