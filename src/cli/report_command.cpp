@@ -47,6 +47,7 @@ void Report(const CliContext& context, const ReportCommand& command) {
                                        UserProfile());
     }
     session.texts.SetIniFolder(LanguageFolder(session.config.iniFolder, command.language));
+    occasion.city = CityName(session.texts, occasion.city);
     project->editor->SetupColumns();
     EvaluateProgram(state, project->editor->Entries(), project->editor->WriteBoxes());
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -40,8 +41,22 @@ void StripChart::Configure(ChartMode mode, const StripGeometry& geometry) {
     m_geometry = geometry;
     m_content.mode = mode;
     m_currentRow = std::clamp(m_currentRow, 0, std::max(0, geometry.Rows() - 1));
-    setFixedSize(geometry.Width(), geometry.Height());
+    FitWidth(geometry.Width());
+}
+
+void StripChart::FitWidth(int room) {
+    m_scale = HorizontalScale::ToFit(m_geometry.Width(), room);
+    setFixedSize(m_scale.ShownWidth(), m_geometry.Height());
     update();
+}
+
+QRect StripChart::ShownCellRect(int row, int column) const {
+    const PixelRect cell = m_scale.ToShown(m_geometry.CellRect(row, column));
+    return QRect(cell.left, cell.top, cell.Width(), cell.Height());
+}
+
+QPoint StripChart::ToChart(const QPoint& shown) const {
+    return QPoint(m_scale.ToChart(shown.x()), shown.y());
 }
 
 void StripChart::SetContent(const ChartContent& content) {
@@ -55,7 +70,7 @@ void StripChart::SetCellTexts(ChartTexts texts) {
 }
 
 void StripChart::RedrawRow(int row) {
-    const PixelRect rect = m_geometry.RowRect(row);
+    const PixelRect rect = m_scale.ToShown(m_geometry.RowRect(row));
     update(QRect(rect.left, rect.top, rect.Width(), rect.Height()));
 }
 
@@ -88,18 +103,32 @@ void StripChart::SetComparisonMarks(const ComparisonMarks* marks) {
     update();
 }
 
-void StripChart::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+void StripChart::PaintContent(QPainter& painter) const {
     PaintChart(painter, m_geometry, m_content);
     if (m_marks != nullptr && m_content.colours != nullptr) {
         PaintComparisonLayer(painter, m_geometry, m_mode, *m_marks, m_content.shown,
                              *m_content.colours);
     }
+}
+
+void StripChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_scale.Squeezed()) {
+        // Drawn at the chart's own size and squeezed by averaging, so that no one-pixel line
+        // drops out between two screen pixels.
+        QImage chart(m_geometry.Width(), m_geometry.Height(), QImage::Format_RGB32);
+        QPainter chartPainter(&chart);
+        PaintContent(chartPainter);
+        chartPainter.end();
+        painter.drawImage(0, 0, chart.scaled(size(), Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation));
+    } else {
+        PaintContent(painter);
+    }
     if (hasFocus()) {
-        const PixelRect top = m_geometry.CellRect(0, m_currentColumn);
-        const PixelRect bottom = m_geometry.CellRect(m_geometry.Rows() - 1, m_currentColumn);
-        PaintFocusFrame(
-            painter, QRect(QPoint(top.left, top.top), QPoint(bottom.right - 1, bottom.bottom - 1)));
+        const QRect top = ShownCellRect(0, m_currentColumn);
+        const QRect bottom = ShownCellRect(m_geometry.Rows() - 1, m_currentColumn);
+        PaintFocusFrame(painter, top.united(bottom));
     }
 }
 
@@ -159,7 +188,7 @@ void StripChart::focusOutEvent(QFocusEvent* event) {
 }
 
 void StripChart::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ToChart(event->position().toPoint());
     int row = -1;
     int index = -1;
     if (m_mode == ChartMode::Year) {
@@ -181,7 +210,7 @@ void StripChart::mouseMoveEvent(QMouseEvent* event) {
 void StripChart::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ToChart(event->position().toPoint());
     if (const auto hit = m_geometry.HitCell(at.x(), at.y()); hit && m_choosable) {
         SetCurrentColumn(hit->index);
         Q_EMIT columnChosen(hit->index);

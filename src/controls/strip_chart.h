@@ -42,6 +42,15 @@ class StripChart : public QWidget {
 
     // Sets the mode and the geometry; the widget takes the chart's size.
     void Configure(ChartMode mode, const StripGeometry& geometry);
+    // Fits the chart into `room` pixels of width: where the chart is wider, the widget shows it
+    // squeezed sideways (HorizontalScale::ToFit); the mouse, the focus frame and the cells a
+    // screen reader is told of follow the squeezed picture.
+    void FitWidth(int room);
+    const HorizontalScale& Scale() const { return m_scale; }
+    // A cell (or the whole chart for (-1, -1)) in the widget's coordinates.
+    QRect ShownCellRect(int row, int column) const;
+    // A point of the widget in the chart's own coordinates.
+    QPoint ToChart(const QPoint& shown) const;
     void SetContent(const ChartContent& content);
     void SetCellTexts(ChartTexts texts);
     const ChartTexts& CellTexts() const { return m_texts; }
@@ -83,8 +92,11 @@ class StripChart : public QWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void PaintContent(QPainter& painter) const;
+
     ChartMode m_mode = ChartMode::Year;
     StripGeometry m_geometry;
+    HorizontalScale m_scale;
     ChartContent m_content;
     const ComparisonMarks* m_marks = nullptr;
     int m_hoverRow = -1;

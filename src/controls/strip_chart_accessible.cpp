@@ -44,9 +44,8 @@ class StripCellAccessible : public QAccessibleInterface, public QAccessibleTable
     QRect rect() const override {
         if (!isValid())
             return {};
-        const PixelRect cell = m_chart->Geometry().CellRect(m_row, m_column);
-        return QRect(m_chart->mapToGlobal(QPoint(cell.left, cell.top)),
-                     QSize(cell.Width(), cell.Height()));
+        const QRect cell = m_chart->ShownCellRect(m_row, m_column);
+        return QRect(m_chart->mapToGlobal(cell.topLeft()), cell.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
@@ -157,7 +156,7 @@ int StripChartAccessible::indexOfChild(const QAccessibleInterface* child) const 
 }
 
 QAccessibleInterface* StripChartAccessible::childAt(int x, int y) const {
-    const QPoint at = Chart()->mapFromGlobal(QPoint(x, y));
+    const QPoint at = Chart()->ToChart(Chart()->mapFromGlobal(QPoint(x, y)));
     const std::optional<ChartHit> hit = Chart()->Geometry().HitCell(at.x(), at.y());
     return hit ? cellAt(hit->row, hit->index) : nullptr;
 }

@@ -1,5 +1,7 @@
 #include "controls/strip_geometry.h"
 
+#include <algorithm>
+
 namespace vorlan {
 
 namespace {
@@ -108,6 +110,32 @@ std::optional<ChartHit> StripGeometry::HitStep(int x, int y) const {
         }
     }
     return std::nullopt;
+}
+
+HorizontalScale HorizontalScale::ToFit(int chartWidth, int room) {
+    chartWidth = std::max(chartWidth, 1);
+    return {chartWidth, std::clamp(room, (chartWidth + 1) / 2, chartWidth)};
+}
+
+// x · shown / chart rounded half down: ceil(x · shown / chart - 1/2).
+int HorizontalScale::ToShown(int chartX) const {
+    const long long numerator = 2LL * chartX * m_shown - m_chart;
+    const long long denominator = 2LL * m_chart;
+    const long long shown = numerator >= 0 ? (numerator + denominator - 1) / denominator
+                                           : -((-numerator) / denominator);
+    return static_cast<int>(shown);
+}
+
+PixelRect HorizontalScale::ToShown(const PixelRect& rect) const {
+    return {ToShown(rect.left), rect.top, ToShown(rect.right), rect.bottom};
+}
+
+// floor((x + 1/2) · chart / shown).
+int HorizontalScale::ToChart(int shownX) const {
+    const long long numerator = (2LL * shownX + 1) * m_chart;
+    const long long denominator = 2LL * m_shown;
+    return static_cast<int>(numerator >= 0 ? numerator / denominator
+                                           : -((-numerator + denominator - 1) / denominator));
 }
 
 int GridStepOfChartStep(ChartMode mode, const StripGeometry& geometry, int chartStep) {

@@ -94,6 +94,34 @@ class StripGeometry {
     int m_halfRow = 0;
 };
 
+// A chart shown narrower than its layout: its x positions squeezed in proportion, its y
+// positions as they are. The drawing, the hit tests and the shapes keep working on the
+// chart's own geometry; only the screen shows it narrower. 1:1 where the chart fits.
+class HorizontalScale {
+  public:
+    HorizontalScale() = default;
+    // The chart `chartWidth` pixels wide in a room `room` wide: as wide as the room, but never
+    // wider than the chart and never narrower than half of it (below that the room scrolls).
+    static HorizontalScale ToFit(int chartWidth, int room);
+
+    int ChartWidth() const { return m_chart; }
+    int ShownWidth() const { return m_shown; }
+    bool Squeezed() const { return m_shown < m_chart; }
+    // Where a chart x lies on the screen; a chart rectangle covers the pixels from ToShown of
+    // its left to ToShown of its right edge, so neighbouring cells neither overlap nor part.
+    int ToShown(int chartX) const;
+    PixelRect ToShown(const PixelRect& rect) const;
+    // The chart x under the middle of a shown pixel: a pixel lies in ToShown(rect) exactly when
+    // ToChart of it lies in rect.
+    int ToChart(int shownX) const;
+
+  private:
+    HorizontalScale(int chart, int shown) : m_chart(chart), m_shown(shown) {}
+
+    int m_chart = 1;
+    int m_shown = 1;
+};
+
 // The configuration of each mode: columns, steps per column and requested width.
 ChartRequest ChartRequestFor(ChartMode mode, int height);
 

@@ -2,6 +2,8 @@
 
 #include "controls/accessible_names.h"
 #include "controls/qt_bridge.h"
+#include "dialogs/cycle_time_edit.h"
+#include "models/cycle_time_text.h"
 #include "resources/texts.h"
 #include "ui_cycle_dialog.h"
 
@@ -9,19 +11,17 @@ namespace vorlan {
 
 namespace {
 
-const QTime kShortest(0, 0, 1);
-const QTime kLongest(9, 59, 59);
-
-QTime ToQt(const std::optional<DateTime>& value) {
-    return value ? QTime(value->Hour(), value->Minute(), value->Second()) : kShortest;
+int SecondsOf(const std::optional<DateTime>& value) {
+    return value ? value->Hour() * 3600 + value->Minute() * 60 + value->Second()
+                 : kShortestCycleSeconds;
 }
 
-// Sets a time only when the picker shows another one, so that an unchanged value keeps its
+// Sets a time only when the field shows another one, so that an unchanged value keeps its
 // stored form and does not count as a change.
 template <class Setter>
-void TakeTime(const QTime& picked, const std::optional<DateTime>& stored, Setter set) {
-    if (!stored || ToQt(stored) != picked)
-        set(DateTime::TimeOn1980(picked.hour(), picked.minute(), picked.second()));
+void TakeTime(int seconds, const std::optional<DateTime>& stored, Setter set) {
+    if (!stored || SecondsOf(stored) != seconds)
+        set(DateTime::TimeOn1980(seconds / 3600, seconds / 60 % 60, seconds % 60));
 }
 
 }  // namespace
@@ -39,14 +39,12 @@ CycleDialog::CycleDialog(CZyklus& table, const CVermischtes& texts, QWidget* par
         QCheckBox* box = Box(slot);
         box->setText(QString("%1 %2 %3").arg(text("6")).arg(slot + 1).arg(text("7")));
         box->setChecked(m_work.IsActive(slot));
-        for (QTimeEdit* picker : {PulsePicker(slot), PausePicker(slot)}) {
-            picker->setDisplayFormat("HH:mm:ss");
-            picker->setTimeRange(kShortest, kLongest);
+        for (CycleTimeEdit* picker : {PulsePicker(slot), PausePicker(slot)}) {
             picker->setEnabled(box->isChecked());
             connect(box, &QCheckBox::toggled, picker, &QWidget::setEnabled);
         }
-        PulsePicker(slot)->setTime(ToQt(m_work.Pulse(slot)));
-        PausePicker(slot)->setTime(ToQt(m_work.Pause(slot)));
+        PulsePicker(slot)->SetSeconds(SecondsOf(m_work.Pulse(slot)));
+        PausePicker(slot)->SetSeconds(SecondsOf(m_work.Pause(slot)));
         // The column heads say pulse and pause, the row's box which cycle.
         const QString cycle = AccessibleText(box->text());
         PulsePicker(slot)->setAccessibleName(
@@ -66,14 +64,14 @@ QCheckBox* CycleDialog::Box(int slot) const {
     return boxes[static_cast<std::size_t>(slot)];
 }
 
-QTimeEdit* CycleDialog::PulsePicker(int slot) const {
-    const std::array<QTimeEdit*, CZyklus::kSlots> pickers{m_ui->pulsePicker1, m_ui->pulsePicker2,
+CycleTimeEdit* CycleDialog::PulsePicker(int slot) const {
+    const std::array<CycleTimeEdit*, CZyklus::kSlots> pickers{m_ui->pulsePicker1, m_ui->pulsePicker2,
                                                           m_ui->pulsePicker3, m_ui->pulsePicker4};
     return pickers[static_cast<std::size_t>(slot)];
 }
 
-QTimeEdit* CycleDialog::PausePicker(int slot) const {
-    const std::array<QTimeEdit*, CZyklus::kSlots> pickers{m_ui->pausePicker1, m_ui->pausePicker2,
+CycleTimeEdit* CycleDialog::PausePicker(int slot) const {
+    const std::array<CycleTimeEdit*, CZyklus::kSlots> pickers{m_ui->pausePicker1, m_ui->pausePicker2,
                                                           m_ui->pausePicker3, m_ui->pausePicker4};
     return pickers[static_cast<std::size_t>(slot)];
 }
@@ -81,9 +79,9 @@ QTimeEdit* CycleDialog::PausePicker(int slot) const {
 void CycleDialog::accept() {
     for (int slot = 0; slot < CZyklus::kSlots; ++slot) {
         m_work.SetActive(slot, Box(slot)->isChecked());
-        TakeTime(PulsePicker(slot)->time(), m_work.Pulse(slot),
+        TakeTime(PulsePicker(slot)->Seconds(), m_work.Pulse(slot),
                  [&](const DateTime& value) { m_work.SetPulse(slot, value); });
-        TakeTime(PausePicker(slot)->time(), m_work.Pause(slot),
+        TakeTime(PausePicker(slot)->Seconds(), m_work.Pause(slot),
                  [&](const DateTime& value) { m_work.SetPause(slot, value); });
     }
     m_changed = !(m_work == m_table);

@@ -8,7 +8,6 @@
 #include "timecalc/cycles.h"
 
 class QCheckBox;
-class QTimeEdit;
 
 namespace Ui {
 class CycleDialog;
@@ -17,6 +16,7 @@ class CycleDialog;
 namespace vorlan {
 
 class CVermischtes;
+class CycleTimeEdit;
 
 // The cycle dialog (CZyklusDialog, dialog 142) over the project's cycle table: per cycle a box
 // and a pulse and a pause picker (00:00:01 .. 09:59:59), the pickers enabled while the box is
@@ -36,8 +36,8 @@ class CycleDialog : public QDialog {
 
   private:
     QCheckBox* Box(int slot) const;
-    QTimeEdit* PulsePicker(int slot) const;
-    QTimeEdit* PausePicker(int slot) const;
+    CycleTimeEdit* PulsePicker(int slot) const;
+    CycleTimeEdit* PausePicker(int slot) const;
 
     std::unique_ptr<Ui::CycleDialog> m_ui;
     CZyklus& m_table;

@@ -1,5 +1,6 @@
 #include "dialogs/date_time_offset_dialog.h"
 
+#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
@@ -36,6 +37,7 @@ DateTimeOffsetDialog::DateTimeOffsetDialog(const RepeatOffsetRequest& request, b
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,4}"), edit));
         edit->setText("0");
         connect(edit, &QLineEdit::textEdited, this, [this, field] { Clamp(field); });
+        edit->installEventFilter(this);
     }
     connect(m_ui->firstUpButton, &QToolButton::clicked, this, [this] { Step(0, 1); });
     connect(m_ui->firstDownButton, &QToolButton::clicked, this, [this] { Step(0, -1); });
@@ -72,6 +74,19 @@ void DateTimeOffsetDialog::Step(int field, int direction) {
     QLineEdit* edit = Field(field);
     const int maximum = OffsetLimits(m_timeMode, field).arrowMaximum;
     edit->setText(QString::number(std::clamp(edit->text().toInt() + direction, 0, maximum)));
+}
+
+bool DateTimeOffsetDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        for (int field = 0; field < 2; ++field) {
+            if (watched == Field(field) && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+                Step(field, key == Qt::Key_Up ? 1 : -1);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 RepeatOffset DateTimeOffsetDialog::Value() const {

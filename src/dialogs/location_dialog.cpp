@@ -9,6 +9,7 @@
 #include "controls/qt_bridge.h"
 #include "dialogs/qt_user_port.h"
 #include "models/compass_letters.h"
+#include "resources/project_folder.h"
 #include "timecalc/location_limits.h"
 #include "ui_location_dialog.h"
 
@@ -84,11 +85,9 @@ LocationDialog::LocationDialog(ProjectState& state, const CVermischtes& texts, U
     m_ui->longitudeDegreesEdit->setAccessibleName(QualifiedName(ast("4"), degrees));
     m_ui->longitudeMinutesEdit->setAccessibleName(QualifiedName(ast("4"), minutes));
 
-    // The file names the countries in German; the texts name them in their language.
-    for (const std::string& country : m_choice.Countries()) {
-        const std::string shown = texts.GetString("LAENDER", country);
-        m_ui->countryBox->addItem(ToQString(shown.empty() ? country : shown));
-    }
+    // The file names the places in German; the texts name them in their language.
+    for (const std::string& country : m_choice.Countries())
+        m_ui->countryBox->addItem(ToQString(CountryName(texts, country)));
     m_choice.ReadProfile(profile);
     m_ui->storedLatitudeLabel->setText(Direction(texts, m_choice.StoredLatDir()));
     m_ui->storedLongitudeLabel->setText(Direction(texts, m_choice.StoredLongDir()));
@@ -122,7 +121,7 @@ void LocationDialog::ShowCities() {
     const QSignalBlocker blocker(m_ui->cityBox);
     m_ui->cityBox->clear();
     for (const std::string& city : m_choice.Cities())
-        m_ui->cityBox->addItem(ToQString(city));
+        m_ui->cityBox->addItem(ToQString(CityName(m_texts, city)));
     m_ui->cityBox->setCurrentIndex(m_choice.City());
 }
 
@@ -162,8 +161,10 @@ void LocationDialog::Accept() {
         return;
     }
     std::string error;
-    if (!m_choice.Accept(m_state.location, m_profile, &error))
-        ShowMessageBox(this, error, MessageIcon::Warning);
+    if (!m_choice.Accept(m_state.location, m_profile, &error)) {
+        QtUserPort port(this);
+        ReportSettingsFailure(error, m_texts, port);
+    }
     accept();
 }
 

@@ -17,6 +17,11 @@ void WizardPageDialog::SetUpPage(const PageRequest& request, const PageControls&
     controls.next->setText(QString::fromStdString(request.buttons.next));
     controls.back->setText(QString::fromStdString(request.buttons.back));
     controls.cancel->setText(QString::fromStdString(request.buttons.cancel));
+    // A hidden back button keeps its room, so that next and cancel stand where they stand on
+    // every page.
+    QSizePolicy backPolicy = controls.back->sizePolicy();
+    backPolicy.setRetainSizeWhenHidden(true);
+    controls.back->setSizePolicy(backPolicy);
     controls.back->setVisible(request.buttons.backShown && pageOffersBack);
     controls.cancel->setVisible(request.buttons.cancelShown);
     controls.next->setDefault(true);

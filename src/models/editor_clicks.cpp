@@ -26,6 +26,21 @@ bool AnyChannelBut(const m_felder& entry, std::size_t channel) {
     return false;
 }
 
+// Whether two values read the same in a picker of `mode`: the day and month of a date, the
+// minutes and seconds of a length, the time of day of a time.
+bool ShownAlike(const DateTime& a, const DateTime& b, PickerMode mode) {
+    if (!a.IsValid() || !b.IsValid())
+        return false;
+    switch (mode) {
+        case PickerMode::DayMonth:
+            return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
+        case PickerMode::MinuteSecond:
+            return a.Minute() == b.Minute() && a.Second() == b.Second();
+        default:
+            return a.Hour() == b.Hour() && a.Minute() == b.Minute() && a.Second() == b.Second();
+    }
+}
+
 }  // namespace
 
 void CClockEditor::Changed(int row) {
@@ -129,6 +144,9 @@ bool CClockEditor::EditDateTime(int row, ColumnKind kind) {
         m_port.ShowMessage(m_texts.GetString("NEU", "35"), MessageIcon::Warning);
         return false;
     }
+    // The value the picker shows again is no edit, whatever day the stored one is carried on.
+    if (ShownAlike(*picked, *field, request.mode))
+        return false;
     // Each kind of field keeps the day its values are carried on.
     switch (request.mode) {
         case PickerMode::DayMonth: {

@@ -11,6 +11,7 @@ namespace vorlan {
 class OptionsPage {
   public:
     static constexpr int kBoxes = 3;
+    static constexpr int kEasterBox = 1;  // relative to Easter (`zusatz[1]`)
 
     OptionsPage() = default;
     OptionsPage(int art, std::array<std::string, kBoxes> labels,

@@ -18,8 +18,9 @@ struct FormSize {
 
 // The scroll size: as wide as the view's visible area (`viewWidth`), so that a window of any
 // width shows the whole table without scrolling sideways, but never narrower than the strips
-// (`stripsWidth`, which keep their reference layout), plus `hScrollOffset`; always 1024 - 120
-// high, whatever the screen.
+// (`stripsWidth`: they keep their reference layout where it fits and are squeezed sideways down
+// to half of it where it does not), plus `hScrollOffset`; always 1024 - 120 high, whatever the
+// screen.
 FormSize ScrollSize(int viewWidth, int stripsWidth, int hScrollOffset);
 
 struct Band {

@@ -130,10 +130,9 @@ PageAnswer CEntryWizard::Ask(Step step, std::string prompt, PageButtons buttons,
 }
 
 CEntryWizard::Step CEntryWizard::ShowChannels() {
-    // The way out of the wizard is the back button, labelled as cancel.
+    // The first page has nothing to go back to; cancel stays where it is on every page.
     PageButtons buttons = m_texts.Buttons(false);
-    buttons.back = buttons.cancel;
-    buttons.cancelShown = false;
+    buttons.backShown = false;
     const PageAnswer answer =
         Ask(Step::Channels, m_texts.Neu(9), std::move(buttons),
             ChannelPage(m_editor.State().kanalAnzahl, m_texts.ChannelNames(), m_channels));
@@ -334,7 +333,7 @@ CEntryWizard::Step CEntryWizard::ShowDays() {
     if (code == page_code::kCancel)
         return Step::Cancelled;
     if (code == page_code::kBack)
-        return Step::Mode;
+        return LastFunctionPage();
     m_dayText = m_texts.DayText(*m_entry);
     if (m_editor.Family().checkConflict && m_entry->modus != modus::kSwitch &&
         !m_editor.CheckConflict(*m_entry, -1)) {
@@ -382,15 +381,20 @@ CEntryWizard::Step CEntryWizard::ShowTime() {
 
 // A date-bound entry has no day page: back goes to the page before the time.
 CEntryWizard::Step CEntryWizard::BackFromTime() const {
-    if (!IsQuinDateBound())
-        return Step::Days;
+    return IsQuinDateBound() ? LastFunctionPage() : Step::Days;
+}
+
+// The last page the switching function led through, as the mode page chose it: the impulse
+// length, the switching state, or the mode page itself for a cycle.
+CEntryWizard::Step CEntryWizard::LastFunctionPage() const {
     switch (m_entry->modus) {
-        case modus::kSwitch:
-            return Step::State;
         case modus::kImpulse:
             return Step::Impulse;
-        default:
+        case modus::kCycle:
+        case modus::kSpecialDayRange:
             return Step::Mode;
+        default:
+            return Step::State;
     }
 }
 
@@ -445,18 +449,18 @@ CEntryWizard::Step CEntryWizard::ShowOptions() {
         m_texts.Neu(25) + m_summary + m_stateLine + m_texts.DatesLine(*m_entry, !dateBound);
     if (dateBound)
         prompt += m_texts.FunctionLine(*m_entry, m_editor.State().zyklen);
+    OptionsPage page(m_entry->art, m_texts.OptionLabels(), m_entry->zusatz);
+    if (page.IsEnabled(OptionsPage::kEasterBox))
+        prompt += m_texts.EasterNote(m_editor.State().bezugsJahr);
     const PageAnswer answer =
-        Ask(Step::Options, std::move(prompt), m_texts.Buttons(true),
-            OptionsPage(m_entry->art, m_texts.OptionLabels(), m_entry->zusatz));
-    switch (MoveOf<OptionsPage>(answer)) {
-        case PageMove::Cancel:
-            return Step::Cancelled;
-        case PageMove::Back:
-            return dateBound ? Step::Date : Step::Dates;
-        case PageMove::Next:
-            break;
-    }
+        Ask(Step::Options, std::move(prompt), m_texts.Buttons(true), std::move(page));
+    const PageMove move = MoveOf<OptionsPage>(answer);
+    if (move == PageMove::Cancel)
+        return Step::Cancelled;
+    // The ticks are kept on the way back too, so that the page shows them when it comes again.
     m_entry->zusatz = std::get<OptionsPage>(answer.page).Zusatz();
+    if (move == PageMove::Back)
+        return dateBound ? Step::Date : Step::Dates;
     return Step::Finished;
 }
 

@@ -62,6 +62,7 @@ class CEntryWizard {
     Step AfterKind();
     Step AfterFunction() const;
     Step BackFromTime() const;
+    Step LastFunctionPage() const;
 
     bool IsTala() const;
     bool IsQuin() const;

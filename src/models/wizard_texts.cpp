@@ -1,6 +1,10 @@
 #include "models/wizard_texts.h"
 
+#include <cstdio>
 #include <string>
+
+#include "resources/text_rules.h"
+#include "timecalc/date_tools.h"
 
 namespace vorlan {
 
@@ -113,6 +117,14 @@ std::string WizardTexts::DatesLine(const m_felder& entry, bool range) const {
     if (range)
         line += " - " + entry.datumBis.Format("%d.%m.");
     return line;
+}
+
+std::string WizardTexts::EasterNote(int year) const {
+    const DayMonth easter = CMyDateTimeTools().EasterSunday(year);
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d.%02d.%d", easter.day, easter.month, year);
+    return "\n\n" + WithArguments(m_texts.GetString("OSTERBEZUG", "1"),
+                                   {std::to_string(year), date});
 }
 
 }  // namespace vorlan

@@ -54,6 +54,8 @@ class WizardTexts {
     std::string TimeLine(const DateTime& uhrzeit) const;
     // A line break, key 27 and the first date, or the first and the last date.
     std::string DatesLine(const m_felder& entry, bool range) const;
+    // What "relative to Easter" does, with the reference year and its Easter Sunday.
+    std::string EasterNote(int year) const;
 
   private:
     const CVermischtes& m_texts;

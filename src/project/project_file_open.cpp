@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "resources/clock_type_map.h"
+#include "resources/file_failure.h"
 #include "resources/file_io.h"
 #include "resources/text_rules.h"
 #include "resources/utf8.h"
@@ -97,8 +98,12 @@ std::optional<LoadedProject> OpenProjectFile(const std::string& path, const Open
     const std::optional<FileStamp> stamp = StampOfFile(path);
     std::string bytes;
     std::string error;
-    if (ReadFileBytes(path, bytes, &error, kProjectFileMaxBytes) != ReadStatus::Ok) {
-        Warn(port, Utf8Prefix(error, kSystemErrorMaxChars));
+    const ReadStatus read = ReadFileBytes(path, bytes, &error, kProjectFileMaxBytes);
+    if (read != ReadStatus::Ok) {
+        const std::string reason = read == ReadStatus::TooLarge
+                                       ? texts.GetString("DATEI", "403")
+                                       : Utf8Prefix(error, kSystemErrorMaxChars);
+        Warn(port, NotReadMessage(path, reason, texts));
         return std::nullopt;
     }
     std::optional<LoadedProject> loaded = DecodeLoadedProject(bytes, path, settings, texts, port);

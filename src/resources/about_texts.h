@@ -7,12 +7,13 @@
 namespace vorlan {
 
 // The texts of the About box: the product texts of CONFIG.INI (shown even when empty), the
-// program's own file version and the licence notice in the active language.
+// program's own file version and the licence notice in the active language. The legal notice
+// and the company name are words: the active language's texts give them where they have them.
 struct AboutTexts {
     std::string productVersion;  // PRODUCT/VERS
     std::string fileVersion;     // ABOUT/2 and the version, commas turned into points
-    std::string copyright;       // PRODUCT/COPYRIGHT
-    std::string companyName;     // PRODUCT/COMPNAME
+    std::string copyright;       // ABOUT/401, else PRODUCT/COPYRIGHT
+    std::string companyName;     // ABOUT/402, else PRODUCT/COMPNAME
     std::string licence;         // STRINGS.TXT ABOUT/1: free software under the GPL, version 3+
 };
 

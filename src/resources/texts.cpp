@@ -89,4 +89,21 @@ std::string CVermischtes::ReadLine(const std::string& file, int n) const {
     return Cp1252ToUtf8(TrimRight(line));
 }
 
+namespace {
+
+std::string PlaceName(const CVermischtes& texts, const char* section, const std::string& german) {
+    std::string name = texts.GetString(section, german);
+    return name.empty() ? german : name;
+}
+
+}  // namespace
+
+std::string CountryName(const CVermischtes& texts, const std::string& german) {
+    return PlaceName(texts, "LAENDER", german);
+}
+
+std::string CityName(const CVermischtes& texts, const std::string& german) {
+    return PlaceName(texts, "STAEDTE", german);
+}
+
 }  // namespace vorlan

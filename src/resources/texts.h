@@ -43,4 +43,10 @@ class CVermischtes {
     std::string m_languageFolder;
 };
 
+// A place the data files name in German (KOORDINATEN.TXT) as the active language names it: a
+// country by section LAENDER, a city by section STAEDTE of STRINGS.TXT, each keyed by the
+// German name; the German name where the language has none.
+std::string CountryName(const CVermischtes& texts, const std::string& german);
+std::string CityName(const CVermischtes& texts, const std::string& german);
+
 }  // namespace vorlan

@@ -92,12 +92,15 @@ int CVorlanView::VisibleWidth() const {
 }
 
 void CVorlanView::FitFormWidth() {
+    const int visibleWidth = VisibleWidth();
     int stripsWidth = 0;
     for (int strip = 0; strip < kStripCount; ++strip) {
-        if (const CalendarStrip* calendar = Strip(strip))
+        if (CalendarStrip* calendar = Strip(strip)) {
+            calendar->FitWidth(visibleWidth);
             stripsWidth = std::max(stripsWidth, calendar->width());
+        }
     }
-    const FormSize size = ScrollSize(VisibleWidth(), stripsWidth, m_state.hScrollOffset);
+    const FormSize size = ScrollSize(visibleWidth, stripsWidth, m_state.hScrollOffset);
     m_form->resize(size.width, size.height);
 }
 

@@ -45,7 +45,9 @@ std::optional<ReportOccasion> CurrentReportOccasion(CVorlanView& view, const CVe
         return std::nullopt;
     view.OnCommand(command::kRecalculate);
     return ReportOccasion{
-        Today(), StoredCityName(LoadKoordinaten(texts.FilePath("KOORDINATEN.TXT")), UserProfile()),
+        Today(),
+        CityName(texts,
+                 StoredCityName(LoadKoordinaten(texts.FilePath("KOORDINATEN.TXT")), UserProfile())),
         view.Selection().week};
 }
 

@@ -12,6 +12,8 @@
 #include "project/project_file.h"
 #include "project/project_lock.h"
 #include "project/project_settings.h"
+#include "resources/text_rules.h"
+#include "resources/file_failure.h"
 #include "resources/file_io.h"
 #include "resources/language_switch.h"
 #include "resources/program_folders.h"
@@ -158,7 +160,10 @@ bool CVorlanApp::SwitchLanguage(const std::string& language) {
     UserProfile profile;
     std::string error;
     if (!vorlan::SwitchLanguage(m_config.folders, language, profile, &error)) {
-        m_dialogs->User().ShowMessage(error, MessageIcon::Error);
+        m_dialogs->User().ShowMessage(
+            WithArguments(m_texts.GetString("DATEI", "404"),
+                          {language, FailureReason(error, m_texts)}),
+            MessageIcon::Error);
         return false;
     }
     m_texts = LanguageTexts(m_config);

@@ -156,6 +156,11 @@ int CalendarStrip::ChartTop() const {
     return kTitleTop + kTitleHeight + 2 + (m_months.empty() ? 0 : kTextRow) + kTextRow + 2;
 }
 
+void CalendarStrip::FitWidth(int width) {
+    m_chart->FitWidth(width - kChartLeft - kRightMargin);
+    PlaceControls();
+}
+
 void CalendarStrip::PlaceControls() {
     const StripGeometry& g = m_chart->Geometry();
     const int chartTop = ChartTop();
@@ -166,11 +171,12 @@ void CalendarStrip::PlaceControls() {
     }
     if (m_titleButton != nullptr) {
         const int width = 260;
-        m_titleButton->setGeometry(kChartLeft + (g.Width() - width) / 2, kTitleTop, width,
+        m_titleButton->setGeometry(kChartLeft + (m_chart->width() - width) / 2, kTitleTop, width,
                                    kTitleHeight);
     }
-    setFixedSize(kChartLeft + g.Width() + kRightMargin,
+    setFixedSize(kChartLeft + m_chart->width() + kRightMargin,
                  chartTop + g.Height() + kLegendGap + kLegendBox + kBottomMargin);
+    update();
 }
 
 void CalendarStrip::ShowHover(int row, int index) {
@@ -192,19 +198,18 @@ void CalendarStrip::paintEvent(QPaintEvent*) {
 }
 
 void CalendarStrip::PaintHeadings(QPainter& painter) const {
-    const StripGeometry& g = m_chart->Geometry();
     const int headingTop = ChartTop() - kTextRow - 2;
     painter.setPen(ColourOf(ColourKey::WEISS));
     painter.setFont(InterfaceFont(m_headingPoints));
     for (std::size_t c = 0; c < m_headings.size(); ++c) {
-        const PixelRect cell = g.CellRect(0, static_cast<int>(c));
-        painter.drawText(QRect(kChartLeft + cell.left, headingTop, cell.Width(), kTextRow),
+        const QRect cell = m_chart->ShownCellRect(0, static_cast<int>(c));
+        painter.drawText(QRect(kChartLeft + cell.left(), headingTop, cell.width(), kTextRow),
                          Qt::AlignCenter, m_headings[c]);
     }
     painter.setFont(InterfaceFont(kLabelPoints));
     for (const MonthSpan& month : m_months) {
-        const int left = g.CellRect(0, month.firstColumn).left;
-        const int right = g.CellRect(0, month.lastColumn).right;
+        const int left = m_chart->ShownCellRect(0, month.firstColumn).left();
+        const int right = m_chart->ShownCellRect(0, month.lastColumn).right() + 1;
         painter.drawText(QRect(kChartLeft + left, headingTop - kTextRow, right - left, kTextRow),
                          Qt::AlignCenter, QString::fromStdString(month.name));
     }

@@ -41,6 +41,10 @@ class CalendarStrip : public QWidget {
                   const CVermischtes& texts, QWidget* parent = nullptr);
     ~CalendarStrip() override;
 
+    // Lays the strip out `width` pixels wide: the chart keeps its own layout where it fits and
+    // is shown squeezed sideways where it does not (StripChart::FitWidth).
+    void FitWidth(int width);
+
     StripChart& Chart() { return *m_chart; }
     const StripChart& Chart() const { return *m_chart; }
     QAbstractButton& ChannelSwitch(int channel);

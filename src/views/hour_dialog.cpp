@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
 #include <array>
 
 #include "controls/chart_tool_tip.h"
@@ -40,6 +42,9 @@ class ClockChangeShade : public QWidget {
   private:
     QBrush m_brush;
 };
+
+// What a window manager's frame takes of the screen's width beside the dialog.
+constexpr int kWindowFrame = 16;
 
 }  // namespace
 
@@ -110,6 +115,25 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
     }
 }
 
+void HourDialog::showEvent(QShowEvent* event) {
+    FitScreenWidth();
+    QDialog::showEvent(event);
+}
+
+// A screen narrower than the dialog gets the chart squeezed sideways to the room it leaves,
+// with the OK button at the chart's right end. Unshown (a picture of the view), the dialog
+// keeps its own layout.
+void HourDialog::FitScreenWidth() {
+    StripChart& chart = Chart();
+    const int margin = chart.x();
+    chart.FitWidth(screen()->availableGeometry().width() - kWindowFrame - 2 * margin);
+    if (auto* shade = chart.findChild<QWidget*>(QStringLiteral("clockChangeShade")))
+        shade->setGeometry(chart.rect());
+    QPushButton& ok = *m_ui->okButton;
+    ok.move(margin + chart.width() - ok.width(), ok.y());
+    resize(2 * margin + chart.width(), height());
+}
+
 // A clock with fewer channels has a lower chart: what lies below it moves up by the rows it
 // lacks.
 void HourDialog::MoveUpBelowChart(int by) {
@@ -169,10 +193,9 @@ void HourDialog::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(chart.x(), headingTop - kTextRow, 200, kTextRow),
                      Qt::AlignLeft | Qt::AlignVCenter, m_minuteLabel);
     painter.setFont(InterfaceFont(6));
-    const StripGeometry& g = m_ui->hourChart->Geometry();
     for (std::size_t c = 0; c < m_headings.size(); ++c) {
-        const PixelRect cell = g.CellRect(0, static_cast<int>(c));
-        painter.drawText(QRect(chart.x() + cell.left, headingTop, cell.Width(), kTextRow),
+        const QRect cell = m_ui->hourChart->ShownCellRect(0, static_cast<int>(c));
+        painter.drawText(QRect(chart.x() + cell.left(), headingTop, cell.width(), kTextRow),
                          Qt::AlignCenter, QString::fromStdString(m_headings[c]));
     }
 

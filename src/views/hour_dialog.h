@@ -35,6 +35,7 @@ class HourDialog : public QDialog {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QColor ColourOf(ColourKey key) const;
@@ -42,6 +43,7 @@ class HourDialog : public QDialog {
 
     QCheckBox* ChannelBox(int channel) const;
     void MoveUpBelowChart(int by);
+    void FitScreenWidth();
 
     std::unique_ptr<Ui::HourDialog> m_ui;
     ProjectState& m_state;

@@ -23,12 +23,22 @@ WeekStrip::WeekStrip(ProjectState& state, ViewSelection& selection, const CVermi
       m_next(WeekButton("nextWeekButton", 18, 1)) {
     m_previous->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     m_next->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    PlaceWeekButtons();
+    Rebuild();
+}
+
+void WeekStrip::PlaceWeekButtons() {
     const QRect title = TitleRect();
     const int centre = title.center().x();
     m_previous->setGeometry(centre - kTitleHalfWidth - kWeekButtonWidth, title.top(),
                             kWeekButtonWidth, title.height());
     m_next->setGeometry(centre + kTitleHalfWidth, title.top(), kWeekButtonWidth, title.height());
-    Rebuild();
+}
+
+// The title lies over the middle of the chart, which a narrower strip squeezes.
+void WeekStrip::resizeEvent(QResizeEvent* event) {
+    TraceStrip::resizeEvent(event);
+    PlaceWeekButtons();
 }
 
 QPushButton* WeekStrip::WeekButton(const char* name, int tipKey, int step) {

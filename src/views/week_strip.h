@@ -29,9 +29,11 @@ class WeekStrip : public TraceStrip {
     void BuildGrid() override;
     void ColumnReleased(int column) override;
     std::string ColumnName(int column) const override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QPushButton* WeekButton(const char* name, int tipKey, int step);
+    void PlaceWeekButtons();
 
     QPushButton* m_previous = nullptr;
     QPushButton* m_next = nullptr;

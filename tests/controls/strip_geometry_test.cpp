@@ -19,6 +19,8 @@ class StripGeometryTest : public QObject {
     void Hits_data();
     void Hits();
     void ChartStepsToGridSteps();
+    void SqueezedCharts_data();
+    void SqueezedCharts();
     void ShapeCorners();
 };
 
@@ -138,6 +140,54 @@ void StripGeometryTest::ChartStepsToGridSteps() {
     QCOMPARE(GridStepOfChartStep(ChartMode::Week, week, 1007), 1007);
     QCOMPARE(GridStepOfChartStep(ChartMode::Day, day, 719), 1438);  // two minutes a step
     QCOMPARE(GridStepOfChartStep(ChartMode::Hour, hour, 599), 59);  // a minute a column
+}
+
+void StripGeometryTest::SqueezedCharts_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("week, room to spare") << 2 << 1262 << 1008;
+    QTest::newRow("week, just fits") << 2 << 1008 << 1008;
+    // 1024 less the scroll bar and the strip's margins.
+    QTest::newRow("week at 1024") << 2 << 920 << 920;
+    QTest::newRow("year at 1024") << 1 << 920 << 920;
+    QTest::newRow("week, never below half") << 2 << 300 << 504;
+    QTest::newRow("hour in a dialog at 1024") << 4 << 977 << 977;
+}
+
+// A squeezed chart covers the room exactly, its cells and steps tile it without gap or
+// overlap, and every shown pixel leads back to the cell or step it shows.
+void StripGeometryTest::SqueezedCharts() {
+    QFETCH(int, mode);
+    QFETCH(int, room);
+    QFETCH(int, shown);
+    const StripGeometry g = StripGeometry::ForMode(static_cast<ChartMode>(mode), 96);
+    const HorizontalScale scale = HorizontalScale::ToFit(g.Width(), room);
+    QCOMPARE(scale.ShownWidth(), shown);
+    QCOMPARE(scale.Squeezed(), shown < g.Width());
+    QCOMPARE(scale.ToShown(0), 0);
+    QCOMPARE(scale.ToShown(g.Width()), shown);
+    int column = 0;
+    int step = 0;
+    for (int x = 0; x < shown; ++x) {
+        while (!scale.ToShown(g.CellRect(0, column)).Contains(x, 0))
+            ++column;  // the cells' pixels follow each other
+        QVERIFY(column < g.Columns());
+        const int chartX = scale.ToChart(x);
+        QVERIFY(g.CellRect(0, column).Contains(chartX, 0));
+        const std::optional<ChartHit> hit = g.HitStep(chartX, 0);
+        QVERIFY(hit.has_value());
+        QVERIFY(hit->index >= step);  // steps in order, none shown left of its predecessor
+        step = hit->index;
+        const PixelRect stepRect = g.StepRect(0, hit->index / g.Steps(), hit->index % g.Steps());
+        QVERIFY(scale.ToShown(stepRect).Contains(x, 0));
+    }
+    QCOMPARE(column, g.Columns() - 1);
+    // Where the chart fits, the screen shows it pixel for pixel.
+    if (!scale.Squeezed()) {
+        for (const int x : {0, 1, g.Width() / 2, g.Width() - 1})
+            QCOMPARE(scale.ToChart(x), x);
+    }
 }
 
 void StripGeometryTest::ShapeCorners() {

@@ -14,6 +14,7 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/cycle_dialog.h"
+#include "dialogs/cycle_time_edit.h"
 #include "dialogs/date_time_offset_dialog.h"
 #include "dialogs/qt_editor_port.h"
 #include "dialogs/time_picker_dialog.h"
@@ -161,6 +162,12 @@ class EditorDialogsTest : public QObject {
         QCOMPARE(dialog.Value().minutes, minutes);
         Child<QToolButton>(&dialog, "firstUpButton")->click();
         QCOMPARE(firstEdit->text(), QString::number(timeMode ? 23 : 31));
+        // The arrow keys step the field as its buttons do.
+        QTest::keyClick(firstEdit, Qt::Key_Down);
+        QTest::keyClick(firstEdit, Qt::Key_Down);
+        QCOMPARE(firstEdit->text(), QString::number(timeMode ? 21 : 29));
+        QTest::keyClick(firstEdit, Qt::Key_Up);
+        QCOMPARE(firstEdit->text(), QString::number(timeMode ? 22 : 30));
     }
 
     // The repeat request through the port: its texts, caption form and the check box state.
@@ -381,17 +388,17 @@ class EditorDialogsTest : public QObject {
         table.SetPause(0, DateTime::TimeOn1980(0, 1, 30));
         const CZyklus before = table;
         CycleDialog dialog(table, ShippedTexts());
-        QVERIFY(Child<QTimeEdit>(&dialog, "pulsePicker1")->isEnabled());
-        QVERIFY(!Child<QTimeEdit>(&dialog, "pulsePicker2")->isEnabled());
-        QCOMPARE(Child<QTimeEdit>(&dialog, "pausePicker1")->time(), QTime(0, 1, 30));
+        QVERIFY(Child<CycleTimeEdit>(&dialog, "pulsePicker1")->isEnabled());
+        QVERIFY(!Child<CycleTimeEdit>(&dialog, "pulsePicker2")->isEnabled());
+        QCOMPARE(Child<CycleTimeEdit>(&dialog, "pausePicker1")->text(), QString("00:01:30"));
         if (action == "box2") {
             Child<QCheckBox>(&dialog, "cycleBox2")->setChecked(true);
-            QVERIFY(Child<QTimeEdit>(&dialog, "pausePicker2")->isEnabled());
+            QVERIFY(Child<CycleTimeEdit>(&dialog, "pausePicker2")->isEnabled());
         } else if (action == "pause1") {
-            Child<QTimeEdit>(&dialog, "pausePicker1")->setTime(QTime(0, 2, 0));
+            Child<CycleTimeEdit>(&dialog, "pausePicker1")->setText("00:02:00");
         } else if (action == "pulse3") {
-            Child<QTimeEdit>(&dialog, "pulsePicker3")->setTime(QTime(12, 0, 0));  // beyond range
-            QCOMPARE(Child<QTimeEdit>(&dialog, "pulsePicker3")->time(), QTime(9, 59, 59));
+            Child<CycleTimeEdit>(&dialog, "pulsePicker3")->setText("12:00:00");  // beyond range
+            QCOMPARE(Child<CycleTimeEdit>(&dialog, "pulsePicker3")->Seconds(), 9 * 3600 + 3599);
         }
         if (accepted)
             dialog.accept();
@@ -401,8 +408,9 @@ class EditorDialogsTest : public QObject {
         QCOMPARE(!(table == before), changed);
     }
 
-    // A time field takes typed digits, section by section; Return ends the dialog with OK and
-    // Escape cancels it.
+    // A cycle time takes typed digits over the whole field, Backspace and a digit mend one digit,
+    // Tab moves on to the next field, the arrows step the section under the cursor; Return ends
+    // the dialog with OK and Escape cancels it.
     void cycleDialogTakesTypedTimes_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("accepted");
@@ -419,15 +427,29 @@ class EditorDialogsTest : public QObject {
         CycleDialog dialog(table, ShippedTexts());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        auto* pulse = Child<QTimeEdit>(&dialog, "pulsePicker1");
+        auto* pulse = Child<CycleTimeEdit>(&dialog, "pulsePicker1");
+        auto* pause = Child<CycleTimeEdit>(&dialog, "pausePicker1");
         pulse->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(pulse, "012345");
-        QCOMPARE(pulse->time(), QTime(1, 23, 45));
-        QTest::keyClick(pulse, Qt::Key(key));
+        QCOMPARE(pulse->text(), QString("01:23:45"));
+        QTest::keyClick(pulse, Qt::Key_Backspace);
+        QTest::keyClick(pulse, Qt::Key_7);
+        QCOMPARE(pulse->text(), QString("01:23:47"));
+        QTest::keyClick(pulse, Qt::Key_Tab);
+        QVERIFY(pause->hasFocus());
+        QTest::keyClicks(pause, "0002");  // over 00:01:30 from the start
+        QCOMPARE(pause->text(), QString("00:02:30"));
+        pause->setCursorPosition(4);  // in the minutes
+        QTest::keyClick(pause, Qt::Key_Up);
+        QTest::keyClick(pause, Qt::Key_Down);
+        QTest::keyClick(pause, Qt::Key_Down);
+        QCOMPARE(pause->text(), QString("00:01:30"));
+        QTest::keyClick(pause, Qt::Key(key));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), accepted ? QDialog::Accepted : QDialog::Rejected);
         QCOMPARE(table.Pulse(0)->Hour(), accepted ? 1 : 0);
-        QCOMPARE(table.Pulse(0)->Second(), accepted ? 45 : 30);
+        QCOMPARE(table.Pulse(0)->Second(), accepted ? 47 : 30);
+        QCOMPARE(table.Pause(0)->Minute(), 1);
     }
 };
 

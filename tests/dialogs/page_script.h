@@ -101,6 +101,11 @@ inline PageStep Back() {
             [](PageContent&) { return page_code::kBack; }};
 }
 
+inline PageStep CancelButton() {
+    return {[](QWidget* d) { Click(d, "cancelButton"); },
+            [](PageContent&) { return page_code::kCancel; }};
+}
+
 inline PageStep EscapeKey() {
     return {[](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); },
             [](PageContent&) { return page_code::kCancel; }};

@@ -26,7 +26,7 @@ void WritePlaces(const ProgramFolder& program) {
                   "[PUB]\n0=Feiertage\n1=Neujahr\n3=Karfreitag\n4=Ostersonntag\n5=Ostermontag\n"
                   "6=Tag der Arbeit\n7=Himmelfahrt\n8=Pfingstmontag\n9=Fronleichnam\n400=%d.KW\n"
                   "[WOCHE]\n1=Montag\n2=Dienstag\n3=Mittwoch\n4=Donnerstag\n5=Freitag\n6=Samstag\n"
-                  "7=Sonntag\n");
+                  "7=Sonntag\n[DATEI]\n26=kein Ordner\n29=nicht gespeichert (%1)\n");
     program.Write("INI/KOORDINATEN.TXT",
                   "1;Deutschland;DE;Berlin;52;31;N;13;24;E;x;1;\n"
                   ";DE;Hamburg;53;33;N;9;59;E;x;1;\n"
@@ -107,6 +107,27 @@ class PlaceDialogsTest : public QObject {
         QCOMPARE(state.location, (Location{53, 30, 'N', 9, 59, 'E', 1}));
         QCOMPARE(profile.ReadInt(profile_key::City), 1);
         QCOMPARE(profile.ReadInt(profile_key::LatMin), 30);
+    }
+
+    // The profile cannot keep the place: it holds for this run, and the reason is said in the
+    // program's words.
+    void aPlaceThatCannotBeKeptHoldsAndIsSaid() {
+        ProgramFolder program;
+        WritePlaces(program);
+        ProjectState state;
+        program.Write("settings", "a file where the settings folder belongs");
+        UserProfile profile(program.folder / "settings/profile.conf");
+        QString message;
+        ScreenScript script(OnScreen({
+            [](QWidget* d) {
+                ChoosePlace(d, 0, 1);  // Hamburg
+                Click(d, "okButton");
+            },
+            [&](QWidget* box) { message = TakeMessage(box); },
+        }));
+        QVERIFY(EditLocation(state, program.texts, profile));
+        QCOMPARE(message, QString("nicht gespeichert (kein Ordner)"));
+        QCOMPARE(state.location, (Location{53, 33, 'N', 9, 59, 'E', 1}));
     }
 
     // No place lies beyond 90:00 N, nor has a time zone of UTC+20 (a city of a broken place

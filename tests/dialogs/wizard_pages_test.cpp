@@ -69,8 +69,7 @@ class WizardPagesTest : public QObject {
 
     void channelPageOfTwoChannels() {
         PageRequest request = Request(ChannelPage(2, {"K1", "K2", "K3", "K4"}, {}));
-        request.buttons.back = "Abbrechen";
-        request.buttons.cancelShown = false;
+        request.buttons.backShown = false;
         ChannelPageDialog dialog(request);
         dialog.show();
         for (int box = 1; box <= 4; ++box) {
@@ -82,8 +81,14 @@ class WizardPagesTest : public QObject {
                 box <= 2);
         }
         QVERIFY(!Child<QPushButton>(&dialog, "nextButton")->isEnabled());
-        QVERIFY(!Child<QPushButton>(&dialog, "cancelButton")->isVisible());
-        QCOMPARE(Child<QPushButton>(&dialog, "backButton")->text(), QString("Abbrechen"));
+        // Without back, next and cancel keep the places they have on the other pages.
+        auto* back = Child<QPushButton>(&dialog, "backButton");
+        auto* next = Child<QPushButton>(&dialog, "nextButton");
+        auto* cancel = Child<QPushButton>(&dialog, "cancelButton");
+        QVERIFY(!back->isVisible());
+        QVERIFY(cancel->isVisible());
+        QVERIFY(back->sizePolicy().retainSizeWhenHidden());
+        QVERIFY(next->geometry().right() < cancel->geometry().left());
 
         // Two channels need no all-channels button.
         QVERIFY(!Child<QPushButton>(&dialog, "allChannelsButton")->isVisible());
@@ -96,8 +101,8 @@ class WizardPagesTest : public QObject {
         Click(&dialog, "channelBox1");
         Click(&dialog, "channelBox2");
         QVERIFY(!Child<QPushButton>(&dialog, "nextButton")->isEnabled());
-        Click(&dialog, "backButton");
-        QCOMPARE(dialog.result(), page_code::kBack);
+        Click(&dialog, "cancelButton");
+        QCOMPARE(dialog.result(), page_code::kCancel);
     }
 
     void weekdayPageAllDaysThenClearTuesday() {

@@ -88,13 +88,14 @@ class WizardRunTest : public QObject {
             << std::vector<PageStep>{Channels({0, 3}), Pick(0), Pick(2), Days({1, 3}),
                                      Pickers(T(5, 5))}
             << 1;
-        // Back keeps what the earlier pages hold; the weekday page starts cleared again.
+        // Back keeps what the earlier pages hold and leads from the weekday page to the state page;
+        // the weekday page starts cleared again.
         QTest::newRow("back from kind, days and time")
             << familie::kTalaList
-            << std::vector<PageStep>{Channels({0}), Back(),        Channels({1}),   Pick(0),
-                                     Pick(0),       Switch(false), Days({0}),       Back(),
-                                     Back(),        Pick(0),       Switch(true),    Days({2}),
-                                     Back(),        Days({3}),     Pickers(T(9, 0))}
+            << std::vector<PageStep>{Channels({0}), Back(),        Channels({1}), Pick(0),
+                                     Pick(0),       Switch(false), Days({0}),     Back(),
+                                     Back(),        Switch(true),  Days({2}),     Back(),
+                                     Days({3}),     Pickers(T(9, 0))}
             << 1;
         QTest::newRow("back from the options page")
             << familie::kMero
@@ -108,7 +109,7 @@ class WizardRunTest : public QObject {
             << std::vector<PageStep>{Channels({0}), Pick(0), Pick(0), Switch(true), EscapeKey()}
             << 0;
         QTest::newRow("way out of the channel page")
-            << familie::kQuin << std::vector<PageStep>{Channels({0}), Back(), Back()} << 0;
+            << familie::kQuin << std::vector<PageStep>{Channels({0}), Back(), CancelButton()} << 0;
     }
     void screenAndPageObjectsEndInTheSameEntry() {
         QFETCH(int, familie);

@@ -316,6 +316,42 @@ TEST_F(UndoCommandsTest, ASettingsDialogThatChangedNothingIsNoStep) {
     EXPECT_FALSE(state.geaendert);
 }
 
+// A picker answered with the value its cell shows changes nothing, even where the stored value
+// is carried on another day than the picker gives back: no step, no modified flag.
+TEST_F(UndoCommandsTest, APickedValueTheCellShowsIsNoStep) {
+    Start(familie::kMero);
+    m_felder impulse = test::Impulse(6, 0, 1, 30).ChannelIndexes({0});
+    impulse.uhrzeit = DateTime::TimeOn1980(6, 0, 0);
+    m_felder period = test::Period({1}, 3, 1, 3, 5);
+    period.datumVon = DateTime::FromComponents(2011, 3, 1, 12, 0, 0);
+    AddEntries({impulse, period});
+    port.names = {std::string("halle")};
+    commands->Execute(command::kSave);
+    const ProjectSnapshot saved = Now();
+    const std::size_t steps = commands->History().StepCount();
+    const struct {
+        int row;
+        ColumnKind column;
+        DateTime picked;
+    } cases[] = {
+        {0, ColumnKind::Time, DateTime::TimeOnDayZero(6, 0, 0)},
+        {0, ColumnKind::Impulse, DateTime::TimeOn1970(0, 1, 30)},
+        {1, ColumnKind::DateFrom, DateTime::FromDate(2011, 3, 1)},
+    };
+    for (const auto& c : cases) {
+        port.dates = {c.picked};
+        Editor().OnCellClick(c.row, ColumnOf(c.column));
+        EXPECT_EQ(port.dates.size(), 0U) << "the picker was not asked";
+        EXPECT_EQ(Now(), saved) << "column " << static_cast<int>(c.column);
+        EXPECT_EQ(commands->History().StepCount(), steps);
+        EXPECT_FALSE(state.geaendert);
+    }
+    port.dates = {DateTime::TimeOn1970(0, 1, 31)};  // one second more is an edit
+    Editor().OnCellClick(0, ColumnOf(ColumnKind::Impulse));
+    EXPECT_EQ(commands->History().StepCount(), steps + 1);
+    EXPECT_TRUE(state.geaendert);
+}
+
 TEST_F(UndoCommandsTest, AKeyReadIntoTheEmptyProjectIsOneStep) {
     Start(familie::kMero);
     AddEntries({Weekly(0, {0}, {0}, 6), Weekly(0, {1}, {1}, 7)});

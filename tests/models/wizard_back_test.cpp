@@ -32,16 +32,26 @@ std::vector<BackCase> BackCases() {
          "mode"},
         {"PeriodStateToKind", tala, {Channels({0}), Pick("Ferien")}, "state", "kind"},
         {"PeriodDatesToState", tala, {Channels({0}), Pick("Ferien"), Next()}, "dates", "state"},
-        {"DaysToModeAfterImpulse",
+        {"DaysToImpulse",
          tala,
          {Channels({0}), Pick("Woche"), Pick("Impuls"), Next()},
          "days",
-         "mode"},
-        {"DaysToModeAfterState",
+         "impulse"},
+        {"DaysToState",
          tala,
          {Channels({0}), Pick("Woche"), Pick("Schalten"), Next()},
          "days",
+         "state"},
+        {"DaysToModeAfterCycle",
+         tala,
+         {Channels({0}), Pick("Woche"), Pick("Zyklus 1")},
+         "days",
          "mode"},
+        {"AstroDaysToState",
+         familie::kTalaAstro,
+         {Channels({0}), Pick("Woche"), Pick("Astro"), Next()},
+         "days",
+         "state"},
         {"TimeToDays",
          tala,
          {Channels({0}), Pick("Woche"), Pick("Zyklus 1"), Days({0})},
@@ -131,17 +141,39 @@ TEST(WizardBack, ChannelPageBackIsTheWayOut) {
 TEST(WizardBack, PagesShowTheEarlierAnswersButDaysStartCleared) {
     WizardBench bench(familie::kTalaList);
     bench.RunToEnd({Channels({1, 2}), Pick("Woche"), Pick("Impuls"), Impulse(3, 0), Days({4}),
-                    Back(), Back(), Back(), Next(), Next(), Next(), Cancel()},
+                    Back(), Back(), Back(), Next(), Next(), Cancel()},
                    0);
     const auto& pages = bench.port.pages;
     ASSERT_EQ(bench.port.PageNames(),
               (std::vector<std::string>{"channels", "kind", "mode", "impulse", "days", "time",
-                                        "days", "mode", "kind", "mode", "impulse", "days"}));
-    const auto& mode = std::get<ListPage>(pages[9].page);
+                                        "days", "impulse", "mode", "impulse", "days"}));
+    const auto& mode = std::get<ListPage>(pages[8].page);
     EXPECT_EQ(mode.Items()[mode.Selection()], "Impuls");
-    EXPECT_EQ(std::get<DateTimePage>(pages[10].page).Value(0), DateTime::TimeOn1970(0, 3, 0));
-    for (int index : {6, 11})
+    for (int index : {7, 9})
+        EXPECT_EQ(std::get<DateTimePage>(pages[index].page).Value(0), DateTime::TimeOn1970(0, 3, 0));
+    for (int index : {6, 10})
         EXPECT_EQ(std::get<WeekdayPage>(pages[index].page).Days(), (std::array<std::uint8_t, 7>{}));
+}
+
+// A box ticked on the options page is still ticked when the page comes again after back.
+TEST(WizardBack, OptionsKeepTheirTickOnTheWayBack) {
+    WizardBench bench(familie::kMero);
+    const PageAction tickAndBack = [](PageContent& content) {
+        auto* page = std::get_if<OptionsPage>(&content);
+        if (page == nullptr) {
+            ADD_FAILURE() << "not the options page";
+            return page_code::kCancel;
+        }
+        page->SetChecked(1, true);
+        return page_code::kBack;
+    };
+    bench.RunToEnd({Channels({0}), Pick("Zeitraum"), Next(), Next(), tickAndBack, Next(), Cancel()},
+                   0);
+    const auto& pages = bench.port.pages;
+    ASSERT_EQ(bench.port.PageNames(),
+              (std::vector<std::string>{"channels", "kind", "state", "dates", "options", "dates",
+                                        "options"}));
+    EXPECT_TRUE(std::get<OptionsPage>(pages[6].page).IsChecked(1));
 }
 
 TEST(WizardBack, EarlierAnswersComeBackOnTheWayBack) {

@@ -186,7 +186,8 @@ void WriteWizardTexts(const TempFolder& folder) {
     neu += "900=N900\n";
     folder.Write("INI/STRINGS.TXT", "[ALL]\n20=Uhr voll\n21=A21\n22=A22\n" + neu +
                                         "[PROMPTS]\n11=Konflikt\n"
-                                        "[AST]\n9=Aufgang\n10=Untergang\n");
+                                        "[AST]\n9=Aufgang\n10=Untergang\n"
+                                        "[OSTERBEZUG]\n1=E1 %1 %2\n");
     folder.Write("INI/HEADERS.TXT",
                  "[ALL]\nM4=Zu\\nstand\nM5=Uhrzeit\nM8=Alle\nM9=Mo\nM10=Di\nM11=Mi\nM12=Do\n"
                  "M13=Fr\nM14=Sa\nM15=So\nM16=K1\nM17=K2\nM18=K3\nM19=K4\n"

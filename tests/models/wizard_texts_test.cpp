@@ -23,7 +23,8 @@ TEST(WizardTexts, ImpulsePathOfTalaList) {
 
     EXPECT_EQ(pages[0].caption, "N1");
     EXPECT_EQ(pages[0].prompt, "N9");
-    EXPECT_EQ(pages[0].buttons, (PageButtons{"N2", "N4", "N4", true, false}));
+    // The first page has no back; cancel is where it is on every page.
+    EXPECT_EQ(pages[0].buttons, (PageButtons{"N2", "N3", "N4", false, true}));
     const auto& channels = std::get<ChannelPage>(pages[0].page);
     EXPECT_EQ(channels.Name(3), "K4");
     EXPECT_EQ(channels.Channels(), (std::array<std::uint8_t, 4>{}));
@@ -154,7 +155,9 @@ TEST(WizardTexts, PeriodPagesByFamily) {
         EXPECT_EQ(dates.Value(1), DateTime::FromDate(1970, 1, 1));
         if (options) {
             EXPECT_EQ(pages[4].caption, caption);
-            EXPECT_EQ(pages[4].prompt, "N25" + summary + "\nN19 N21\nN27 01.07. - 15.08.");
+            // Relative to Easter says what it does, with the reference year's Easter Sunday.
+            EXPECT_EQ(pages[4].prompt, "N25" + summary +
+                                           "\nN19 N21\nN27 01.07. - 15.08.\n\nE1 2011 24.04.2011");
             EXPECT_FALSE(std::get<OptionsPage>(pages[4].page).IsEnabled(2));
         }
     }

@@ -22,7 +22,8 @@ class OpenTest : public ::testing::Test {
         folder.Write("INI/STRINGS.TXT",
                      "[SLD]\n6=Nicht gefunden:\n7=Besch\xE4"
                      "digt\n10=Fremder Uhrentyp\n"
-                     "[ALL]\n20=Kein Platz\n[DATEI]\n10=Projekt: %1, Programm: %2\n");
+                     "[ALL]\n20=Kein Platz\n[DATEI]\n10=Projekt: %1, Programm: %2\n"
+                     "401=%1 nicht lesbar (%2)\n402=ein Ordner\n");
         settings.uhrTypName = "Tala L4";
         settings.modellFamilie = familie::kTalaList;
         settings.kanalAnzahl = 4;
@@ -74,7 +75,8 @@ TEST_F(OpenTest, RefusalsShowTheirMessage) {
                                                     "Fremder Uhrentyp\n" + foreign +
                                                         "\nProjekt: Mero 4, Programm: Tala L4",
                                                     "Beschädigt\n" + header,
-                                                    "Beschädigt\n" + cut, strerror(EISDIR)}));
+                                                    "Beschädigt\n" + cut,
+                                                    folder / "p" + " nicht lesbar (ein Ordner)"}));
 
     folder.Write("INI/STRINGS.TXT",
                  "[SLD]\n7=Besch\xE4"

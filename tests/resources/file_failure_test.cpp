@@ -32,6 +32,20 @@ TEST(FileFailureTest, CommonCausesAreSaidInTheProgramsLanguage) {
         EXPECT_EQ(NotWrittenMessage("/media/stick/a.csv", SystemErrorText(c.number), texts),
                   "/media/stick/a.csv nicht geschrieben (" + c.reason + ").");
     }
+    // Reading: a missing permission is one to read; the other causes as for writing.
+    folder.Write("INI/STRINGS.TXT",
+                 "[DATEI]\n23=keine Schreibberechtigung\n27=E/A-Fehler\n400=keine Leseberechtigung\n"
+                 "401=%1 nicht lesbar (%2).\n402=ein Ordner\n");
+    const struct {
+        int number;
+        std::string reason;
+    } reading[] = {{EACCES, "keine Leseberechtigung"}, {EPERM, "keine Leseberechtigung"},
+                   {EIO, "E/A-Fehler"}, {EISDIR, "ein Ordner"}, {EMFILE, SystemErrorText(EMFILE)}};
+    for (const auto& c : reading) {
+        EXPECT_EQ(NotReadMessage("/p/a.cld", SystemErrorText(c.number), texts),
+                  "/p/a.cld nicht lesbar (" + c.reason + ").")
+            << c.number;
+    }
     // A text of the program's own passes unchanged; without texts the system's text stays.
     EXPECT_EQ(FailureReason("Zeichen in Pfeil", texts), "Zeichen in Pfeil");
     EXPECT_EQ(FailureReason(SystemErrorText(ENOSPC), CVermischtes()), SystemErrorText(ENOSPC));

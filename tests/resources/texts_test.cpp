@@ -66,6 +66,24 @@ TEST_F(TextsTest, MissingFolderGivesEmptyTexts) {
     EXPECT_EQ(nowhere.ReadLine("MENUES.TXT", 1), "");
 }
 
+// The coordinates file names places in German; a language names those it knows otherwise.
+TEST(PlaceNames, TheLanguagesNameOrTheFilesOwn) {
+    test::TempFolder folder;
+    folder.Write("INI/STRINGS.TXT", "[LAENDER]\nDeutschland=Deutschland\n");
+    folder.Write("INI/English/STRINGS.TXT",
+                 "[LAENDER]\nDeutschland=Germany\n[STAEDTE]\nM\xFCnchen=Munich\n"
+                 "Marburg an der Drau=Maribor\n");
+    const CVermischtes english(folder / "INI/", folder / "INI/English/");
+    const CVermischtes german(folder / "INI/");
+    EXPECT_EQ(CountryName(english, "Deutschland"), "Germany");
+    EXPECT_EQ(CityName(english, "München"), "Munich");
+    EXPECT_EQ(CityName(english, "Marburg an der Drau"), "Maribor");
+    EXPECT_EQ(CityName(english, "Berlin"), "Berlin");
+    EXPECT_EQ(CountryName(english, "Schweiz"), "Schweiz");
+    EXPECT_EQ(CityName(german, "München"), "München");
+    EXPECT_EQ(CountryName(german, "Deutschland"), "Deutschland");
+}
+
 TEST(MenuLabels, OneRowPerLineInOrder) {
     const auto labels = MenuLabels();
     ASSERT_EQ(labels.size(), 51u);

@@ -95,6 +95,9 @@ void KeyComparisonTest::theWindowAndTheStripsShowWhatDiffers() {
 
     // The week strip marks the hour from 06:00 to 07:00 on the first day of the week.
     CalendarStrip& week = *program.View().Strip(1);
+    // The window is not shown: the strip at its own layout, pixel for pixel, not squeezed.
+    week.FitWidth(kReferenceWidth);
+    QVERIFY(!week.Chart().Scale().Squeezed());
     const int first = FirstMarkedStep(week);
     QCOMPARE(first, 6 * kWeekStepsPerDay / 24);
     const Colour& fehler = program.State().farben[ColourKey::FEHLER];

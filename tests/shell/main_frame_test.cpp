@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QtTest>
 
@@ -37,6 +38,8 @@ class MainFrameTest : public QObject {
     void closingAsksToSaveAChangedProject_data();
     void closingAsksToSaveAChangedProject();
     void tableOnlyToggles();
+    void viewFitsTheWindowSideways_data();
+    void viewFitsTheWindowSideways();
     void barsCanBeHiddenAndShown();
     void frameDialogsOpenFromTheirCommands();
     void reportIsPrintedAndExported();
@@ -375,6 +378,57 @@ void MainFrameTest::closingAsksToSaveAChangedProject() {
 
 // "Tabelle Schaltzeiten" is a checked command that toggles; a new entry keeps the layout, and
 // "Listen neu berechnen" shows the strips again.
+void MainFrameTest::viewFitsTheWindowSideways_data() {
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("squeezed");
+    QTest::addColumn<bool>("tableFits");
+    // Wide enough for the strips' own layout: they keep it.
+    QTest::newRow("1366, two channels") << "Tala A2" << 1366 << false << true;
+    // The week strip alone needs 68 + 1008 + 20 pixels: narrower screens squeeze it.
+    QTest::newRow("1024, two channels") << "Tala A2" << 1024 << true << true;
+    // The 25 columns of a Quin with four channels need more than their texts' width here.
+    QTest::newRow("1024, four channels") << "Quin 4" << 1024 << true << false;
+}
+
+// The main window needs no horizontal scroll bar, neither of the view nor of the table; where
+// the strips are squeezed, a click still chooses the column under the pointer.
+void MainFrameTest::viewFitsTheWindowSideways() {
+    QFETCH(QString, clock);
+    QFETCH(int, width);
+    QFETCH(bool, squeezed);
+    QFETCH(bool, tableFits);
+    Program program(clock.toStdString());
+    QVERIFY(program.Start());
+    CMainFrame& frame = program.Frame();
+    frame.showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.resize(width, 768);
+    QCoreApplication::processEvents();
+    CVorlanView& view = program.View();
+    QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
+    if (tableFits)
+        QCOMPARE(view.findChild<ComboListCtrl*>()->horizontalScrollBar()->maximum(), 0);
+    for (const char* name : {"yearStrip", "weekStrip", "dayStrip"}) {
+        auto* strip = view.Form()->findChild<CalendarStrip*>(QString::fromLatin1(name));
+        QVERIFY2(strip != nullptr, name);
+        QVERIFY2(strip->geometry().right() < view.viewport()->width(), name);
+    }
+    auto* week = view.Form()->findChild<CalendarStrip*>(QStringLiteral("weekStrip"));
+    StripChart& chart = week->Chart();
+    QCOMPARE(chart.Scale().Squeezed(), squeezed);
+    QCOMPARE(chart.width() == chart.Geometry().Width(), !squeezed);
+
+    program.Frame().OnCommand(command::kRecalculate);
+    for (const int day : {6, 3, 0}) {
+        const QRect cell = chart.ShownCellRect(0, day);
+        for (const int x : {cell.left(), cell.right()}) {
+            QTest::mouseRelease(&chart, Qt::LeftButton, {}, QPoint(x, cell.center().y()));
+            QCOMPARE(view.Selection().day, day);
+        }
+    }
+}
+
 void MainFrameTest::tableOnlyToggles() {
     Program program("Tala A2");
     QVERIFY(program.Start());

@@ -17,6 +17,7 @@
 #include "controls/editor_panel.h"
 #include "models/undo_steps.h"
 #include "resources/ini_file.h"
+#include "resources/text_rules.h"
 #include "shell/status_bar.h"
 #include "shell_fixture.h"
 
@@ -88,6 +89,7 @@ class UserSettingsTest : public QObject {
   private Q_SLOTS:
     void eachUserKeepsTheirOwnSettingsAndTheProgramFolderStaysUnwritten();
     void languageSwitchChangesTheWholeWindowAtOnce();
+    void aLanguageThatCannotBeKeptIsRefusedInTheProgramsWords();
     void savingExportingAndChangesShowInStatusBarAndTitle();
     void holidayTableOpensForTheProjectYear();
     void holidayTableExplainsWhyTalaTakesNoHolidays();
@@ -147,6 +149,20 @@ void UserSettingsTest::eachUserKeepsTheirOwnSettingsAndTheProgramFolderStaysUnwr
     QCOMPARE(FolderChecksum(sandbox.programmOrdner), before);
     for (const auto& entry : fs::recursive_directory_iterator(sandbox.programmOrdner))
         fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+}
+
+// The profile cannot be written: the language stays, and the reason is said in its words.
+void UserSettingsTest::aLanguageThatCannotBeKeptIsRefusedInTheProgramsWords() {
+    Program program("Mero 2");
+    QVERIFY(program.Start());
+    const std::string config = program.sandbox.home / "home/.config";
+    std::filesystem::remove_all(config);
+    program.sandbox.home.Write("home/.config", "a file where the settings folder belongs");
+    program.dialogs.chosenLanguage = "English";
+    program.Frame().OnCommand(command::kLanguage);
+    QCOMPARE(program.Text("LANG", "2"), std::string("Die Sprache wurde umgestellt."));
+    QCOMPARE(program.dialogs.user.shown.back().text,
+             WithArguments(program.Text("DATEI", "404"), {"English", program.Text("DATEI", "26")}));
 }
 
 void UserSettingsTest::languageSwitchChangesTheWholeWindowAtOnce() {

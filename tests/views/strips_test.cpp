@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -63,8 +64,8 @@ struct StripBench {
     }
     // The centre of a cell of a chart, in the chart's coordinates.
     static QPoint CellCentre(const StripChart& chart, int row, int column) {
-        const PixelRect r = chart.Geometry().CellRect(row, column);
-        return QPoint(r.left + r.Width() / 2, r.top + r.Height() / 4);
+        const QRect r = chart.ShownCellRect(row, column);
+        return QPoint(r.left() + r.width() / 2, r.top() + r.height() / 4);
     }
 
     test::TempFolder folder;
@@ -308,6 +309,12 @@ void StripsTest::DayClickAsksForTheHourView() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     HourDialog hour(bench.state, bench.texts, day.Day(), 14);
+    // Narrower than the dialog's 1240 pixels, the screen gets the chart squeezed to fit.
+    QVERIFY(!hour.Chart().Scale().Squeezed());
+    hour.show();
+    QVERIFY(hour.Chart().Scale().Squeezed());
+    QVERIFY(hour.width() <= hour.screen()->availableGeometry().width());
+    QVERIFY(hour.findChild<QPushButton*>("okButton")->geometry().right() < hour.width());
     QCOMPARE(hour.windowTitle(), QString("05.01.2011 - 14 Uhr"));
     QVERIFY(hour.Chart().Content().shown[1]);
     QCOMPARE(Drawn(hour.Chart())[1].zustand[30], std::uint8_t(1));
