@@ -207,9 +207,9 @@ void HourDialog::paintEvent(QPaintEvent*) {
     // Each row's channel beside it.
     painter.setPen(ColourOf(ColourKey::WEISS));
     painter.setFont(InterfaceFont(8));
-    for (int row = 0; row < g.Rows(); ++row) {
-        const PixelRect cell = g.CellRect(row, 0);
-        painter.drawText(QRect(0, chart.y() + cell.top, chart.x() - kLabelGap, cell.Height()),
+    for (int row = 0; row < m_ui->hourChart->Geometry().Rows(); ++row) {
+        const QRect cell = m_ui->hourChart->ShownCellRect(row, 0);
+        painter.drawText(QRect(0, chart.y() + cell.top(), chart.x() - kLabelGap, cell.height()),
                          Qt::AlignRight | Qt::AlignVCenter, ToQString(StripRowName(m_texts, row)));
     }
 }
