@@ -46,7 +46,7 @@ void OfferProjectFolderAtStart(const CVermischtes& texts, UserProfile& profile,
     if (!profile.ReadText(profile_key::ProjectFolder).empty())
         return;
     QtUserPort port(parent);
-    if (OfferProjectFolderChoice(texts, port))
+    if (OfferProjectFolderChoice(texts, port, profile))
         ChooseProjectFolder(texts, profile, projektOrdner, parent);
 }
 

@@ -42,6 +42,7 @@ void CClockEditor::SetupColumns() {
     m_offText = m_texts.GetType("DIV", "0");
     m_onText = m_texts.GetType("DIV", "1");
     m_placesPrefix = m_texts.GetType("DIV", "2");
+    m_placesOf = m_texts.GetType("DIV", "900");
     m_cycleText = m_typTexts[modus::kCycle];
     RebuildCycleItems();
 }

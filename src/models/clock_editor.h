@@ -97,7 +97,7 @@ class CClockEditor {
     // The samples a column's width is measured with; none: the header alone.
     ColumnWidthSamples WidthSamples(int column) const;
     std::vector<TableLabel> Labels() const;
-    // "%s %d  max:(%d)": prefix, free places, `maxPlaetze`.
+    // "Freie Plätze: 292 von 301": the free places of `maxPlaetze`.
     std::string PlacesLabelText() const;
 
     const std::vector<std::string>& KindTexts() const { return m_kindTexts; }
@@ -291,6 +291,7 @@ class CClockEditor {
     std::string m_offText;
     std::string m_cycleText;
     std::string m_placesPrefix;
+    std::string m_placesOf;  // "von"
 
     std::array<bool, kChannels> m_writeBoxes{true, true, true, true};
     std::array<bool, kChannels> m_periodChannels{};

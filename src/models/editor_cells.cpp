@@ -90,10 +90,8 @@ std::vector<TableLabel> CClockEditor::Labels() const {
 }
 
 std::string CClockEditor::PlacesLabelText() const {
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, " %d  max:(%d)",
-                  m_state.maxPlaetze - m_state.belegtePlaetze, m_state.maxPlaetze);
-    return m_placesPrefix + numbers;
+    return m_placesPrefix + " " + std::to_string(m_state.maxPlaetze - m_state.belegtePlaetze) +
+           " " + m_placesOf + " " + std::to_string(m_state.maxPlaetze);
 }
 
 std::string CClockEditor::KindText(int art) const {

@@ -119,7 +119,8 @@ bool CClockEditor::EditDateTime(int row, ColumnKind kind) {
             break;
         case ColumnKind::DateFrom:
             request.mode = PickerMode::DayMonth;
-            request.text = m_texts.GetString("NEU", "28");
+            // A date entry has one date, a period its first day.
+            request.text = m_texts.GetString("NEU", entry.art == art::kDate ? "900" : "28");
             field = &entry.datumVon;
             request.cell.column = 5;
             break;

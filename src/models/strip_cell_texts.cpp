@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "models/view_grid.h"
+#include "timecalc/date_tools.h"
+
 namespace vorlan {
 
 namespace {
@@ -96,6 +99,22 @@ std::string TraceColumnContent(const CVermischtes& texts, const TraceChannel& ch
     if (channel.zustand[static_cast<std::size_t>(first)] != 0)
         content = StateOfStep(texts, channel, first) + ", " + content;
     return content;
+}
+
+std::string StepToolTip(const CVermischtes& texts, int channel, const DateTime& day,
+                        int minuteOfDay, const std::string& stepText) {
+    if (stepText.empty())
+        return {};
+    const int weekday = CMyDateTimeTools().WeekdayMondayBased(day);
+    std::string date = texts.GetString("WOCHE", std::to_string(weekday + 1));
+    date += (date.empty() ? "" : " ") + day.Format("%d.%m.%Y");
+    return StripCellText(StripRowName(texts, channel), date + ", " + Clock(minuteOfDay), stepText);
+}
+
+std::string WeekStepToolTip(const CVermischtes& texts, int year, int week, int channel, int step,
+                            const std::string& stepText) {
+    const DateTime day = DayOfViewWeek(year, week, step / kWeekStepsPerDay);
+    return StepToolTip(texts, channel, day, (step % kWeekStepsPerDay) * 10, stepText);
 }
 
 }  // namespace vorlan

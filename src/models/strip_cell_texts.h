@@ -37,4 +37,14 @@ std::string YearCellContent(const CVermischtes& texts, const YearChannel& channe
 std::string TraceColumnContent(const CVermischtes& texts, const TraceChannel& channel, int first,
                                int steps, int minutesPerStep, int firstMinute);
 
+// The tool tip of a step of the week, day and hour strips: the step's own text (what switches,
+// from which row) headed by the channel, the day and the time of the step's first minute:
+// "Kanal 1, Dienstag 14.01.2027, 06:10: Schaltzeit, Zeile 3". A step without a text (nothing
+// switched there) has no tip.
+std::string StepToolTip(const CVermischtes& texts, int channel, const DateTime& day,
+                        int minuteOfDay, const std::string& stepText);
+// The same for step `step` (0..1007, 10 minutes each) of view week `week` of the year.
+std::string WeekStepToolTip(const CVermischtes& texts, int year, int week, int channel, int step,
+                            const std::string& stepText);
+
 }  // namespace vorlan

@@ -404,7 +404,7 @@ CEntryWizard::Step CEntryWizard::ShowDate() {
             m_texts.Div(3) + m_summary + m_stateLine + m_texts.TimeLine(m_entry->uhrzeit) +
                 m_texts.FunctionLine(*m_entry, m_editor.State().zyklen),
             m_texts.Buttons(false),
-            DateTimePage(DateTimeMode::OneDate, {m_texts.Neu(28), ""}, {m_date, {}}));
+            DateTimePage(DateTimeMode::OneDate, {m_texts.Neu(900), ""}, {m_date, {}}));
     switch (MoveOf<DateTimePage>(answer)) {
         case PageMove::Cancel:
             return Step::Cancelled;
@@ -427,7 +427,7 @@ CEntryWizard::Step CEntryWizard::ShowAstroOffset() {
     const std::string sun =
         m_editor.Texts().GetString("AST", m_entry->schaltzustand != 0 ? "10" : "9");
     const std::string block =
-        sun + " : " + probe.astroZeit.Format("%H:%M") + m_summary + m_stateLine + m_dayText;
+        sun + ": " + probe.astroZeit.Format("%H:%M") + m_summary + m_stateLine + m_dayText;
     const PageAnswer answer = Ask(Step::AstroOffset, block, m_texts.Buttons(true),
                                   AstroOffsetPage(m_texts.Neu(12), m_entry->astroOffset, true));
     switch (MoveOf<AstroOffsetPage>(answer, page_code::kOk)) {

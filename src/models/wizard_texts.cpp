@@ -65,14 +65,12 @@ std::array<std::string, OptionsPage::kBoxes> WizardTexts::OptionLabels() const {
 
 std::string WizardTexts::Summary(const std::array<std::uint8_t, kChannels>& kanal) const {
     const auto names = ChannelNames();
-    std::string summary = "\n\n" + Neu(18) + " ";
+    std::string chosen;
     for (int channel = 0; channel < kChannels; ++channel) {
         if (kanal[channel] != 0)
-            summary += names[channel];
-        if (channel < kChannels - 1)
-            summary += " ";
+            chosen += (chosen.empty() ? "" : ", ") + names[channel];
     }
-    return summary;
+    return "\n\n" + Neu(18) + " " + chosen;
 }
 
 std::string WizardTexts::StateLine(bool on) const {

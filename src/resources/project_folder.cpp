@@ -21,11 +21,17 @@ std::string ProjectFolderFromSetting(const std::string& slPath) {
     return UserDataFolder();
 }
 
-bool OfferProjectFolderChoice(const CVermischtes& texts, UserPort& port) {
+bool OfferProjectFolderChoice(const CVermischtes& texts, UserPort& port, UserProfile& profile) {
+    if (profile.ReadInt(profile_key::ProjectFolderDeclined).value_or(0) != 0)
+        return false;
     const std::string question = texts.GetString("PROMPTS", "2") + "\n" +
                                  texts.GetString("PROMPTS", "3") + "\n\n" +
                                  texts.GetString("PROMPTS", "4");
-    return port.AskYesNo(question, MessageIcon::Information);
+    if (port.AskYesNo(question, MessageIcon::Information))
+        return true;
+    // A profile that cannot be written asks again at the next start; nothing else is lost.
+    profile.WriteInt(profile_key::ProjectFolderDeclined, 1);
+    return false;
 }
 
 std::string ProjectFolderBrowserTitle(const CVermischtes& texts, const UserProfile& profile,

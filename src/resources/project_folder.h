@@ -15,8 +15,9 @@ std::string ProjectFolderFromSetting(const std::string& slPath);
 
 // When no project folder is configured, after the main window appears: asks (Yes/No) whether to
 // choose one now, with keys 2 and 3 of PROMPTS on two lines, an empty line and key 4. True for
-// Yes; the caller then runs the folder choice.
-bool OfferProjectFolderChoice(const CVermischtes& texts, UserPort& port);
+// Yes; the caller then runs the folder choice. A No is kept in the profile, and the question is
+// not asked again: the menu's folder command stays for later.
+bool OfferProjectFolderChoice(const CVermischtes& texts, UserPort& port, UserProfile& profile);
 
 // Title of the folder browser: key 1 of PROMPTS, a line break and the folder in use: the one
 // the user chose, else `projektOrdner` (the documents folder until one is chosen).

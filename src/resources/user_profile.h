@@ -29,6 +29,8 @@ inline constexpr std::string_view DailyAstro = "DailyAstro";
 inline constexpr std::string_view Language = "Language";
 // The project folder the user chose.
 inline constexpr std::string_view ProjectFolder = "ProjectFolder";
+// 1 when the user answered No to choosing a project folder at start-up.
+inline constexpr std::string_view ProjectFolderDeclined = "ProjectFolderDeclined";
 // The country or region of the holidays chosen last ("DE-BY").
 inline constexpr std::string_view HolidayRegion = "HolidayRegion";
 // The clock type chosen last in a group of the clock type choice: ClockType1, ClockType2.

@@ -81,7 +81,7 @@ bool CVorlanApp::Start() {
     ShowMainWindow();
     OpenStartProject(recovered);
 
-    if (m_config.slPath.empty() && OfferProjectFolderChoice(m_texts, m_dialogs->User()))
+    if (m_config.slPath.empty() && OfferProjectFolderChoice(m_texts, m_dialogs->User(), profile))
         m_dialogs->ChooseProjectFolder(m_state.projektOrdner);
     m_state.astroListeFlag = 0;
     return true;

@@ -73,13 +73,13 @@ CalendarStrip::CalendarStrip(ChartMode mode, ProjectState& state, ViewSelection&
     m_chart->setAccessibleName(UiText(texts, "ZUGANG", StripNameKey(mode)));
     m_chart->setAccessibleDescription(UiText(texts, "ZUGANG", "6"));
     connect(m_chart, &StripChart::columnChosen, this, &CalendarStrip::ColumnReleased);
-    m_chart->SetCellTexts(
-        {[this](int row) { return ToQString(StripRowName(m_texts, row)); },
-         [this](int column) { return ToQString(ColumnName(column)); },
-         [this](int row, int column) {
-             return ToQString(StripCellText(StripRowName(m_texts, row), ColumnName(column),
-                                            CellContent(row, column)));
-         }});
+    m_chart->SetCellTexts({[this](int row) { return ToQString(StripRowName(m_texts, row)); },
+                           [this](int column) { return ToQString(ColumnName(column)); },
+                           [this](int row, int column) {
+                               return ToQString(StripCellText(StripRowName(m_texts, row),
+                                                              ColumnName(column),
+                                                              CellContent(row, column)));
+                           }});
     // Tab reaches the switches first, then the chart beside them.
     setTabOrder(m_switches.back(), m_chart);
     PlaceControls();

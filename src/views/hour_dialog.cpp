@@ -23,6 +23,26 @@ constexpr int kHeadingTop = 8;
 constexpr int kHeadingHeight = 24;
 constexpr int kTextRow = 14;
 constexpr int kLegendTop = 216;
+// Between a channel's label and the chart.
+constexpr int kLabelGap = 6;
+
+// Laid over the chart of an hour the clock skips or runs twice: the minute grids hold such an
+// hour as an ordinary one, and the hatching says that the clock does not live it so.
+class ClockChangeShade : public QWidget {
+  public:
+    ClockChangeShade(QWidget& chart, QBrush brush) : QWidget(&chart), m_brush(std::move(brush)) {
+        setObjectName(QStringLiteral("clockChangeShade"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(chart.rect());
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_brush); }
+
+  private:
+    QBrush m_brush;
+};
+
 // What a window manager's frame takes of the screen's width beside the dialog.
 constexpr int kWindowFrame = 16;
 
@@ -34,6 +54,8 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
       m_ui(std::make_unique<Ui::HourDialog>()),
       m_state(state),
       m_texts(texts),
+      m_day(day),
+      m_hour(hour),
       m_toolTip(new ChartToolTip(this)) {
     m_ui->setupUi(this);
     setFont(InterfaceFont(8));
@@ -84,6 +106,13 @@ HourDialog::HourDialog(ProjectState& state, const CVermischtes& texts, const Dat
         connect(box, &QCheckBox::toggled, this, [this, k](bool on) { Chart().SetRowShown(k, on); });
     }
     MoveUpBelowChart(chartHeight - chart.height());
+
+    m_clockChange = ClockChangeOf(day, hour);
+    if (m_clockChange != ClockChange::None) {
+        new ClockChangeShade(chart, ClockChangeBrush(m_clockChange));
+        m_clockChangeText =
+            UiText(texts, "STUNDE", m_clockChange == ClockChange::Skipped ? "600" : "601");
+    }
 }
 
 void HourDialog::showEvent(QShowEvent* event) {
@@ -98,6 +127,8 @@ void HourDialog::FitScreenWidth() {
     StripChart& chart = Chart();
     const int margin = chart.x();
     chart.FitWidth(screen()->availableGeometry().width() - kWindowFrame - 2 * margin);
+    if (auto* shade = chart.findChild<QWidget*>(QStringLiteral("clockChangeShade")))
+        shade->setGeometry(chart.rect());
     QPushButton& ok = *m_ui->okButton;
     ok.move(margin + chart.width() - ok.width(), ok.y());
     resize(2 * margin + chart.width(), height());
@@ -137,8 +168,9 @@ QColor HourDialog::ColourOf(ColourKey key) const {
 void HourDialog::ShowHover(int row, int index) {
     QString text;
     if (row >= 0 && index >= 0 && index < m_grid[static_cast<std::size_t>(row)].Steps()) {
-        text = QString::fromStdString(
-            m_grid[static_cast<std::size_t>(row)].tipText[static_cast<std::size_t>(index)]);
+        text = QString::fromStdString(StepToolTip(
+            m_texts, row, m_day, m_hour * 60 + index,
+            m_grid[static_cast<std::size_t>(row)].tipText[static_cast<std::size_t>(index)]));
     }
     m_toolTip->ShowText(text, QCursor::pos() + kToolTipOffset);
 }
@@ -167,7 +199,19 @@ void HourDialog::paintEvent(QPaintEvent*) {
                          Qt::AlignCenter, QString::fromStdString(m_headings[c]));
     }
 
-    PaintLegend(painter, chart.x(), m_legendTop, m_legend, m_state.farben);
+    const int legendEnd = PaintLegend(painter, chart.x(), m_legendTop, m_legend, m_state.farben);
+    if (m_clockChange != ClockChange::None)
+        PaintLegendBox(painter, legendEnd, m_legendTop, ClockChangeBrush(m_clockChange),
+                       m_clockChangeText, m_state.farben);
+
+    // Each row's channel beside it.
+    painter.setPen(ColourOf(ColourKey::WEISS));
+    painter.setFont(InterfaceFont(8));
+    for (int row = 0; row < m_ui->hourChart->Geometry().Rows(); ++row) {
+        const QRect cell = m_ui->hourChart->ShownCellRect(row, 0);
+        painter.drawText(QRect(0, chart.y() + cell.top(), chart.x() - kLabelGap, cell.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, ToQString(StripRowName(m_texts, row)));
+    }
 }
 
 }  // namespace vorlan

@@ -48,6 +48,8 @@ class HourDialog : public QDialog {
     std::unique_ptr<Ui::HourDialog> m_ui;
     ProjectState& m_state;
     const CVermischtes& m_texts;
+    DateTime m_day;
+    int m_hour = 0;
     TraceGrid m_grid{};
     int m_legendTop = 0;
     QString m_heading;
@@ -55,6 +57,8 @@ class HourDialog : public QDialog {
     std::vector<std::string> m_headings;
     std::vector<LegendBox> m_legend;
     ChartToolTip* m_toolTip = nullptr;
+    ClockChange m_clockChange = ClockChange::None;
+    QString m_clockChangeText;
 };
 
 }  // namespace vorlan

@@ -360,7 +360,7 @@ class EntryTableTest : public QObject {
         QVERIFY(writeBox2->isChecked());
         QTest::mouseClick(writeBox2, Qt::LeftButton);
         QCOMPARE(bench.state.belegtePlaetze, 3);
-        QVERIFY(places->text().endsWith(" 3  max:(6)"));
+        QVERIFY(places->text().endsWith(" 3 von 6"));
         QVERIFY(bench.editor->AddEntryRow(
             Entry(art::kWeekly, modus::kSwitch, {0, 2, 3}, {6}, 9, 0, true)));
         bench.panel.RefreshRows();
@@ -376,7 +376,7 @@ class EntryTableTest : public QObject {
         QVERIFY(!writeBox2->isChecked());
         QVERIFY(!bench.editor->WriteBox(1));
         QCOMPARE(bench.state.belegtePlaetze, 6);
-        QVERIFY(places->text().endsWith(" 0  max:(6)"));
+        QVERIFY(places->text().endsWith(" 0 von 6"));
     }
 
     // While the delete question is open the row to be deleted is painted FEHLER, and only that

@@ -22,7 +22,7 @@ AstroOffsetRequest Request(int start, bool showBack) {
     request.start = start;
     request.caption = "Offset Sonnenzeit";
     request.line = "Offset in Minuten";
-    request.block = "Sonnenaufgang : 06:12";
+    request.block = "Sonnenaufgang: 06:12";
     request.okText = "Fertig";
     request.cancelText = "Abbrechen";
     request.backText = "Zurück";
@@ -48,7 +48,7 @@ class AstroOffsetDialogTest : public QObject {
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QString("Offset Sonnenzeit"));
         QCOMPARE(Child<QLabel>(&dialog, "lineLabel")->text(), QString("Offset in Minuten"));
-        QCOMPARE(Child<QLabel>(&dialog, "blockLabel")->text(), QString("Sonnenaufgang : 06:12"));
+        QCOMPARE(Child<QLabel>(&dialog, "blockLabel")->text(), QString("Sonnenaufgang: 06:12"));
         QCOMPARE(Child<QLineEdit>(&dialog, "offsetEdit")->text(), QString("-15"));
         QCOMPARE(Child<QPushButton>(&dialog, "okButton")->text(), QString("Fertig"));
         QCOMPARE(Child<QPushButton>(&dialog, "cancelButton")->text(), QString("Abbrechen"));

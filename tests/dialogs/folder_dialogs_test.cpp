@@ -1,12 +1,15 @@
 // The language dialog and the project folder choice, in temporary program folders.
 
+#include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QtTest>
 #include <filesystem>
 
 #include "dialog_fixture.h"
+#include "dialogs/file_dialog_language.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/project_folder_choice.h"
 #include "page_script.h"
@@ -87,7 +90,8 @@ class FolderDialogsTest : public QObject {
         UserProfile profile;
         QVERIFY(ChooseProjectFolder(program.texts, profile, projektOrdner));
         // Before a folder is chosen, the title names the one in use.
-        QCOMPARE(title, QString("Ordner w\u00e4hlen ") + QString::fromStdString(program.folder.Path()));
+        QCOMPARE(title,
+                 QString("Ordner w\u00e4hlen ") + QString::fromStdString(program.folder.Path()));
         QCOMPARE(projektOrdner, chosen + "/");
         QCOMPARE(profile.ReadText(profile_key::ProjectFolder), chosen);
         // The program folder is not written.
@@ -118,6 +122,36 @@ class FolderDialogsTest : public QObject {
         if (asked)
             QCOMPARE(question, QString("Kein Ordner.\nDokumente.\n\nJetzt?"));
         QCOMPARE(projektOrdner, std::string("/home/"));
+    }
+
+    // Qt's own dialog writes sizes and dates as the program's language does, whatever the
+    // machine's locale is.
+    void fileDialogWritesSizesAndDatesInTheProgramLanguage() {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QLocale::setDefault(german);
+        ProgramFolder program;
+        const std::string file = program.Write("projekte/Halle.cld", std::string(2000, 'x'));
+        QFileDialog dialog(nullptr, QString(), QString::fromStdString(program.folder / "projekte"));
+        FollowProgramLanguageInFileDialogs(*QCoreApplication::instance());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY(dialog.proxyModel() != nullptr);
+        auto* proxy = dialog.proxyModel();
+        auto* files = qobject_cast<QFileSystemModel*>(proxy->sourceModel());
+        QVERIFY(files != nullptr);
+        const QString path = QString::fromStdString(file);
+        const QModelIndex date = files->index(path, 3);
+        QTRY_VERIFY(files->lastModified(date).isValid());
+        QCOMPARE(proxy->mapFromSource(date).data().toString(),
+                 german.toString(files->lastModified(date), QLocale::ShortFormat));
+        QCOMPARE(proxy->mapFromSource(files->index(path, 1)).data().toString(),
+                 german.formattedDataSize(2000));
+        QLocale::setDefault(QLocale::c());
+        // Further dialogs are taken as they appear; this one has its columns already.
+        dialog.hide();
+        dialog.show();
+        QTest::qWait(20);
+        QCOMPARE(dialog.findChildren<QObject*>("programLanguageColumns").size(), 1);
     }
 };
 

@@ -53,7 +53,7 @@ TEST(ChannelCopyTest, CopiesOrSwapsTheEntriesOfTwoChannels) {
         EXPECT_EQ(ChannelsOf(editor), c.after);
         EXPECT_EQ(bench.state.belegtePlaetze, c.places);
         EXPECT_EQ(editor.PlacesLabelText(),
-                  "Frei: " + std::to_string(50 - c.places) + "  max:(50)");
+                  "Frei: " + std::to_string(50 - c.places) + " von 50");
         EXPECT_TRUE(bench.port.shown.empty());
     }
 }

@@ -103,7 +103,7 @@ inline void WriteTextFolder(const TempFolder& folder) {
           "[JAF]\n0=Wöchentlich\n1=Ferien\n2=Zeitraum\n3=Datum\n4=Sondertag 1\n5=Sondertag 2\n"
           "6=Sondertag 3\n7=Sondertag 4\n8=Sondertag 5\n9=Sondertag 6\n10=Sondertag 7\n"
           "11=Sondertag 8\n12=Sondertag 9\n13=Sondertag 10\n"
-          "[DIV]\n0=AUS\n1=EIN\n2=Frei:\n3=Daten\n4=Tage\n5=Zyklen\n9=Astrozeit\n");
+          "[DIV]\n0=AUS\n1=EIN\n2=Frei:\n3=Daten\n4=Tage\n5=Zyklen\n9=Astrozeit\n900=von\n");
     write("HEADERS.TXT",
           "[ALL]\nM1=Aktiv\nM2=Art\nM3=Funktion\nM4=Zustand\nM5=Uhr\\nzeit\nM6=Von\nM7=Bis\n"
           "M8=Alle\nM9=Mo\nM10=Di\nM11=Mi\nM12=Do\nM13=Fr\nM14=Sa\nM15=So\nM16=K1\nM17=K2\n"
@@ -121,7 +121,7 @@ inline void WriteTextFolder(const TempFolder& folder) {
           "[NEU]\n12=Versatz in Minuten\n14=K1 hat Zeitraum\n15=K2 hat Zeitraum\n"
           "16=K3 hat Zeitraum\n17=K4 hat Zeitraum\n28=Erster Tag\n29=Letzter Tag\n"
           "33=Datum gegeben\n"
-          "34=Ende vor Anfang\n35=Kein Tag\n"
+          "34=Ende vor Anfang\n35=Kein Tag\n900=Datum\n"
           "[AST]\n8=Astroversatz\n"
           "[JAHR]\n1=Kanal 1\n2=Kanal 2\n3=Kanal 3\n4=Kanal 4\n7=Wochenprogramm\n8=Ferienzeit\n"
           "[SLD]\n1=Projektname\n2=Name:\n3=Die Datei\n4=existiert. Ersetzen?\n5=Laden\n"

@@ -35,7 +35,7 @@ TEST(EditorTableTest, CellsOfAnImpulseRow) {
     EXPECT_TRUE(editor.Cell(0, 19).enabled);
     // No cycle: the cycle columns are empty.
     EXPECT_EQ(editor.Cell(0, 16).text, "");
-    EXPECT_EQ(editor.PlacesLabelText(), "Frei: 49  max:(50)");
+    EXPECT_EQ(editor.PlacesLabelText(), "Frei: 49 von 50");
 }
 
 // Marked and inactive rows are greyed in every cell; the delete question paints the row to be
@@ -76,7 +76,7 @@ TEST(EditorTableTest, AstroColumnsAndLabels) {
 
     const std::vector<TableLabel> labels = editor.Labels();
     ASSERT_EQ(labels.size(), 5u);
-    EXPECT_EQ(labels[0].text, "Frei: 49  max:(50)");
+    EXPECT_EQ(labels[0].text, "Frei: 49 von 50");
     EXPECT_EQ(labels[3].text, "Astrozeit");
     EXPECT_EQ(labels[3].firstColumn, 16);
     EXPECT_EQ(labels[3].raise, 20);
@@ -115,7 +115,7 @@ TEST(EditorTableTest, ChannelBoxesCountPlaces) {
     EXPECT_EQ(bench.state.belegtePlaetze, 2);
     editor.OnCheckBox(0, 23, true);  // channel 3: the last free place
     EXPECT_EQ(bench.state.belegtePlaetze, 3);
-    EXPECT_EQ(editor.PlacesLabelText(), "Frei: 0  max:(3)");
+    EXPECT_EQ(editor.PlacesLabelText(), "Frei: 0 von 3");
     editor.OnCheckBox(0, 24, true);  // channel 4: no place left
     EXPECT_EQ(bench.port.Messages(), std::vector<std::string>{"Uhr voll"});
     EXPECT_EQ(editor.Entries()[0].kanal[3], 0);
@@ -267,9 +267,11 @@ TEST(EditorTableTest, AstroTimesFollowReferenceDateStateAndOffset) {
 TEST(EditorTableTest, TimeDateAndImpulseDialogs) {
     EditorBench bench(familie::kMero, 1);
     CClockEditor& editor =
-        bench.With({Weekly(modus::kImpulse, {0}, {0}, 6, 30), Period({0}, 3, 1, 3, 5)});
+        bench.With({Weekly(modus::kImpulse, {0}, {0}, 6, 30), Period({0}, 3, 1, 3, 5),
+                    OnDate({24, 12}, true, 8, 0).ChannelIndexes({0})});
     bench.port.dates = {DateTime::TimeOn1970(21, 15, 0), std::nullopt,
-                        DateTime::FromDate(2011, 7, 4), DateTime::TimeOn1970(0, 2, 30)};
+                        DateTime::FromDate(2011, 7, 4), DateTime::TimeOn1970(0, 2, 30),
+                        std::nullopt};
     EXPECT_EQ(editor.OnCellClick(0, 4), ClickResult::Edited);
     EXPECT_EQ(editor.Cell(0, 4).text, "21:15");
     EXPECT_EQ(editor.Entries()[0].uhrzeit, DateTime::TimeOnDayZero(21, 15, 0));
@@ -292,6 +294,10 @@ TEST(EditorTableTest, TimeDateAndImpulseDialogs) {
     // Outside the row mask nothing opens.
     EXPECT_EQ(editor.OnCellClick(0, 5), ClickResult::Nothing);
     EXPECT_EQ(requests.size(), 4u);
+    // A date entry's one date is no first day.
+    EXPECT_EQ(editor.OnCellClick(2, 5), ClickResult::Nothing);
+    ASSERT_EQ(requests.size(), 5u);
+    EXPECT_EQ(requests[4].text, "Datum");
 }
 
 // A weekly or special-day row changed to a period gets 1 January of the reference year and a

@@ -33,7 +33,7 @@ TEST(DeleteEntryTest, NeedsASelectionAndAYes) {
     EXPECT_TRUE(editor.DeleteEntry());
     EXPECT_EQ(editor.RowCount(), 0);
     EXPECT_EQ(bench.state.belegtePlaetze, 0);
-    EXPECT_EQ(editor.PlacesLabelText(), "Frei: 50  max:(50)");
+    EXPECT_EQ(editor.PlacesLabelText(), "Frei: 50 von 50");
     EXPECT_EQ(editor.Selection(), -1);
 }
 

@@ -53,8 +53,7 @@ TEST_F(StripCellTextsTest, ATraceColumnTellsItsStateAndItsChanges) {
     };
     const Case cases[] = {
         {"off all day", Trace(144, {}), 0, 144, 10, 0, "AUS"},
-        {"on all hour", Trace(1440, {{0, 1440}}), 360, 60, 1, 360,
-         "EIN (Schaltzeit Zeile 1)"},
+        {"on all hour", Trace(1440, {{0, 1440}}), 360, 60, 1, 360, "EIN (Schaltzeit Zeile 1)"},
         {"on from 06:30 in the hour from 06:00", Trace(1440, {{390, 1440}}), 360, 60, 1, 360,
          "EIN ab 06:30 (Schaltzeit Zeile 1)"},
         // Tuesday of a week: steps 144..287.
@@ -65,9 +64,9 @@ TEST_F(StripCellTextsTest, ATraceColumnTellsItsStateAndItsChanges) {
         {"a column past the grid", Trace(60, {}), 60, 60, 1, 0, "nichts geschaltet"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TraceColumnContent(texts, c.channel, c.first, c.steps, c.minutesPerStep,
-                                     c.firstMinute),
-                  c.content)
+        EXPECT_EQ(
+            TraceColumnContent(texts, c.channel, c.first, c.steps, c.minutesPerStep, c.firstMinute),
+            c.content)
             << c.what;
     }
 }
@@ -84,6 +83,30 @@ TEST_F(StripCellTextsTest, CellsAreNamedByChannelColumnAndContent) {
     EXPECT_EQ(WeekColumnName(texts, 2011, 52, 6), "01.01.2012 (außerhalb)");
     EXPECT_EQ(HourSpanName(6), "06:00 - 07:00");
     EXPECT_EQ(MinuteName(14, 5), "14:05");
+}
+
+// A step's tip heads its text with the channel, the weekday and date and the time of its first
+// minute; the week's steps are counted 10 minutes each across the seven days.
+TEST_F(StripCellTextsTest, AStepTipNamesChannelDateAndTime) {
+    struct Case {
+        const char* what;
+        std::string tip;
+        std::string expected;
+    };
+    const DateTime monday = DateTime::FromDate(2011, 1, 3);
+    const Case cases[] = {
+        {"Tuesday 06:30 of week 1", WeekStepToolTip(texts, 2011, 1, 1, 144 + 39, "Impuls, Zeile 3"),
+         "Kanal 2, Dienstag 04.01.2011, 06:30: Impuls, Zeile 3"},
+        {"the last step of week 52 lies in the next year",
+         WeekStepToolTip(texts, 2011, 52, 0, 1007, "Schaltzeit"),
+         "Kanal 1, Sonntag 01.01.2012, 23:50: Schaltzeit"},
+        {"the last minute of a day", StepToolTip(texts, 0, monday, 1439, "Schaltzeit, Zeile 1"),
+         "Kanal 1, Montag 03.01.2011, 23:59: Schaltzeit, Zeile 1"},
+        {"nothing switched", StepToolTip(texts, 0, monday, 600, ""), ""},
+        {"nothing switched in the week", WeekStepToolTip(texts, 2011, 1, 0, 0, ""), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.tip, c.expected) << c.what;
 }
 
 }  // namespace

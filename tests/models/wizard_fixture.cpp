@@ -183,6 +183,7 @@ void WriteWizardTexts(const TempFolder& folder) {
     std::string neu = "[NEU]\n";
     for (int key = 1; key <= 35; ++key)
         neu += std::to_string(key) + "=N" + std::to_string(key) + "\n";
+    neu += "900=N900\n";
     folder.Write("INI/STRINGS.TXT", "[ALL]\n20=Uhr voll\n21=A21\n22=A22\n" + neu +
                                         "[PROMPTS]\n11=Konflikt\n"
                                         "[AST]\n9=Aufgang\n10=Untergang\n"

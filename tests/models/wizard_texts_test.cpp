@@ -19,7 +19,7 @@ TEST(WizardTexts, ImpulsePathOfTalaList) {
                     Time(6, 0)});
     const auto& pages = bench.port.pages;
     ASSERT_EQ(pages.size(), 6u);
-    const std::string summary = "\n\nN18 K1 K2  ";
+    const std::string summary = "\n\nN18 K1, K2";
 
     EXPECT_EQ(pages[0].caption, "N1");
     EXPECT_EQ(pages[0].prompt, "N9");
@@ -67,14 +67,14 @@ TEST(WizardTexts, AstroOffsetPageShowsTheSunTime) {
         DateTime uhrzeit;
     };
     for (const Case& c :
-         {Case{true, "Untergang : 21:40", "\nN19 N20", DateTime::TimeOnDayZero(21, 25, 0)},
-          Case{false, "Aufgang : 05:18", "\nN19 N21", DateTime::TimeOnDayZero(5, 3, 0)}}) {
+         {Case{true, "Untergang: 21:40", "\nN19 N20", DateTime::TimeOnDayZero(21, 25, 0)},
+          Case{false, "Aufgang: 05:18", "\nN19 N21", DateTime::TimeOnDayZero(5, 3, 0)}}) {
         WizardBench bench(familie::kTalaAstro);
         const m_felder entry = bench.RunToEnd(
             {Channels({0}), Pick("Woche"), Pick("Astro"), Switch(c.on), AllDays(), Offset(-15)});
         const auto& pages = bench.port.pages;
         ASSERT_EQ(pages.size(), 6u);
-        const std::string summary = "\n\nN18 K1   ";
+        const std::string summary = "\n\nN18 K1";
 
         EXPECT_EQ(pages[3].caption, "N1 <Astro>");
         EXPECT_EQ(pages[3].prompt, "Zustand" + summary);
@@ -100,7 +100,7 @@ TEST(WizardTexts, DateBoundCycleOfQuin) {
                     Date(DateTime::FromDate(2011, 12, 24)), Option(0)});
     const auto& pages = bench.port.pages;
     ASSERT_EQ(pages.size(), 6u);
-    const std::string summary = "\n\nN18    K4";
+    const std::string summary = "\n\nN18 K4";
     const std::string cycle = "\nN23 00:02:30 - 01:00:00";
 
     EXPECT_EQ(pages[2].caption, "N1 <Datum>");
@@ -111,7 +111,8 @@ TEST(WizardTexts, DateBoundCycleOfQuin) {
     EXPECT_EQ(pages[4].prompt, "D3" + summary + "\nN26 08:15" + cycle);
     EXPECT_EQ(pages[4].buttons, kNextButtons);
     const auto& date = std::get<DateTimePage>(pages[4].page);
-    EXPECT_EQ(date.Label(0), "N28");
+    // A single date is no first day.
+    EXPECT_EQ(date.Label(0), "N900");
     EXPECT_EQ(date.Value(0), DateTime::FromDate(1970, 1, 1));
 
     EXPECT_EQ(pages[5].prompt, "N25" + summary + "\nN27 24.12." + cycle);
@@ -142,7 +143,7 @@ TEST(WizardTexts, PeriodPagesByFamily) {
         bench.RunToEnd(script, options ? 0 : 1);
         const auto& pages = bench.port.pages;
         const std::string caption = std::string("N1 <") + c.kind + ">";
-        const std::string summary = "\n\nN18  K2  ";
+        const std::string summary = "\n\nN18 K2";
 
         EXPECT_EQ(pages[2].caption, caption);
         const auto& dates = std::get<DateTimePage>(pages[3].page);

@@ -153,13 +153,34 @@ TEST(ProjectFolder, PromptAndTitleTexts) {
     EXPECT_EQ(ProjectFolderBrowserTitle(texts, profile, "/home/u/Dokumente/"),
               "Ordner wählen\n/srv/p");
     // Before one is chosen, the folder in use: the documents folder.
-    EXPECT_EQ(ProjectFolderBrowserTitle(texts, UserProfile(folder / "none.conf"),
-                                        "/home/u/Dokumente/"),
-              "Ordner wählen\n/home/u/Dokumente/");
+    EXPECT_EQ(
+        ProjectFolderBrowserTitle(texts, UserProfile(folder / "none.conf"), "/home/u/Dokumente/"),
+        "Ordner wählen\n/home/u/Dokumente/");
     test::ScriptedUser port;
     port.answers = {true};
-    EXPECT_TRUE(OfferProjectFolderChoice(texts, port));
+    UserProfile fresh(folder / "fresh.conf");
+    EXPECT_TRUE(OfferProjectFolderChoice(texts, port, fresh));
     EXPECT_EQ(port.shown.at(0).text, "Kein Ordner.\nBitte wählen.\n\nJetzt?");
+}
+
+// Yes asks again at the next start until a folder is chosen; No is remembered, in the profile
+// the next start reads.
+TEST(ProjectFolder, ANoAtStartUpIsAskedOnce) {
+    test::TempFolder folder;
+    folder.Write("INI/STRINGS.TXT", "[PROMPTS]\n2=Kein Ordner.\n");
+    const CVermischtes texts(folder / "INI");
+    const std::string path = folder / "profile.conf";
+    for (const bool answer : {true, false}) {
+        test::ScriptedUser port;
+        port.answers = {answer};
+        UserProfile profile(path);
+        EXPECT_EQ(OfferProjectFolderChoice(texts, port, profile), answer);
+        EXPECT_EQ(port.shown.size(), 1u) << answer;
+    }
+    test::ScriptedUser later;
+    UserProfile profile(path);
+    EXPECT_FALSE(OfferProjectFolderChoice(texts, later, profile));
+    EXPECT_TRUE(later.shown.empty());
 }
 
 }  // namespace

@@ -30,15 +30,17 @@ const TraceGrid& Drawn(StripChart& chart) {
 // A two-channel Mero clock in 2011 with distinct colours and the views' texts.
 struct StripBench {
     StripBench() {
-        folder.Write("INI/STRINGS.TXT",
-                     Utf8ToCp1252("[JAHR]\n1=Kanal 1\n2=Kanal 2\n3=Kanal 3\n4=Kanal 4\n"
-                                  "7=Wochenprogramm\n9=Zeitraum\n"
-                                  "[WOCHE]\n1=Montag\n2=Dienstag\n8=Kalenderwoche\n9=Schaltzeit\n"
-                                  "[TAG]\n1=Schaltzeit\n[STUNDE]\n2=Uhr\n3=Schaltzeit\n"
-                                  "[ALL]\n1=OK\n16=KW\n17=Jahresübersicht\n"
-                                  "[NEU]\n20=EIN\n21=AUS\n"
-                                  "[ZUGANG]\n402=%s ab %s\n403=nichts geschaltet\n")
-                         .value());
+        folder.Write(
+            "INI/STRINGS.TXT",
+            Utf8ToCp1252(
+                "[JAHR]\n1=Kanal 1\n2=Kanal 2\n3=Kanal 3\n4=Kanal 4\n"
+                "7=Wochenprogramm\n9=Zeitraum\n"
+                "[WOCHE]\n1=Montag\n2=Dienstag\n3=Mittwoch\n8=Kalenderwoche\n9=Schaltzeit\n"
+                "[TAG]\n1=Schaltzeit\n[STUNDE]\n2=Uhr\n3=Schaltzeit\n"
+                "[ALL]\n1=OK\n16=KW\n17=Jahresübersicht\n"
+                "[NEU]\n20=EIN\n21=AUS\n"
+                "[ZUGANG]\n402=%s ab %s\n403=nichts geschaltet\n")
+                .value());
         texts.SetIniFolder(folder / "INI/");
         state.StartUp(2011);
         state.modellFamilie = familie::kMero;
@@ -84,6 +86,7 @@ class StripsTest : public QObject {
     void WeekClickSelectsADay();
     void HoverShowsTheStepText();
     void DayClickAsksForTheHourView();
+    void TheClockChangeHoursAreHatched();
     void TitlesFollowTheSelection();
     void KeysChooseAsClicksDo();
     void SwitchesAreReachedByTabAndToggledBySpace();
@@ -281,11 +284,13 @@ void StripsTest::HoverShowsTheStepText() {
     QSignalSpy hovered(&week, &CalendarStrip::hoverText);
     QTest::mouseMove(&week.Chart(), StripBench::CellCentre(week.Chart(), 1, 2));
     QTRY_COMPARE(hovered.count(), 1);
-    QCOMPARE(hovered.at(0).at(0).toString(), QString("Schaltzeit"));
+    // Wednesday of week 1 of 2011, the middle of the day.
+    const QString text("Kanal 2, Mittwoch 05.01.2011, 12:00: Schaltzeit");
+    QCOMPARE(hovered.at(0).at(0).toString(), text);
     auto* tip = week.findChild<ChartToolTip*>();
     QVERIFY(tip);
     QVERIFY(tip->isVisible());
-    QCOMPARE(tip->Text(), QString("Schaltzeit"));
+    QCOMPARE(tip->Text(), text);
     const QImage popup = tip->grab().toImage();
     QCOMPARE(popup.pixelColor(0, 0), bench.Of(ColourKey::TTCOL));
 }
@@ -313,6 +318,29 @@ void StripsTest::DayClickAsksForTheHourView() {
     QCOMPARE(hour.windowTitle(), QString("05.01.2011 - 14 Uhr"));
     QVERIFY(hour.Chart().Content().shown[1]);
     QCOMPARE(Drawn(hour.Chart())[1].zustand[30], std::uint8_t(1));
+}
+
+// The hours the clock skips (27 March 2011) and runs twice (30 October 2011) are hatched over
+// the chart; the hour after and the Saturday before are not.
+void StripsTest::TheClockChangeHoursAreHatched() {
+    StripBench bench;
+    bench.Evaluate();
+    struct Case {
+        int month, day, hour;
+        bool hatched;
+    };
+    for (const Case c : {Case{3, 27, 2, true}, Case{3, 27, 3, false}, Case{3, 26, 2, false},
+                         Case{10, 30, 2, true}}) {
+        HourDialog hour(bench.state, bench.texts, DateTime::FromDate(2011, c.month, c.day), c.hour);
+        auto* shade = hour.Chart().findChild<QWidget*>("clockChangeShade");
+        QCOMPARE(shade != nullptr, c.hatched);
+        if (shade == nullptr)
+            continue;
+        QCOMPARE(shade->geometry(), hour.Chart().rect());
+        const QImage hatched = hour.Chart().grab().toImage();
+        shade->hide();
+        QVERIFY(hour.Chart().grab().toImage() != hatched);
+    }
 }
 
 void StripsTest::TitlesFollowTheSelection() {

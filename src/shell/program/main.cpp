@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "dialogs/file_dialog_language.h"
 #include "shell/qt_shell_dialogs.h"
 #include "shell/vorlan_app.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("VORLAN"));
     QApplication::setApplicationName(QStringLiteral("Vorlan"));
+    vorlan::FollowProgramLanguageInFileDialogs(application);
 
     // The one argument is a project file to open, as the file manager passes it.
     vorlan::CVorlanApp::Options options;
