@@ -25,7 +25,8 @@ void BM_CompareFullKey(benchmark::State& bench) {
     ProjectState written = state;
     BuildChannelLists(onKey, written);
     const BuiltImage key = BuildImage(written, kAllChannels);
-    const ComparedProject project{state, entries, kAllChannels, DateTime::FromDate(test::kYear, 6, 1)};
+    const ComparedProject project{state, entries, kAllChannels,
+                                  DateTime::FromDate(test::kYear, 6, 1)};
     test::ScriptedUser port;
     int differences = 0;
     for (auto _ : bench) {

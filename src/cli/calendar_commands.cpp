@@ -66,8 +66,7 @@ struct RegionalHolidays {
 void PrintRegionalHolidays(const CliContext& context, int year, const std::string& code) {
     CheckYear(year);
     const RegionalHolidays holidays(context);
-    const std::optional<HolidayRegionChoice> choice =
-        FindRegionChoice(holidays.countries, code);
+    const std::optional<HolidayRegionChoice> choice = FindRegionChoice(holidays.countries, code);
     if (!choice)
         throw CliError("unknown region '" + TerminalSafe(code) + "' (see holidays --regions)");
     nlohmann::json rows = nlohmann::json::array();
@@ -136,8 +135,7 @@ void RegisterCalendarCommands(CLI::App& app, CliContext& context) {
     holidays->add_option("--region", holidayOptions->region,
                          "the public holidays of a country or region, e.g. DE-BY, AT-9, CH");
     holidays->add_flag("--regions", holidayOptions->regions, "the countries and regions");
-    holidays->callback(
-        [holidayOptions, &context] { RunHolidays(context, *holidayOptions); });
+    holidays->callback([holidayOptions, &context] { RunHolidays(context, *holidayOptions); });
 
     auto week = std::make_shared<std::pair<int, int>>();
     auto* weekStart = app.add_subcommand("week-start", "the Monday that begins a calendar week");

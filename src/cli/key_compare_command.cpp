@@ -48,7 +48,8 @@ nlohmann::json RecordsJson(const std::vector<ComparedRecord>& records) {
 nlohmann::json ComparisonJson(const KeyComparison& comparison, const CUhrenList& catalogue) {
     nlohmann::json names = nlohmann::json::array();
     for (const NameDifference& name : comparison.names)
-        names.push_back({{"channel", name.channel + 1}, {"key", name.key}, {"project", name.project}});
+        names.push_back(
+            {{"channel", name.channel + 1}, {"key", name.key}, {"project", name.project}});
     nlohmann::json cycles = nlohmann::json::array();
     for (const CycleDifference& cycle : comparison.cycles) {
         cycles.push_back({{"cycle", cycle.cycle + 1},
@@ -100,8 +101,8 @@ void Compare(const CompareCommand& command, const CliContext& context) {
     const Session& session = *opened.session;
     CliPort port;
     const std::optional<KeyComparison> comparison = CompareKeyWithProject(
-        image,
-        {session.state, opened.entries, session.writeBoxes, session.settings.referenceDate}, port);
+        image, {session.state, opened.entries, session.writeBoxes, session.settings.referenceDate},
+        port);
     if (!comparison)
         port.Refuse("the evaluation failed");
     PrintJson(ComparisonJson(*comparison, installation.catalogue));
@@ -113,8 +114,9 @@ void RegisterKeyCompareCommand(CLI::App& app, CliContext& context) {
     CLI::App* key = app.get_subcommand("key");
     auto command = std::make_shared<CompareCommand>();
     auto* compare = key->add_subcommand(
-        "compare", "compare a key image with the program of a project, record by record and "
-                   "minute by minute");
+        "compare",
+        "compare a key image with the program of a project, record by record and "
+        "minute by minute");
     compare->add_option("IMAGE", command->image, "key image")->required();
     compare->add_option("FILE", command->file, "project file (.cld)")->required();
     AddProjectOptions(*compare, command->project);

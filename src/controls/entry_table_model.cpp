@@ -111,7 +111,8 @@ Qt::ItemFlags EntryTableModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (m_editor && index.row() < m_editor->RowCount() && index.column() < m_editor->ColumnCount() &&
+    if (m_editor && index.row() < m_editor->RowCount() &&
+        index.column() < m_editor->ColumnCount() &&
         m_editor->Cell(index.row(), index.column()).checkBoxShown)
         flags |= Qt::ItemIsUserCheckable;
     return flags;

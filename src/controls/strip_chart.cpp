@@ -1,8 +1,8 @@
 #include "controls/strip_chart.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -120,8 +120,8 @@ void StripChart::paintEvent(QPaintEvent*) {
         QPainter chartPainter(&chart);
         PaintContent(chartPainter);
         chartPainter.end();
-        painter.drawImage(0, 0, chart.scaled(size(), Qt::IgnoreAspectRatio,
-                                             Qt::SmoothTransformation));
+        painter.drawImage(0, 0,
+                          chart.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     } else {
         PaintContent(painter);
     }

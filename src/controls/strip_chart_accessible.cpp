@@ -54,8 +54,7 @@ class StripCellAccessible : public QAccessibleInterface, public QAccessibleTable
             state.invalid = true;
             return state;
         }
-        const bool current =
-            m_row == m_chart->CurrentRow() && m_column == m_chart->CurrentColumn();
+        const bool current = m_row == m_chart->CurrentRow() && m_column == m_chart->CurrentColumn();
         state.focusable = m_chart->focusPolicy() != Qt::NoFocus;
         state.focused = current && m_chart->hasFocus();
         state.selectable = state.focusable;
@@ -134,8 +133,8 @@ QAccessibleInterface* StripChartAccessible::cellAt(int row, int column) const {
     const auto key = std::make_pair(row, column);
     auto it = m_cells.find(key);
     if (it == m_cells.end()) {
-        const QAccessible::Id id = QAccessible::registerAccessibleInterface(
-            new StripCellAccessible(Chart(), row, column));
+        const QAccessible::Id id =
+            QAccessible::registerAccessibleInterface(new StripCellAccessible(Chart(), row, column));
         it = m_cells.emplace(key, id).first;
     }
     return QAccessible::accessibleInterface(it->second);

@@ -161,8 +161,7 @@ void Walk::CheckWrite(CI2c& i2c) {
     }
     std::size_t written = 0;
     const auto onPage = [&written](std::size_t bytes) { written = bytes; };
-    if (const FtStatus status = i2c.PageWrite(before, kTransferPageSize, onPage);
-        status != FT_OK) {
+    if (const FtStatus status = i2c.PageWrite(before, kTransferPageSize, onPage); status != FT_OK) {
         // The page after the last one written was refused.
         Add(DiagnosisStep::Write, false,
             Fill("36", FormatText("0x%03X", static_cast<unsigned>(written))) + " (" +
@@ -236,19 +235,19 @@ AdapterDiagnosis Walk::Run(const std::string& deviceName, bool adapterVariante, 
 }  // namespace
 
 bool AdapterDiagnosis::Ok() const {
-    return !steps.empty() && std::all_of(steps.begin(), steps.end(),
-                                         [](const DiagnosisFinding& f) { return f.ok; });
+    return !steps.empty() &&
+           std::all_of(steps.begin(), steps.end(), [](const DiagnosisFinding& f) { return f.ok; });
 }
 
 const DiagnosisFinding* AdapterDiagnosis::FirstFailure() const {
-    const auto failed = std::find_if(steps.begin(), steps.end(),
-                                     [](const DiagnosisFinding& f) { return !f.ok; });
+    const auto failed =
+        std::find_if(steps.begin(), steps.end(), [](const DiagnosisFinding& f) { return !f.ok; });
     return failed == steps.end() ? nullptr : &*failed;
 }
 
-AdapterDiagnosis DiagnoseAdapter(AdapterLibrary& library, UserPort& port,
-                                 const CVermischtes& texts, const std::string& deviceName,
-                                 bool adapterVariante, bool writeTest) {
+AdapterDiagnosis DiagnoseAdapter(AdapterLibrary& library, UserPort& port, const CVermischtes& texts,
+                                 const std::string& deviceName, bool adapterVariante,
+                                 bool writeTest) {
     return Walk(library, port, texts).Run(deviceName, adapterVariante, writeTest);
 }
 

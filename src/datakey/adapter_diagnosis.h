@@ -39,9 +39,9 @@ struct AdapterDiagnosis {
 // bytes, writes them back unchanged and reads them again, which shows a key that refuses a
 // page or reads a byte back wrong. The texts are those of section USBCHECK in the user's
 // language. The pin-state sequences the check runs may show their messages on `port`.
-AdapterDiagnosis DiagnoseAdapter(AdapterLibrary& library, UserPort& port,
-                                 const CVermischtes& texts, const std::string& deviceName,
-                                 bool adapterVariante, bool writeTest = false);
+AdapterDiagnosis DiagnoseAdapter(AdapterLibrary& library, UserPort& port, const CVermischtes& texts,
+                                 const std::string& deviceName, bool adapterVariante,
+                                 bool writeTest = false);
 
 // The title of a step (USBCHECK keys 1..7).
 std::string DiagnosisStepTitle(const CVermischtes& texts, DiagnosisStep step);

@@ -19,7 +19,8 @@ std::string AdapterProblemMessage(AdapterLibrary& library, UserPort& port,
     std::string message = AdapterMessage(texts, deviceName, findResult);
     if (!library.DescribesDevices())
         return message;
-    const std::string note = DiagnosisNote(DiagnoseAdapter(library, port, texts, deviceName, false));
+    const std::string note =
+        DiagnosisNote(DiagnoseAdapter(library, port, texts, deviceName, false));
     return note.empty() ? message : message + "\n\n" + note;
 }
 

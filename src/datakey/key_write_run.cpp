@@ -37,13 +37,13 @@ void KeyWriteRun::Log() {
     if (m_log.path.empty())
         return;
     const bool verified = m_sequence.Outcome().Succeeded();
-    const WriteLogEntry entry{WriteLogTime(),
-                              m_log.file,
-                              m_log.clock,
-                              m_keyNumber,
-                              verified ? m_texts.GetString("PROTOKOLL", "2")
-                                       : m_sequence.OutcomeMessage(),
-                              ImageChecksum(m_sequence.Image())};
+    const WriteLogEntry entry{
+        WriteLogTime(),
+        m_log.file,
+        m_log.clock,
+        m_keyNumber,
+        verified ? m_texts.GetString("PROTOKOLL", "2") : m_sequence.OutcomeMessage(),
+        ImageChecksum(m_sequence.Image())};
     std::string error;
     if (!AppendWriteLog(m_log.path, m_log.header, entry, &error)) {
         m_view.ShowMessage(m_texts.GetString("PROTOKOLL", "3") + "\n" + m_log.path + "\n" + error,

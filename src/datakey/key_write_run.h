@@ -43,7 +43,8 @@ class KeyWriteRun {
   public:
     KeyWriteRun(TransferSequence& sequence, AdapterLibrary& library, TransferView& view,
                 KeyRunView& runView, const CVermischtes& texts, const TransferSettings& settings,
-                WriteLogSettings log, std::chrono::milliseconds poll = std::chrono::milliseconds(100));
+                WriteLogSettings log,
+                std::chrono::milliseconds poll = std::chrono::milliseconds(100));
     ~KeyWriteRun();
     KeyWriteRun(const KeyWriteRun&) = delete;
     KeyWriteRun& operator=(const KeyWriteRun&) = delete;

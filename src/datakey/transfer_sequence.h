@@ -39,7 +39,14 @@ struct TransferSettings {
 struct TransferOutcome {
     // ReadBackFailed: the key was written, but reading it back to compare failed, so it may
     // hold part of a program.
-    enum class Kind { Success, WriteFailed, VerifyFailed, ReadBackFailed, ReadFailed, ImageRefused };
+    enum class Kind {
+        Success,
+        WriteFailed,
+        VerifyFailed,
+        ReadBackFailed,
+        ReadFailed,
+        ImageRefused
+    };
     Kind kind = Kind::Success;
     FtStatus status = FT_OK;
     ImageFault fault;

@@ -65,14 +65,14 @@ QCheckBox* CycleDialog::Box(int slot) const {
 }
 
 CycleTimeEdit* CycleDialog::PulsePicker(int slot) const {
-    const std::array<CycleTimeEdit*, CZyklus::kSlots> pickers{m_ui->pulsePicker1, m_ui->pulsePicker2,
-                                                          m_ui->pulsePicker3, m_ui->pulsePicker4};
+    const std::array<CycleTimeEdit*, CZyklus::kSlots> pickers{
+        m_ui->pulsePicker1, m_ui->pulsePicker2, m_ui->pulsePicker3, m_ui->pulsePicker4};
     return pickers[static_cast<std::size_t>(slot)];
 }
 
 CycleTimeEdit* CycleDialog::PausePicker(int slot) const {
-    const std::array<CycleTimeEdit*, CZyklus::kSlots> pickers{m_ui->pausePicker1, m_ui->pausePicker2,
-                                                          m_ui->pausePicker3, m_ui->pausePicker4};
+    const std::array<CycleTimeEdit*, CZyklus::kSlots> pickers{
+        m_ui->pausePicker1, m_ui->pausePicker2, m_ui->pausePicker3, m_ui->pausePicker4};
     return pickers[static_cast<std::size_t>(slot)];
 }
 

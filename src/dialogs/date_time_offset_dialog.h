@@ -16,9 +16,9 @@ namespace vorlan {
 
 // The two-part offset dialog (CDateTimeOffset, dialog 187): two number fields with up-down
 // arrows (hours and minutes in time mode, days and months in date mode), their labels, a heading
-// and one check box. The arrow keys step a field as its arrow buttons do. A typed value above the field's limit (models/offset_fields.h) beeps and is
-// written back clamped. The caption is "<captionApp> <<captionMode>>". The dialog opens where it
-// was last closed.
+// and one check box. The arrow keys step a field as its arrow buttons do. A typed value above the
+// field's limit (models/offset_fields.h) beeps and is written back clamped. The caption is
+// "<captionApp> <<captionMode>>". The dialog opens where it was last closed.
 class DateTimeOffsetDialog : public QDialog {
     Q_OBJECT
 

@@ -54,8 +54,10 @@ void KeyComparisonWindow::ApplyTexts() {
     const QString appName = QGuiApplication::applicationDisplayName();
     const QString title = UiText(m_texts, "VERGLEICH", "8");
     setWindowTitle(appName.isEmpty() ? title : title + QStringLiteral(" - ") + appName);
-    for (auto [button, key] : {std::pair{m_ui->takeOverButton, "9"}, {m_ui->printButton, "10"},
-                               {m_ui->pdfButton, "11"}, {m_ui->closeButton, "12"}}) {
+    for (auto [button, key] : {std::pair{m_ui->takeOverButton, "9"},
+                               {m_ui->printButton, "10"},
+                               {m_ui->pdfButton, "11"},
+                               {m_ui->closeButton, "12"}}) {
         button->setText(UiText(m_texts, "VERGLEICH", key));
     }
 }

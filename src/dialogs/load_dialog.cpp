@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include "resources/texts.h"
 #include "controls/accessible_names.h"
+#include "resources/texts.h"
 #include "ui_load_dialog.h"
 
 namespace vorlan {

@@ -36,7 +36,8 @@ void SwitchStatePageDialog::Refresh() {
     QAbstractButton* on = second ? m_ui->secondBox : m_ui->firstBox;
     QAbstractButton* other = second ? m_ui->firstBox : m_ui->secondBox;
     on->setChecked(m_page.IsChecked(second ? SwitchStatePage::kSecond : SwitchStatePage::kFirst));
-    other->setChecked(m_page.IsChecked(second ? SwitchStatePage::kFirst : SwitchStatePage::kSecond));
+    other->setChecked(
+        m_page.IsChecked(second ? SwitchStatePage::kFirst : SwitchStatePage::kSecond));
 }
 
 }  // namespace vorlan

@@ -47,7 +47,8 @@ CDubser::CDubser(const TransferRequest& request, ProjectState& state, const CVer
             TransferSettings{request.mode, configuration.deviceName, state.adapterVariante != 0},
             WriteLogSettings{WriteLogPath(state), texts.GetString("PROTOKOLL", "1"), file,
                              state.uhrTypName});
-        connect(m_ui->nextKeyButton, &QPushButton::clicked, this, [this] { m_run->StartNextKey(); });
+        connect(m_ui->nextKeyButton, &QPushButton::clicked, this,
+                [this] { m_run->StartNextKey(); });
     }
     ApplyTexts(configuration);
     ShowPicture(configuration);
@@ -66,7 +67,8 @@ void CDubser::ApplyTexts(const Configuration&) {
     const bool reading = m_request.mode == TransferMode::Read;
     setWindowTitle(UiText(m_texts, "DBS", reading ? "1" : "2"));
     m_ui->pictureLabel->setAccessibleName(windowTitle());
-    m_ui->pictureLabel->setAccessibleDescription(UiText(m_texts, "ZUGANG", reading ? "409" : "410"));
+    m_ui->pictureLabel->setAccessibleDescription(
+        UiText(m_texts, "ZUGANG", reading ? "409" : "410"));
     m_ui->progressBar->setAccessibleName(UiText(m_texts, "ZUGANG", "404"));
     m_ui->verifyBox->setText(UiText(m_texts, "DBS", "8"));
     m_ui->okButton->setText(UiText(m_texts, "ALL", "1"));

@@ -101,8 +101,7 @@ constexpr std::array<CommandEntry, 52> kCommands = {{
 // clang-format on
 
 // The commands that run while a transfer dialog is open.
-constexpr std::array<int, 4> kDuringTransfer = {c::kManual, c::kAbout, c::kToolbar,
-                                                c::kStatusBar};
+constexpr std::array<int, 4> kDuringTransfer = {c::kManual, c::kAbout, c::kToolbar, c::kStatusBar};
 
 constexpr std::array<std::string_view, kMenuCount> kMenuTitles = {
     "Datei", "Bearbeiten", "Datenschlüssel", "Einstellungen", "&Ansicht", "&?"};

@@ -29,7 +29,8 @@ void MarkSteps(const KeyComparison& comparison, int start, int steps, int minute
         auto& row = marks[static_cast<std::size_t>(channel.channel)];
         for (const MinuteInterval& interval : channel.intervals) {
             const int from = std::max(interval.from, std::max(start, 0));
-            const int to = std::min({interval.to, start + steps * minutesPerStep - 1, minutesInYear - 1});
+            const int to =
+                std::min({interval.to, start + steps * minutesPerStep - 1, minutesInYear - 1});
             for (int minute = from; minute <= to; ++minute)
                 row[static_cast<std::size_t>((minute - start) / minutesPerStep)] = 1;
         }

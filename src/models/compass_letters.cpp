@@ -9,8 +9,9 @@ std::string CompassLetter(const CVermischtes& texts, char direction) {
         return {};
     static constexpr std::string_view kLetters = "NSEW";
     const std::size_t at = kLetters.find(direction);
-    const std::string shown =
-        at == std::string_view::npos ? std::string() : texts.GetString("AST", std::to_string(400 + at));
+    const std::string shown = at == std::string_view::npos
+                                  ? std::string()
+                                  : texts.GetString("AST", std::to_string(400 + at));
     return shown.empty() ? std::string(1, direction) : shown;
 }
 

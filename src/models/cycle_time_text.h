@@ -12,8 +12,9 @@ inline constexpr int kLongestCycleSeconds = 9 * 3600 + 59 * 60 + 59;
 
 std::string CycleTimeText(int seconds);
 
-// The seconds of a typed field: blanks are passed over ("5 " is 5, an empty section 0), a minute or second above 59 as 59, and the
-// whole brought into the cycle range, so that what the user left in the field is what is taken.
+// The seconds of a typed field: blanks are passed over ("5 " is 5, an empty section 0), a minute or
+// second above 59 as 59, and the whole brought into the cycle range, so that what the user left in
+// the field is what is taken.
 int CycleSecondsFromText(std::string_view text);
 
 // The field's seconds after one arrow step of `section` (0 hours, 1 minutes, 2 seconds) by

@@ -21,10 +21,11 @@ bool IsFlag(std::uint8_t value) {
 }
 
 bool FlagsSound(const m_felder& entry) {
-    const auto flags = [](const auto& bytes) { return std::all_of(bytes.begin(), bytes.end(), IsFlag); };
+    const auto flags = [](const auto& bytes) {
+        return std::all_of(bytes.begin(), bytes.end(), IsFlag);
+    };
     return IsFlag(entry.geloescht) && IsFlag(entry.belegt) && IsFlag(entry.schaltzustand) &&
-           IsFlag(entry.alleTage) && flags(entry.tage) && flags(entry.kanal) &&
-           flags(entry.zusatz);
+           IsFlag(entry.alleTage) && flags(entry.tage) && flags(entry.kanal) && flags(entry.zusatz);
 }
 
 bool ModeKnown(const m_felder& entry, const FamilyDescription& family) {

@@ -9,14 +9,14 @@ namespace vorlan {
 // has no checksum, so a damaged byte is found only where it leaves the range of its field.
 enum class EntryDamage {
     None = 0,
-    Kind = 15,      // key of section DATEI naming it: "Art ungültig"
+    Kind = 15,  // key of section DATEI naming it: "Art ungültig"
     Mode = 16,
     Time = 17,
     Date = 18,
     Impulse = 19,
     Cycle = 20,
     AstroOffset = 21,
-    Flags = 22,     // a yes/no byte (active, state, days, channels, options) that is neither
+    Flags = 22,  // a yes/no byte (active, state, days, channels, options) that is neither
 };
 
 // The first damaged field of `entry` in the fields its kind and mode use; None when it is sound.

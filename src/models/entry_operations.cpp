@@ -41,7 +41,8 @@ bool CClockEditor::DeleteEntry() {
     }
     // While the question is open every cell is painted in the error colour.
     m_state.loeschenAktiv = true;
-    const bool yes = m_port.AskYesNoDestructive(m_texts.GetString("ENTF", "2"), MessageIcon::Warning);
+    const bool yes =
+        m_port.AskYesNoDestructive(m_texts.GetString("ENTF", "2"), MessageIcon::Warning);
     m_state.loeschenAktiv = false;
     if (!yes)
         return false;

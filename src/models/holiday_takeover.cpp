@@ -5,7 +5,6 @@
 #include "resources/user_profile.h"
 #include "timecalc/holiday_file.h"
 
-
 namespace vorlan {
 
 namespace {
@@ -92,8 +91,7 @@ HolidayTakeoverPlan PlanHolidayTakeover(const CClockEditor& editor,
     plan.year = state.bezugsJahr;
     plan.freePlaces = std::max(0, state.maxPlaetze - state.belegtePlaetze);
     plan.channelChosen = AnyChannel(choice, editor.Channels());
-    const bool creates =
-        plan.channelChosen && ArtFits(TakeoverKindOf(editor.Family()), choice.art);
+    const bool creates = plan.channelChosen && ArtFits(TakeoverKindOf(editor.Family()), choice.art);
     std::vector<HolidayTakeoverRow> regular;
     std::vector<m_felder> regularEntries;
     for (const HolidayDate& day : HolidaysOf(region, plan.year)) {
@@ -105,9 +103,9 @@ HolidayTakeoverPlan PlanHolidayTakeover(const CClockEditor& editor,
             row.rule == HolidayRuleKind::Weekday || row.rule == HolidayRuleKind::Once;
         const m_felder entry = Definition(choice, day.datum, row.rule == HolidayRuleKind::Easter);
         const auto& existing = editor.Entries();
-        row.alreadyThere = std::any_of(existing.begin(), existing.end(), [&entry](const m_felder& e) {
-            return SameDefinition(e, entry);
-        });
+        row.alreadyThere =
+            std::any_of(existing.begin(), existing.end(),
+                        [&entry](const m_felder& e) { return SameDefinition(e, entry); });
         const bool create = creates && !row.alreadyThere;
         if (row.referenceYearOnly) {
             plan.rows.push_back(row);
@@ -189,8 +187,7 @@ bool RunHolidayTakeover(CClockEditor& editor, const HolidayTakeoverDialog& dialo
     const std::vector<HolidayCountry> countries = LoadHolidayCountries(texts.IniFolder());
     setup.regions = AllRegionChoices(countries);
     if (setup.regions.empty()) {
-        editor.Port().ShowMessage(HolidayText(texts, holiday_text::kNoFiles),
-                                  MessageIcon::Warning);
+        editor.Port().ShowMessage(HolidayText(texts, holiday_text::kNoFiles), MessageIcon::Warning);
         return false;
     }
     setup.language = TextLanguage(texts);
@@ -215,7 +212,8 @@ bool RunHolidayTakeover(CClockEditor& editor, const HolidayTakeoverDialog& dialo
     if (region.country == nullptr)
         return false;
     StoreHolidayRegion(profilePath, region.Code());
-    return ApplyHolidayTakeover(editor, PlanHolidayTakeover(editor, region, *choice, setup.language));
+    return ApplyHolidayTakeover(editor,
+                                PlanHolidayTakeover(editor, region, *choice, setup.language));
 }
 
 }  // namespace vorlan

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +24,9 @@ HolidayTakeoverKind TakeoverKindOf(const FamilyDescription& family);
 
 // What the user chose in "Feiertage übernehmen".
 struct HolidayTakeoverChoice {
-    std::string region;          // "DE-BY"
-    int art = art::kPeriod;      // art::kPeriod or a special day (3..12 for Sondertag 1..10)
-    bool on = false;             // the state of a period
+    std::string region;      // "DE-BY"
+    int art = art::kPeriod;  // art::kPeriod or a special day (3..12 for Sondertag 1..10)
+    bool on = false;         // the state of a period
     std::array<bool, kChannels> channels{};
 };
 
@@ -46,7 +46,7 @@ struct HolidayTakeoverPlan {
     std::vector<HolidayTakeoverRow> rows;
     std::vector<m_felder> entries;  // what would be created
     bool channelChosen = false;
-    int places = 0;                 // the places those entries take
+    int places = 0;  // the places those entries take
     int freePlaces = 0;
 
     bool Fits() const { return places <= freePlaces; }
@@ -111,14 +111,14 @@ inline constexpr int kRegion = 1;
 inline constexpr int kTakeOver = 2;
 inline constexpr int kAs = 3;
 inline constexpr int kPeriod = 4;
-inline constexpr int kSpecialDay = 5;       // "Sondertag %d"
+inline constexpr int kSpecialDay = 5;  // "Sondertag %d"
 inline constexpr int kState = 6;
 inline constexpr int kChannels = 7;
-inline constexpr int kChannel = 8;          // "Kanal %d"
+inline constexpr int kChannel = 8;            // "Kanal %d"
 inline constexpr int kReferenceYearOnly = 9;  // "%d": the reference year
 inline constexpr int kEveryYear = 10;
-inline constexpr int kPlaces = 11;          // "%d" entries, "%d" places, "%d" free
-inline constexpr int kDoesNotFit = 12;      // "%d" needed, "%d" free
+inline constexpr int kPlaces = 11;      // "%d" entries, "%d" places, "%d" free
+inline constexpr int kDoesNotFit = 12;  // "%d" needed, "%d" free
 inline constexpr int kNoChannel = 13;
 inline constexpr int kNothingNew = 14;
 inline constexpr int kTalaExplanation = 15;
@@ -131,6 +131,7 @@ inline constexpr int kNoFiles = 21;
 }  // namespace holiday_text
 
 // A text of that section with its "%d" filled in turn by `numbers`.
-std::string HolidayText(const CVermischtes& texts, int key, std::initializer_list<int> numbers = {});
+std::string HolidayText(const CVermischtes& texts, int key,
+                        std::initializer_list<int> numbers = {});
 
 }  // namespace vorlan

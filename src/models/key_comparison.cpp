@@ -133,7 +133,8 @@ std::vector<NameDifference> CompareNames(const Side& key, const Side& project, i
 StoredCycle CycleOf(const DataKeyImage& image, int cycle) {
     const auto k = static_cast<std::size_t>(cycle);
     return {(image[kCycleFlagsOffset] >> (4 + k) & 1) != 0,
-            ReadU16(image, kCycleTimesOffset + 4 * k), ReadU16(image, kCycleTimesOffset + 4 * k + 2)};
+            ReadU16(image, kCycleTimesOffset + 4 * k),
+            ReadU16(image, kCycleTimesOffset + 4 * k + 2)};
 }
 
 // The clock runs the times of active cycles only; an inactive cycle differs only by being so.
@@ -175,8 +176,7 @@ ChannelMinutes CompareMinutes(int channel, const std::vector<std::uint32_t>& key
 }  // namespace
 
 bool KeyComparison::Identical() const {
-    return ClockMatches() && names.empty() && cycles.empty() && records.empty() &&
-           minutes.empty();
+    return ClockMatches() && names.empty() && cycles.empty() && records.empty() && minutes.empty();
 }
 
 int KeyComparison::Differences() const {
@@ -229,8 +229,7 @@ ImageFault CheckComparedKey(const DataKeyImage& key) {
 }
 
 std::optional<KeyComparison> CompareKeyWithProject(const DataKeyImage& key,
-                                                   const ComparedProject& project,
-                                                   UserPort& port) {
+                                                   const ComparedProject& project, UserPort& port) {
     ProjectState written = ScratchState(project.state);
     BuildChannelLists(project.entries, written);
     const DataKeyImage projectImage = BuildImage(written, project.writeChannels).image;

@@ -13,8 +13,8 @@ std::string Text(const CVermischtes& texts, const char* key) {
 
 }  // namespace
 
-ReportContents ComparisonReportContents(const KeyComparison& comparison,
-                                        const CClockEditor& editor, const ReportOccasion& occasion,
+ReportContents ComparisonReportContents(const KeyComparison& comparison, const CClockEditor& editor,
+                                        const ReportOccasion& occasion,
                                         const std::string& checkedAt) {
     const CVermischtes& texts = editor.Texts();
     ReportContents report = MakeReportContents(editor, occasion);
@@ -26,9 +26,8 @@ ReportContents ComparisonReportContents(const KeyComparison& comparison,
         return field.label == texts.GetString("REP", "3");
     });
     report.fields.push_back({Text(texts, "26"), checkedAt});
-    const std::string keyClock = comparison.ClockMatches()
-                                     ? editor.State().uhrTypName
-                                     : ClockTypeName({}, comparison.keyClock);
+    const std::string keyClock = comparison.ClockMatches() ? editor.State().uhrTypName
+                                                           : ClockTypeName({}, comparison.keyClock);
     report.fields.push_back({Text(texts, "31"), PrintableText(keyClock, kReportTextLimit)});
     report.fields.push_back({Text(texts, "27"), ComparisonSummary(comparison, texts)});
 

@@ -64,10 +64,10 @@ std::vector<std::string> ChannelLines(const KeyComparison& comparison, int chann
     for (const ChannelMinutes& minutes : comparison.minutes) {
         if (minutes.channel != channel)
             continue;
-        const DateTime first = CMyDateTimeTools().MinuteOfYearToDate(
-            minutes.intervals.front().from, comparison.year);
-        lines.push_back(FormatText(Text(texts, 17).c_str(), minutes.differ,
-                                   first.Format("%d.%m.%Y %H:%M")));
+        const DateTime first =
+            CMyDateTimeTools().MinuteOfYearToDate(minutes.intervals.front().from, comparison.year);
+        lines.push_back(
+            FormatText(Text(texts, 17).c_str(), minutes.differ, first.Format("%d.%m.%Y %H:%M")));
     }
     return lines;
 }
@@ -94,7 +94,8 @@ std::vector<ComparisonSection> ComparisonSections(const KeyComparison& compariso
     const CVermischtes& texts = editor.Texts();
     std::vector<ComparisonSection> sections;
     for (const int channel : comparison.Channels())
-        sections.push_back({ChannelHeading(channel, editor), ChannelLines(comparison, channel, editor)});
+        sections.push_back(
+            {ChannelHeading(channel, editor), ChannelLines(comparison, channel, editor)});
     if (!comparison.cycles.empty()) {
         ComparisonSection cycles{Text(texts, 23), {}};
         for (const CycleDifference& cycle : comparison.cycles) {
@@ -105,10 +106,10 @@ std::vector<ComparisonSection> ComparisonSections(const KeyComparison& compariso
         sections.push_back(std::move(cycles));
     }
     if (!comparison.ClockMatches()) {
-        sections.push_back({Text(texts, 24),
-                            {FormatText(Text(texts, 21).c_str(),
-                                        ClockTypeName({}, comparison.keyClock),
-                                        ClockTypeName({}, comparison.projectClock))}});
+        sections.push_back(
+            {Text(texts, 24),
+             {FormatText(Text(texts, 21).c_str(), ClockTypeName({}, comparison.keyClock),
+                         ClockTypeName({}, comparison.projectClock))}});
     }
     return sections;
 }

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "project/entry.h"
+#include "project/project_file_save.h"
 #include "project/project_lock.h"
 #include "project/project_state.h"
 #include "project/recovery_copy.h"
 #include "resources/texts.h"
-#include "project/project_file_save.h"
 
 namespace vorlan {
 

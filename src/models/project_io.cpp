@@ -68,9 +68,9 @@ std::optional<LoadedProject> CClockEditor::ReadRecoveredProject(const std::strin
 }
 
 OpenSettings CClockEditor::OpenSettingsOfEditor() const {
-    OpenSettings settings{m_state.uhrTypName, m_family.familie,  m_state.kanalAnzahl,
-                          m_texts.FilePath("CLOCKTYPEMAP.INI"), m_state.location,
-                          m_astroReferenceDate};
+    OpenSettings settings{m_state.uhrTypName,  m_family.familie,
+                          m_state.kanalAnzahl, m_texts.FilePath("CLOCKTYPEMAP.INI"),
+                          m_state.location,    m_astroReferenceDate};
     if (m_checkEntries) {
         settings.entryDamage = [this](const m_felder& entry) {
             return static_cast<int>(DamageOf(entry, m_family));
@@ -90,9 +90,9 @@ void CClockEditor::TakeProject(const LoadedProject& loaded, YearGrid& yearGrid) 
 bool CClockEditor::OpenProject(YearGrid& yearGrid, const std::string& path) {
     const std::optional<LoadedProject> loaded = ReadProject(path);
     if (!loaded && m_refused) {
-        m_port.ShowMessage(ClockTypeRefusal(m_texts, m_refused->path, m_refused->clockType,
-                                            m_state.uhrTypName),
-                           MessageIcon::Warning);
+        m_port.ShowMessage(
+            ClockTypeRefusal(m_texts, m_refused->path, m_refused->clockType, m_state.uhrTypName),
+            MessageIcon::Warning);
     }
     if (!loaded)
         return false;

@@ -31,15 +31,16 @@ std::string RecoveryQuestion(const RecoveryCopy& copy, const CVermischtes& texts
                          {ProjectNameOf(copy, texts), LocalTime(copy.writtenAt)});
 }
 
-std::optional<FoundCopy> OfferRecovery(const std::string& folder, const CVermischtes& texts,
-                                       const std::function<bool(const std::string&)>& knownClockType,
-                                       RecoveryPort& port, UserPort& messages) {
+std::optional<FoundCopy> OfferRecovery(
+    const std::string& folder, const CVermischtes& texts,
+    const std::function<bool(const std::string&)>& knownClockType, RecoveryPort& port,
+    UserPort& messages) {
     for (FoundCopy& found : OrphanedCopies(folder)) {
         if (!knownClockType(found.copy.uhrTypName)) {
-            messages.ShowMessage(WithArguments(texts.GetString("DATEI", "8"),
-                                               {ProjectNameOf(found.copy, texts),
-                                                found.copy.uhrTypName}),
-                                 MessageIcon::Warning);
+            messages.ShowMessage(
+                WithArguments(texts.GetString("DATEI", "8"),
+                              {ProjectNameOf(found.copy, texts), found.copy.uhrTypName}),
+                MessageIcon::Warning);
             continue;
         }
         switch (port.AskRecovery(RecoveryQuestion(found.copy, texts))) {

@@ -29,8 +29,9 @@ std::string RecoveryQuestion(const RecoveryCopy& copy, const CVermischtes& texts
 // A copy of a clock type the installation lacks (`knownClockType` false) is only reported (key 8
 // of DATEI) and kept. The copy taken is returned with its file still there; the caller removes
 // it once the project is back.
-std::optional<FoundCopy> OfferRecovery(const std::string& folder, const CVermischtes& texts,
-                                       const std::function<bool(const std::string&)>& knownClockType,
-                                       RecoveryPort& port, UserPort& messages);
+std::optional<FoundCopy> OfferRecovery(
+    const std::string& folder, const CVermischtes& texts,
+    const std::function<bool(const std::string&)>& knownClockType, RecoveryPort& port,
+    UserPort& messages);
 
 }  // namespace vorlan

@@ -257,8 +257,8 @@ bool ViewCommands::SwitchClockTypeFor(const CClockEditor::RefusedFile& refused) 
             MessageIcon::Warning);
         return false;
     }
-    const std::string question = WithArguments(m_texts.GetString("DATEI", "11"),
-                                               {refused.path, clock, m_state.uhrTypName});
+    const std::string question =
+        WithArguments(m_texts.GetString("DATEI", "11"), {refused.path, clock, m_state.uhrTypName});
     if (!m_port.AskYesNo(question, MessageIcon::Information) || !MayCloseProject())
         return false;
     if (!m_dialogs.SetClockType(m_state, clock))

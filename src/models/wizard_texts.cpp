@@ -123,8 +123,8 @@ std::string WizardTexts::EasterNote(int year) const {
     const DayMonth easter = CMyDateTimeTools().EasterSunday(year);
     char date[16];
     std::snprintf(date, sizeof date, "%02d.%02d.%d", easter.day, easter.month, year);
-    return "\n\n" + WithArguments(m_texts.GetString("OSTERBEZUG", "1"),
-                                   {std::to_string(year), date});
+    return "\n\n" +
+           WithArguments(m_texts.GetString("OSTERBEZUG", "1"), {std::to_string(year), date});
 }
 
 }  // namespace vorlan

@@ -156,9 +156,9 @@ bool DropDamagedEntries(std::vector<m_felder>& entries, const std::string& path,
             continue;
         damaged[i] = true;
         if (++count <= kLinesShown) {
-            lines += WithArguments(texts.GetString("DATEI", "14"),
-                                   {std::to_string(i + 1),
-                                    texts.GetString("DATEI", std::to_string(key))}) +
+            lines += WithArguments(
+                         texts.GetString("DATEI", "14"),
+                         {std::to_string(i + 1), texts.GetString("DATEI", std::to_string(key))}) +
                      "\n";
         }
     }

@@ -115,7 +115,8 @@ std::optional<std::string> ChoosePath(const ProjectState& state, SaveTarget targ
 
 }  // namespace
 
-ProjectFileContent ContentOfProject(const ProjectState& state, const std::vector<m_felder>& entries) {
+ProjectFileContent ContentOfProject(const ProjectState& state,
+                                    const std::vector<m_felder>& entries) {
     ProjectFileContent content;
     content.Data() = state.Data();
     content.uhrTypName = state.uhrTypName;

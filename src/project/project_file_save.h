@@ -52,7 +52,8 @@ enum class SaveTarget {
 };
 
 // What the project file holds of the project and its entries.
-ProjectFileContent ContentOfProject(const ProjectState& state, const std::vector<m_felder>& entries);
+ProjectFileContent ContentOfProject(const ProjectState& state,
+                                    const std::vector<m_felder>& entries);
 
 // The file of a project: project folder, name and extension.
 std::string ProjectFilePath(const ProjectState& state, const std::string& projektName);

@@ -190,8 +190,8 @@ bool RecoveryKeeper::Keep(const ProjectState& state, const std::vector<m_felder>
     copy.projektPfad = state.projektPfad;
     copy.dateiStand = state.dateiStand;
     std::string unstorable;
-    const std::optional<std::string> bytes = EncodeProjectFile(
-        ContentOfProject(state, entries), state.modellFamilie, &unstorable);
+    const std::optional<std::string> bytes =
+        EncodeProjectFile(ContentOfProject(state, entries), state.modellFamilie, &unstorable);
     if (!bytes) {
         if (error)
             *error = unstorable;

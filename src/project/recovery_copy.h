@@ -21,11 +21,11 @@ std::string RecoveryFolder();
 // kill loses at most the last moments of work. It holds the project as its file would, the
 // file it came from and the clock type it was made with.
 struct RecoveryCopy {
-    ProcessIdentity process;  // the instance that keeps it
+    ProcessIdentity process;     // the instance that keeps it
     std::int64_t writtenAt = 0;  // seconds since 1970
     std::string uhrTypName;
     std::string projektName;
-    std::string projektPfad;  // empty for a project never saved
+    std::string projektPfad;              // empty for a project never saved
     std::optional<FileStamp> dateiStand;  // the state of that file when it was opened or saved
     std::string projectBytes;  // the project file's bytes, laid out for the clock's family
 

@@ -15,8 +15,8 @@ void OutputKeyComparison(CVorlanView& view, const ProjectState& state, const CVe
     const KeyComparisonSession& session = view.Commands().Comparison();
     if (!occasion || session.Current() == nullptr || view.Editor() == nullptr)
         return;
-    const ReportContents record =
-        ComparisonReportContents(*session.Current(), *view.Editor(), *occasion, session.CheckedAt());
+    const ReportContents record = ComparisonReportContents(*session.Current(), *view.Editor(),
+                                                           *occasion, session.CheckedAt());
     if (!pdf) {
         PrintContents(record, state, texts, dialogs);
         return;

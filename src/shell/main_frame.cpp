@@ -32,10 +32,9 @@ namespace {
 bool OpensModalDialog(int id) {
     namespace c = command;
     static constexpr std::array kModal = {
-        c::kNew,         c::kOpen,      c::kSaveAs,   c::kCsvExport,   c::kReadKey,
-        c::kWriteKey,    c::kLanguage,  c::kDescription, c::kChannelNames, c::kLocation,
-        c::kCycles,      c::kHolidays,  c::kNewEntry, c::kProjectFolder, c::kPrint,
-        c::kPdfExport,   c::kAbout};
+        c::kNew,      c::kOpen,          c::kSaveAs,       c::kCsvExport, c::kReadKey, c::kWriteKey,
+        c::kLanguage, c::kDescription,   c::kChannelNames, c::kLocation,  c::kCycles,  c::kHolidays,
+        c::kNewEntry, c::kProjectFolder, c::kPrint,        c::kPdfExport, c::kAbout};
     return std::find(kModal.begin(), kModal.end(), id) != kModal.end();
 }
 
@@ -61,11 +60,10 @@ CMainFrame::CMainFrame(ProjectState& state, const CVermischtes& texts, const Con
         {command::kLanguage, [this] { ChangeLanguage(); }},
         {command::kHolidays,
          [this] {
-             m_dialogs.ShowHolidays(
-                 m_state.bezugsJahr,
-                 HolidayOfferFor(m_state.modellFamilie, m_texts, [this] {
-                     m_view->Commands().Execute(command::kTakeOverHolidays);
-                 }));
+             m_dialogs.ShowHolidays(m_state.bezugsJahr,
+                                    HolidayOfferFor(m_state.modellFamilie, m_texts, [this] {
+                                        m_view->Commands().Execute(command::kTakeOverHolidays);
+                                    }));
          }},
         {command::kDescription,
          [this] {
@@ -119,8 +117,9 @@ QAction* CMainFrame::MakeAction(int id) {
     action->setShortcuts(CommandKeySequences(entry->key));
     // A command that opens a modal dialog is posted, so that whatever triggered it returns
     // first: a screen reader's "press" would otherwise wait until the dialog closes.
-    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); },
-            OpensModalDialog(id) ? Qt::QueuedConnection : Qt::AutoConnection);
+    connect(
+        action, &QAction::triggered, this, [this, id] { OnCommand(id); },
+        OpensModalDialog(id) ? Qt::QueuedConnection : Qt::AutoConnection);
     m_actions[id] = action;
     return action;
 }

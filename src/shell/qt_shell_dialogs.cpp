@@ -7,9 +7,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMimeDatabase>
-#include <QProcess>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QUrl>
 
 #include "dialogs/about_dialog.h"
@@ -99,8 +99,7 @@ bool QtShellDialogs::EditDescription(ProjectState& state) {
 }
 
 std::optional<std::string> QtShellDialogs::ChooseLanguage(const std::string& active) {
-    return vorlan::ChooseLanguage(ReadLanguageNames(m_config.iniFolder), active, m_texts,
-                                  m_parent);
+    return vorlan::ChooseLanguage(ReadLanguageNames(m_config.iniFolder), active, m_texts, m_parent);
 }
 
 void QtShellDialogs::ShowHolidays(int year, const HolidayTableOffer& offer) {
@@ -193,7 +192,8 @@ bool QtShellDialogs::OpenDocument(const std::string& path) {
         return false;
     const QString type = QMimeDatabase().mimeTypeForFile(file).name();
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), type});
     if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
         query.readAllStandardOutput().trimmed().isEmpty()) {
         return false;

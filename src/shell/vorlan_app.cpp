@@ -12,13 +12,13 @@
 #include "project/project_file.h"
 #include "project/project_lock.h"
 #include "project/project_settings.h"
-#include "resources/text_rules.h"
 #include "resources/file_failure.h"
 #include "resources/file_io.h"
 #include "resources/language_switch.h"
 #include "resources/program_folders.h"
 #include "resources/project_folder.h"
 #include "resources/recent_projects.h"
+#include "resources/text_rules.h"
 #include "resources/user_profile.h"
 #include "resources/user_settings.h"
 #include "resources/window_placement.h"
@@ -73,10 +73,10 @@ bool CVorlanApp::Start() {
     services.switchLanguage = [this](const std::string& language) {
         return SwitchLanguage(language);
     };
-    ViewCommands::Files files{RecentProjectsPath(), UserProfilePath(),
-                              {ProjectLockFolder(), RecoveryFolder()}};
-    m_frame = std::make_unique<CMainFrame>(m_state, m_texts, m_config, *m_dialogs,
-                                           std::move(files), std::move(services));
+    ViewCommands::Files files{
+        RecentProjectsPath(), UserProfilePath(), {ProjectLockFolder(), RecoveryFolder()}};
+    m_frame = std::make_unique<CMainFrame>(m_state, m_texts, m_config, *m_dialogs, std::move(files),
+                                           std::move(services));
     m_frame->View()->Commands().BuildEditor();
     ShowMainWindow();
     OpenStartProject(recovered);
@@ -160,10 +160,9 @@ bool CVorlanApp::SwitchLanguage(const std::string& language) {
     UserProfile profile;
     std::string error;
     if (!vorlan::SwitchLanguage(m_config.folders, language, profile, &error)) {
-        m_dialogs->User().ShowMessage(
-            WithArguments(m_texts.GetString("DATEI", "404"),
-                          {language, FailureReason(error, m_texts)}),
-            MessageIcon::Error);
+        m_dialogs->User().ShowMessage(WithArguments(m_texts.GetString("DATEI", "404"),
+                                                    {language, FailureReason(error, m_texts)}),
+                                      MessageIcon::Error);
         return false;
     }
     m_texts = LanguageTexts(m_config);

@@ -44,9 +44,9 @@ std::vector<Section> SplitSections(std::string_view text) {
                 break;
             const std::string_view inner = line.substr(1);
             const std::string_view name = Trim(inner.substr(0, inner.find(']')));
-            const bool seen = std::any_of(sections.begin(), sections.end(), [name](const Section& s) {
-                return EqualsIgnoreCase(s.name, name);
-            });
+            const bool seen =
+                std::any_of(sections.begin(), sections.end(),
+                            [name](const Section& s) { return EqualsIgnoreCase(s.name, name); });
             // A second section of a name is not read, as in the other tables; it gets an empty
             // name so that its keys go nowhere.
             sections.push_back({seen ? std::string_view() : name, {}});
@@ -223,10 +223,9 @@ std::optional<int> Year(std::string_view text) {
 }
 
 bool IsRegionCode(std::string_view code) {
-    return !code.empty() && code.size() <= 3 &&
-           std::all_of(code.begin(), code.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-           });
+    return !code.empty() && code.size() <= 3 && std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
 }
 
 std::string Upper(std::string_view text) {
@@ -301,8 +300,8 @@ std::optional<HolidayDefinition> ReadHoliday(const Section& section,
     holiday.rule = *rule;
     if (const auto avoid = section.Find("Ausweichen"); avoid && !ParseAvoid(*avoid, holiday.rule))
         return std::nullopt;
-    for (const auto& [key, field] : {std::pair{"Von", &holiday.fromYear},
-                                     std::pair{"Bis", &holiday.untilYear}}) {
+    for (const auto& [key, field] :
+         {std::pair{"Von", &holiday.fromYear}, std::pair{"Bis", &holiday.untilYear}}) {
         if (const auto text = section.Find(key)) {
             const auto year = Year(*text);
             if (!year)
@@ -321,8 +320,7 @@ std::optional<HolidayDefinition> ReadHoliday(const Section& section,
             holiday.regions.push_back(region->code);
         }
     }
-    holiday.names =
-        NamesOf(section, {"Regel", "Ausweichen", "Von", "Bis", "Gilt"});
+    holiday.names = NamesOf(section, {"Regel", "Ausweichen", "Von", "Bis", "Gilt"});
     if (holiday.names.Empty())
         return std::nullopt;
     return holiday;
@@ -375,10 +373,9 @@ std::vector<HolidayCountry> LoadHolidayCountries(const std::string& iniFolder) {
         if (ReadFileBytes(iniFolder + name, bytes) != ReadStatus::Ok)
             continue;
         HolidayCountry country = ParseHolidayFile(Cp1252ToUtf8(bytes));
-        const bool known = std::any_of(countries.begin(), countries.end(),
-                                       [&country](const HolidayCountry& c) {
-                                           return c.code == country.code;
-                                       });
+        const bool known =
+            std::any_of(countries.begin(), countries.end(),
+                        [&country](const HolidayCountry& c) { return c.code == country.code; });
         if (!country.code.empty() && !known)
             countries.push_back(std::move(country));
     }

@@ -162,10 +162,9 @@ std::vector<HolidayRegionChoice> AllRegionChoices(const std::vector<HolidayCount
     std::vector<const HolidayCountry*> ordered;
     for (const HolidayCountry& country : countries)
         ordered.push_back(&country);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const HolidayCountry* a, const HolidayCountry* b) {
-                         return a->order < b->order;
-                     });
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [](const HolidayCountry* a, const HolidayCountry* b) { return a->order < b->order; });
     std::vector<HolidayRegionChoice> choices;
     for (const HolidayCountry* country : ordered) {
         choices.push_back({country, {}});
@@ -179,7 +178,8 @@ std::optional<HolidayRegionChoice> FindRegionChoice(const std::vector<HolidayCou
                                                     const std::string& code) {
     const auto dash = code.find('-');
     const std::string countryCode = code.substr(0, dash);
-    const std::string regionCode = dash == std::string::npos ? std::string() : code.substr(dash + 1);
+    const std::string regionCode =
+        dash == std::string::npos ? std::string() : code.substr(dash + 1);
     for (const HolidayCountry& country : countries) {
         if (!EqualsIgnoreCase(country.code, countryCode))
             continue;

@@ -22,11 +22,11 @@ const char* HolidayRuleWord(HolidayRuleKind kind);
 
 struct HolidayRule {
     HolidayRuleKind kind = HolidayRuleKind::Fixed;
-    int day = 1;    // Fixed, Weekday (the anchor day), Once
-    int month = 1;  // likewise
-    int year = 0;   // Once
-    int days = 0;   // Easter: days from Easter Sunday; Weekday: days added to the weekday found
-    int weekday = 0;     // Weekday: 0 = Monday .. 6 = Sunday
+    int day = 1;      // Fixed, Weekday (the anchor day), Once
+    int month = 1;    // likewise
+    int year = 0;     // Once
+    int days = 0;     // Easter: days from Easter Sunday; Weekday: days added to the weekday found
+    int weekday = 0;  // Weekday: 0 = Monday .. 6 = Sunday
     bool after = false;  // Weekday: the first one after the anchor, else the last one before it
     // Weekday: when the date found is Easter Sunday + avoidEaster, it moves by avoidShift days
     // (a cantonal holiday that gives way to Maundy Thursday).
@@ -52,8 +52,8 @@ struct HolidayDefinition {
     std::string id;  // its section name
     HolidayRule rule;
     LanguageNames names;
-    int fromYear = 0;   // 0: no first year
-    int untilYear = 0;  // 0: no last year
+    int fromYear = 0;                  // 0: no first year
+    int untilYear = 0;                 // 0: no last year
     bool wholeCountry = false;         // kept in every region
     std::vector<std::string> regions;  // else the regions that keep it
 

@@ -46,7 +46,8 @@ TEST(HolidaysCommand, NamesInTheUsersLanguage) {
     test::TempFolder folder;
     folder.Write("home/.config/VORLAN/Vorlan.conf", "[VORLAN]\nLanguage=English\n");
     const json out = json::parse(test::RunCli(folder, "holidays 2024 --region AT-9").out);
-    EXPECT_TRUE(HasRow(out["rows"], Row("2024-11-15", "St Leopold's Day (state holiday)", "fixed")));
+    EXPECT_TRUE(
+        HasRow(out["rows"], Row("2024-11-15", "St Leopold's Day (state holiday)", "fixed")));
     const json regions = json::parse(test::RunCli(folder, "holidays --regions").out)["regions"];
     ASSERT_EQ(regions.size(), 54u);
     EXPECT_EQ(regions[0], (json{{"code", "DE"}, {"name", "Germany"}}));
@@ -60,9 +61,10 @@ TEST(HolidaysCommand, RefusalsAndTheUnchangedTable) {
         const char* arguments;
         int status;
     };
-    for (const Case& c : {Case{"holidays 2024 --region DE-XX", 1}, Case{"holidays 2024 --region FR", 1},
-                          Case{"holidays --region DE", 2}, Case{"holidays 2024 --regions", 2},
-                          Case{"holidays 1500 --region DE", 2}}) {
+    for (const Case& c :
+         {Case{"holidays 2024 --region DE-XX", 1}, Case{"holidays 2024 --region FR", 1},
+          Case{"holidays --region DE", 2}, Case{"holidays 2024 --regions", 2},
+          Case{"holidays 1500 --region DE", 2}}) {
         const test::CliResult result = test::RunCli(folder, c.arguments);
         EXPECT_EQ(result.status, c.status) << c.arguments;
         EXPECT_EQ(result.err.rfind("vorlan-cli: ", 0), 0u) << c.arguments << ": " << result.err;
@@ -70,7 +72,8 @@ TEST(HolidaysCommand, RefusalsAndTheUnchangedTable) {
     }
     const json table = json::parse(test::RunCli(folder, "holidays 2011").out);
     ASSERT_EQ(table["rows"].size(), 14u);
-    EXPECT_EQ(table["rows"][0], (json{{"key", 1}, {"date", "2011-01-01"}, {"text", "Saturday,01.01.2011"}}));
+    EXPECT_EQ(table["rows"][0],
+              (json{{"key", 1}, {"date", "2011-01-01"}, {"text", "Saturday,01.01.2011"}}));
 }
 
 }  // namespace

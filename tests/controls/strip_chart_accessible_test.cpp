@@ -9,21 +9,22 @@
 
 using namespace vorlan;
 
-
 class StripChartAccessibleTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
     void init() {
         m_chart = std::make_unique<StripChart>();
-        m_chart->Configure(ChartMode::Year, StripGeometry::ForMode(ChartMode::Year, 96).WithRows(2));
+        m_chart->Configure(ChartMode::Year,
+                           StripGeometry::ForMode(ChartMode::Year, 96).WithRows(2));
         m_chart->SetChoosable(true);
         m_chart->setAccessibleName(QStringLiteral("Jahresansicht"));
-        m_chart->SetCellTexts({[](int row) { return QStringLiteral("Kanal %1").arg(row + 1); },
-                               [](int column) { return QStringLiteral("KW %1").arg(column + 1); },
-                               [](int row, int column) {
-                                   return QStringLiteral("Kanal %1, KW %2").arg(row + 1).arg(column + 1);
-                               }});
+        m_chart->SetCellTexts(
+            {[](int row) { return QStringLiteral("Kanal %1").arg(row + 1); },
+             [](int column) { return QStringLiteral("KW %1").arg(column + 1); },
+             [](int row, int column) {
+                 return QStringLiteral("Kanal %1, KW %2").arg(row + 1).arg(column + 1);
+             }});
     }
     void cleanup() { m_chart.reset(); }
 

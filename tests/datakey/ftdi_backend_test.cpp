@@ -107,9 +107,9 @@ TEST(FtdiBackend, EveryChipWritesAndVerifiesAnImageOnSlowAndFastKeys) {
     };
     const DataKeyImage image = test::RealImage();
     for (const EmulatedAdapter& adapter : cases) {
-        SCOPED_TRACE(::testing::Message() << "chip " << static_cast<int>(adapter.chip)
-                                          << ", write cycle " << adapter.writeCycle.count()
-                                          << " us");
+        SCOPED_TRACE(::testing::Message()
+                     << "chip " << static_cast<int>(adapter.chip) << ", write cycle "
+                     << adapter.writeCycle.count() << " us");
         WriteAndVerify(adapter, image);
     }
 }

@@ -99,7 +99,8 @@ class KeyWriteRunTest : public ::testing::Test {
     void SwapKey(const std::string& keptAs) {
         ASSERT_TRUE(run->Waiting());
         std::filesystem::rename(KeyFile(), folder / keptAs);
-        ASSERT_TRUE(Eventually([&] { return !view.Lamps().empty() && view.Lamps().back() == kLampsOff; }));
+        ASSERT_TRUE(
+            Eventually([&] { return !view.Lamps().empty() && view.Lamps().back() == kLampsOff; }));
         std::ofstream(KeyFile(), std::ios::binary).close();
     }
     bool Written(const std::string& file) const {

@@ -338,8 +338,8 @@ class EditorDialogsTest : public QObject {
             QVERIFY(!editor->Entries().empty());
         } else {
             // The reason names the file and both clock types.
-            QVERIFY(message.startsWith(
-                QString::fromStdString(ShippedTexts().GetString("SLD", "10"))));
+            QVERIFY(
+                message.startsWith(QString::fromStdString(ShippedTexts().GetString("SLD", "10"))));
             QVERIFY(message.contains(examples + "/" + example));
             QVERIFY(message.contains(QStringLiteral("Quin 4")));
             QVERIFY(message.contains(QStringLiteral("Mero 2")));

@@ -62,12 +62,14 @@ class HolidayDialogsTest : public QObject {
             ScreenScript script(OnScreen({[&](QWidget* d) {
                 auto* regions = Child<QComboBox>(d, "regionBox");
                 seen << QString::number(regions->count()) << regions->currentText()
-                     << QString::number(Shown(d, "defaultRows")) << QString::number(Shown(d, "regionRows"))
+                     << QString::number(Shown(d, "defaultRows"))
+                     << QString::number(Shown(d, "regionRows"))
                      << QString::number(Shown(d, "takeOverButton"));
                 regions->setCurrentIndex(regions->findData(QStringLiteral("XY-A")));
                 auto* rows = Child<QTableWidget>(d, "regionRows");
-                seen << QString::number(Shown(d, "defaultRows")) << QString::number(rows->rowCount())
-                     << rows->item(0, 0)->text() << rows->item(1, 0)->text() << rows->item(1, 1)->text();
+                seen << QString::number(Shown(d, "defaultRows"))
+                     << QString::number(rows->rowCount()) << rows->item(0, 0)->text()
+                     << rows->item(1, 0)->text() << rows->item(1, 1)->text();
                 Click(d, "okButton");
             }}));
             ShowHolidayTable(program.texts, DateTime::FromDate(2024, 1, 1), nullptr, settings);
@@ -126,9 +128,12 @@ class HolidayDialogsTest : public QObject {
             previewed.push_back(choice);
             HolidayTakeoverPlan plan;
             plan.year = 2011;
-            plan.rows = {{DateTime::FromDate(2011, 11, 16), "Busstag", HolidayRuleKind::Weekday, true, false},
-                         {DateTime::FromDate(2011, 1, 1), "Neujahr", HolidayRuleKind::Fixed, false, false},
-                         {DateTime::FromDate(2011, 4, 22), "Karfreitag", HolidayRuleKind::Easter, false, false}};
+            plan.rows = {
+                {DateTime::FromDate(2011, 11, 16), "Busstag", HolidayRuleKind::Weekday, true,
+                 false},
+                {DateTime::FromDate(2011, 1, 1), "Neujahr", HolidayRuleKind::Fixed, false, false},
+                {DateTime::FromDate(2011, 4, 22), "Karfreitag", HolidayRuleKind::Easter, false,
+                 false}};
             plan.channelChosen = choice.channels[0] || choice.channels[1];
             const int channels = choice.channels[0] + choice.channels[1];
             plan.entries.resize(plan.channelChosen ? 3 : 0);
@@ -145,7 +150,8 @@ class HolidayDialogsTest : public QObject {
                  << list->topLevelItem(1)->text(1) << list->topLevelItem(2)->text(0)
                  << list->topLevelItem(4)->text(2) << places->text()
                  << QString::number(Child<QComboBox>(d, "kindBox")->count())
-                 << QString::number(Shown(d, "stateBox")) << QString::number(Shown(d, "channelBox3"));
+                 << QString::number(Shown(d, "stateBox"))
+                 << QString::number(Shown(d, "channelBox3"));
             auto* kinds = Child<QComboBox>(d, "kindBox");
             kinds->setCurrentIndex(3);
             seen << QString::number(Shown(d, "stateBox"));

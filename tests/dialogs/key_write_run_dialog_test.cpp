@@ -22,10 +22,11 @@ class KeyWriteRunDialogTest : public QObject {
     void writesCountsAndLogsKeyAfterKey() {
         vorlan::test::TransferInstallation installation;
         const std::string strings = installation.Path("INI/STRINGS.TXT");
-        for (const auto& [section, key, value] :
-             {std::tuple{"SERIE", "1", "Naechster"}, {"SERIE", "2", "%d geprueft"},
-              {"SERIE", "3", "Schluessel %d einstecken"}, {"PROTOKOLL", "1", "Kopf"},
-              {"PROTOKOLL", "2", "geprueft"}})
+        for (const auto& [section, key, value] : {std::tuple{"SERIE", "1", "Naechster"},
+                                                  {"SERIE", "2", "%d geprueft"},
+                                                  {"SERIE", "3", "Schluessel %d einstecken"},
+                                                  {"PROTOKOLL", "1", "Kopf"},
+                                                  {"PROTOKOLL", "2", "geprueft"}})
             vorlan::WriteIniValue(strings, section, key, value);
         installation.texts.SetIniFolder(installation.Path("INI/"));
         std::ofstream(installation.keyFile, std::ios::binary).close();  // a blank key

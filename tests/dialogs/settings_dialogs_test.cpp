@@ -181,7 +181,8 @@ class SettingsDialogsTest : public QObject {
     void aboutShowsVersionsAndEmptyProductTexts() {
         ProgramFolder program;
         program.Write("INI/CONFIG.INI", "[PRODUCT]\nVERS=Vorlan 7\nCOMPNAME=Firma & Co\n");
-        program.Write("INI/STRINGS.TXT", "[ABOUT]\n1=GPL <3+>\n2=File-Version:\n400=About Vorlan\n");
+        program.Write("INI/STRINGS.TXT",
+                      "[ABOUT]\n1=GPL <3+>\n2=File-Version:\n400=About Vorlan\n");
         QStringList texts;
         QString caption;
         ScreenScript script(OnScreen({[&](QWidget* d) {

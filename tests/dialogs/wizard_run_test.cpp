@@ -92,9 +92,9 @@ class WizardRunTest : public QObject {
         // the weekday page starts cleared again.
         QTest::newRow("back from kind, days and time")
             << familie::kTalaList
-            << std::vector<PageStep>{Channels({0}), Back(),        Channels({1}), Pick(0),
-                                     Pick(0),       Switch(false), Days({0}),     Back(),
-                                     Back(),        Switch(true),  Days({2}),     Back(),
+            << std::vector<PageStep>{Channels({0}), Back(),          Channels({1}), Pick(0),
+                                     Pick(0),       Switch(false),   Days({0}),     Back(),
+                                     Back(),        Switch(true),    Days({2}),     Back(),
                                      Days({3}),     Pickers(T(9, 0))}
             << 1;
         QTest::newRow("back from the options page")

@@ -48,11 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FamilyDescription& description = *Family(family);
     SilentPort drop;
     drop.yes = true;
-    if (!DropDamagedEntries(content->entries, "/p/x.cld",
-                            [&](const m_felder& entry) {
-                                return static_cast<int>(DamageOf(entry, description));
-                            },
-                            CVermischtes(), drop)) {
+    if (!DropDamagedEntries(
+            content->entries, "/p/x.cld",
+            [&](const m_felder& entry) { return static_cast<int>(DamageOf(entry, description)); },
+            CVermischtes(), drop)) {
         std::abort();
     }
     for (const m_felder& entry : content->entries) {

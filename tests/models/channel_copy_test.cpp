@@ -52,8 +52,7 @@ TEST(ChannelCopyTest, CopiesOrSwapsTheEntriesOfTwoChannels) {
         EXPECT_TRUE(CopyChannel(editor, c.copy));
         EXPECT_EQ(ChannelsOf(editor), c.after);
         EXPECT_EQ(bench.state.belegtePlaetze, c.places);
-        EXPECT_EQ(editor.PlacesLabelText(),
-                  "Frei: " + std::to_string(50 - c.places) + " von 50");
+        EXPECT_EQ(editor.PlacesLabelText(), "Frei: " + std::to_string(50 - c.places) + " von 50");
         EXPECT_TRUE(bench.port.shown.empty());
     }
 }

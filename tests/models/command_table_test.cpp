@@ -123,15 +123,14 @@ TEST(CommandTable, AnOpenTransferDialogRefusesEveryDialogAndProjectCommand) {
     state.modellFamilie = familie::kTalaAstro;
     state.uhrTypCode = 0x10;
     state.UpdateAktiveFamilie();
-    const int refused[] = {command::kReadKey,    command::kWriteKey,    command::kOpen,
-                           command::kOpenLast,   command::kNew,         command::kSave,
-                           command::kSaveAs,     command::kCsvExport,   command::kPdfExport,
-                           command::kPrint,      command::kDescription, command::kChannelNames,
-                           command::kLocation,   command::kCycles,      command::kHolidays,
-                           command::kNewEntry,   command::kDeleteEntry, command::kProjectFolder,
-                           command::kLanguage,   command::kClose,       command::kExit};
-    const int shown[] = {command::kManual, command::kAbout, command::kToolbar,
-                         command::kStatusBar};
+    const int refused[] = {command::kReadKey,  command::kWriteKey,    command::kOpen,
+                           command::kOpenLast, command::kNew,         command::kSave,
+                           command::kSaveAs,   command::kCsvExport,   command::kPdfExport,
+                           command::kPrint,    command::kDescription, command::kChannelNames,
+                           command::kLocation, command::kCycles,      command::kHolidays,
+                           command::kNewEntry, command::kDeleteEntry, command::kProjectFolder,
+                           command::kLanguage, command::kClose,       command::kExit};
+    const int shown[] = {command::kManual, command::kAbout, command::kToolbar, command::kStatusBar};
     for (const bool open : {false, true}) {
         state.transferDialogOffen = open;
         for (const int id : refused)

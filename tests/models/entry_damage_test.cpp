@@ -34,8 +34,7 @@ TEST(EntryDamageTest, NamesTheFieldThatLeftItsRange) {
         {"sound switch", familie::kQuin, Switch(true, 6, 30), EntryDamage::None},
         {"sound period", familie::kMero, Period(true, {1, 7}, {15, 8}), EntryDamage::None},
         {"sound special days", familie::kQuin, SpecialDays(7, {29, 3}, {1, 4}), EntryDamage::None},
-        {"sound astro", familie::kTalaAstro, Astro(true, 7, 40).Offset(-45),
-         EntryDamage::None},
+        {"sound astro", familie::kTalaAstro, Astro(true, 7, 40).Offset(-45), EntryDamage::None},
         {"sound cycle", familie::kMero, Cycle(3, 8, 0), EntryDamage::None},
         // A period has no time: whatever its time field holds is no damage.
         {"period without a time", familie::kTalaList,
@@ -70,11 +69,9 @@ TEST(EntryDamageTest, NamesTheFieldThatLeftItsRange) {
         {"offset past 90", familie::kTalaAstro, Astro(true, 7, 40).Offset(91),
          EntryDamage::AstroOffset},
         {"channel byte", familie::kQuin,
-         damaged(Switch(true, 6, 30), [](m_felder& e) { e.kanal[2] = 0x41; }),
-         EntryDamage::Flags},
+         damaged(Switch(true, 6, 30), [](m_felder& e) { e.kanal[2] = 0x41; }), EntryDamage::Flags},
         {"weekday byte", familie::kTalaList,
-         damaged(Switch(true, 6, 30), [](m_felder& e) { e.tage[6] = 0xFF; }),
-         EntryDamage::Flags},
+         damaged(Switch(true, 6, 30), [](m_felder& e) { e.tage[6] = 0xFF; }), EntryDamage::Flags},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DamageOf(c.entry, *Family(c.familie)), c.expected) << c.what;

@@ -61,9 +61,12 @@ TEST(HolidayTakeover, OneDefinitionPerHolidayWithTheReferenceYearOnesListedFirst
         int schaltzustand;
     };
     for (const Case& c : {
-             Case{familie::kQuin, Choice(7, {true, false, true, false}), modus::kSpecialDayRange, 1},
-             Case{familie::kQuin, Choice(art::kPeriod, {false, true, false, false}), modus::kSwitch, 0},
-             Case{familie::kMero, Choice(art::kPeriod, {true, false, false, true}, true), modus::kSwitch, 1},
+             Case{familie::kQuin, Choice(7, {true, false, true, false}), modus::kSpecialDayRange,
+                  1},
+             Case{familie::kQuin, Choice(art::kPeriod, {false, true, false, false}), modus::kSwitch,
+                  0},
+             Case{familie::kMero, Choice(art::kPeriod, {true, false, false, true}, true),
+                  modus::kSwitch, 1},
          }) {
         TakeoverBench bench(c.familie);
         const HolidayTakeoverPlan plan = bench.Plan(c.choice);
@@ -91,7 +94,7 @@ TEST(HolidayTakeover, OneDefinitionPerHolidayWithTheReferenceYearOnesListedFirst
                 EXPECT_EQ(e.kanal[k] != 0, c.choice.channels[k]);
         }
         EXPECT_EQ(plan.places, 6 * static_cast<int>(std::count(c.choice.channels.begin(),
-                                                                  c.choice.channels.end(), true)));
+                                                               c.choice.channels.end(), true)));
         EXPECT_EQ(plan.freePlaces, 50);
 
         ASSERT_TRUE(ApplyHolidayTakeover(*bench.editor, plan));
@@ -130,8 +133,8 @@ TEST(HolidayTakeover, NoChannelAndHolidaysAlreadyThereAreToldAndCreateNothing) {
     EXPECT_TRUE(plan.rows[2].alreadyThere);
     EXPECT_EQ(plan.entries.size(), 5u);
     ASSERT_TRUE(ApplyHolidayTakeover(*bench.editor, plan));
-    EXPECT_FALSE(ApplyHolidayTakeover(*bench.editor,
-                                      bench.Plan(Choice(3, {true, false, false, false}))));
+    EXPECT_FALSE(
+        ApplyHolidayTakeover(*bench.editor, bench.Plan(Choice(3, {true, false, false, false}))));
     EXPECT_EQ(bench.port.Messages(), (std::vector<std::string>{"kein Kanal", "schon da"}));
     EXPECT_EQ(bench.editor->Entries().size(), 6u);
 }
@@ -214,8 +217,8 @@ TEST(HolidayTakeover, TheKeyRepeatsTheHolidaysInEveryYear) {
                     (rule == HolidayRuleKind::Weekday || rule == HolidayRuleKind::Once)) {
                     continue;  // right in the reference year only
                 }
-                const std::string where = day.holiday->id + " " + std::to_string(year) +
-                                          (quin ? " Quin" : " Mero");
+                const std::string where =
+                    day.holiday->id + " " + std::to_string(year) + (quin ? " Quin" : " Mero");
                 for (int channel = 0; channel < channels; ++channel) {
                     for (const int hour : {0, 12, 23})
                         EXPECT_EQ(stateAt(channel, day.datum, hour), 0u) << where;

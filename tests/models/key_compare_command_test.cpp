@@ -22,7 +22,8 @@ class KeyCompareCommandTest : public ::testing::Test {
         texts.SetIniFolder(folder / "INI/");
         state = test::MakeState(familie::kMero);
         for (std::size_t i = 0; i < 26; ++i)
-            state.zeichenTabelle[i] = {static_cast<std::int32_t>('A' + i), static_cast<char32_t>(U'A' + i)};
+            state.zeichenTabelle[i] = {static_cast<std::int32_t>('A' + i),
+                                       static_cast<char32_t>(U'A' + i)};
         state.projektOrdner = folder / "projects/";
         host.wizard = [](CClockEditor& editor) {
             for (const m_felder& entry : Program(6))

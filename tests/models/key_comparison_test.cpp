@@ -125,28 +125,58 @@ INSTANTIATE_TEST_SUITE_P(
         // 06:30 -> 06:45 every day the light is not off for Christmas.
         Case{"RecordChanged",
              [](Sides& s) { s.keyEntries[0] = test::Switch(true, 6, 45).Channels("1000"); },
-             true, {}, {}, {{0, 1, 1}}, {0}, 365 - 3},
+             true,
+             {},
+             {},
+             {{0, 1, 1}},
+             {0},
+             365 - 3},
         Case{"RecordAdded",
              [](Sides& s) {
                  s.keyEntries.push_back(
                      test::Switch(false, 7, 30, test::kMondayToFriday).Channels("0010"));
              },
-             true, {}, {}, {{2, 1, 0}}, {2}, 261},
+             true,
+             {},
+             {},
+             {{2, 1, 0}},
+             {2},
+             261},
         Case{"RecordRemoved",
-             [](Sides& s) { s.keyEntries.erase(s.keyEntries.begin() + 5); }, true, {}, {},
-             {{2, 0, 1}}, {2}, 261},
+             [](Sides& s) { s.keyEntries.erase(s.keyEntries.begin() + 5); },
+             true,
+             {},
+             {},
+             {{2, 0, 1}},
+             {2},
+             261},
         Case{"Name", [](Sides& s) { s.keyState.kanalName[1] = "Garten"; }, true, {1}, {}, {}, {}},
         Case{"Cycle",
              [](Sides& s) { s.keyState.zyklen.SetPulse(0, DateTime::TimeOn1980(0, 4, 0)); },
-             true, {}, {0}, {}, {1}, 365},
-        Case{"OtherClockType", [](Sides& s) { s.keyState.uhrTypCode = (200 << 7) | 0x10; },
-             false, {}, {}, {}, {}},
+             true,
+             {},
+             {0},
+             {},
+             {1},
+             365},
+        Case{"OtherClockType",
+             [](Sides& s) { s.keyState.uhrTypCode = (200 << 7) | 0x10; },
+             false,
+             {},
+             {},
+             {},
+             {}},
         // The light is also off on 27 December: only that day differs.
         Case{"HolidayPeriod",
              [](Sides& s) {
                  s.keyEntries[2] = test::Period(false, {24, 12}, {27, 12}).Channels("1000");
              },
-             true, {}, {}, {{0, 1, 1}}, {0}, 1}),
+             true,
+             {},
+             {},
+             {{0, 1, 1}},
+             {0},
+             1}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 // The differing minutes of a record that moved, as the strips and the command line show them.
@@ -157,9 +187,9 @@ TEST(KeyComparison, DifferingMinutesFormIntervals) {
     const ProjectState project = Clock();
     const std::vector<m_felder> entries = Program();
     test::ScriptedUser port;
-    const auto result = CompareKeyWithProject(
-        Written(keyState, keyEntries), {project, entries, kAll, DateTime::FromDate(kYear, 6, 1)},
-        port);
+    const auto result =
+        CompareKeyWithProject(Written(keyState, keyEntries),
+                              {project, entries, kAll, DateTime::FromDate(kYear, 6, 1)}, port);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->minutes.size(), 1u);
     const ChannelMinutes& light = result->minutes[0];

@@ -50,17 +50,22 @@ TEST(ComparisonSummary, CountsDifferencesChannelsAndDays) {
     KeyComparison oneDay = Differing();
     oneDay.minutes[0].intervals.resize(1);
     oneDay.minutes.push_back({3, 1, {{kJanuary3 + 60, kJanuary3 + 60, true, false}}});
-    EXPECT_EQ(ComparisonSummary(oneDay, texts),
-              "4 Unterschiede auf Kanal 1, 3 und 4, an 1 Tag");
+    EXPECT_EQ(ComparisonSummary(oneDay, texts), "4 Unterschiede auf Kanal 1, 3 und 4, an 1 Tag");
 }
 
 TEST(ComparisonSections, NameEachDifferenceAsTheTableShowsIt) {
     test::EditorBench bench(familie::kMero);
     const std::string strings = bench.folder / "INI/STRINGS.TXT";
-    for (const auto& [key, value] :
-         {std::pair{"13", "Kanal %d"}, {"14", "Nur Schluessel:"}, {"15", "Nur Projekt:"},
-          {"16", "Name %s statt %s"}, {"17", "%d Minuten ab %s"}, {"18", "Zyklus %d: %s statt %s"},
-          {"19", "aus"}, {"20", "%s/%s"}, {"23", "Zyklen"}, {"29", "(leer)"}}) {
+    for (const auto& [key, value] : {std::pair{"13", "Kanal %d"},
+                                     {"14", "Nur Schluessel:"},
+                                     {"15", "Nur Projekt:"},
+                                     {"16", "Name %s statt %s"},
+                                     {"17", "%d Minuten ab %s"},
+                                     {"18", "Zyklus %d: %s statt %s"},
+                                     {"19", "aus"},
+                                     {"20", "%s/%s"},
+                                     {"23", "Zyklen"},
+                                     {"29", "(leer)"}}) {
         WriteIniValue(strings, "VERGLEICH", key, value);
     }
     bench.state.kanalName[0] = "Licht";
@@ -81,16 +86,23 @@ TEST(ComparisonSections, NameEachDifferenceAsTheTableShowsIt) {
 TEST(ComparisonReport, ListsEveryDifferenceUnderTheProjectsFields) {
     test::EditorBench bench(familie::kMero);
     const std::string strings = bench.folder / "INI/STRINGS.TXT";
-    for (const auto& [section, key, value] :
-         {std::tuple{"VERGLEICH", "13", "Kanal %d"}, {"VERGLEICH", "14", "Nur Schluessel:"},
-          {"VERGLEICH", "15", "Nur Projekt:"}, {"VERGLEICH", "16", "Name %s statt %s"},
-          {"VERGLEICH", "17", "%d Minuten ab %s"}, {"VERGLEICH", "18", "Zyklus %d"},
-          {"VERGLEICH", "2", "%d Unterschiede"}, {"VERGLEICH", "4", "auf Kanal"},
-          {"VERGLEICH", "5", "und"}, {"VERGLEICH", "6", "an %d Tagen"},
-          {"VERGLEICH", "25", "Pruefbericht"},
-          {"VERGLEICH", "26", "Geprueft:"}, {"VERGLEICH", "27", "Ergebnis:"},
-          {"VERGLEICH", "28", "Unterschiede"}, {"VERGLEICH", "30", "Betrifft"},
-          {"VERGLEICH", "31", "Schluessel:"}, {"REP", "3", "Gedruckt:"}}) {
+    for (const auto& [section, key, value] : {std::tuple{"VERGLEICH", "13", "Kanal %d"},
+                                              {"VERGLEICH", "14", "Nur Schluessel:"},
+                                              {"VERGLEICH", "15", "Nur Projekt:"},
+                                              {"VERGLEICH", "16", "Name %s statt %s"},
+                                              {"VERGLEICH", "17", "%d Minuten ab %s"},
+                                              {"VERGLEICH", "18", "Zyklus %d"},
+                                              {"VERGLEICH", "2", "%d Unterschiede"},
+                                              {"VERGLEICH", "4", "auf Kanal"},
+                                              {"VERGLEICH", "5", "und"},
+                                              {"VERGLEICH", "6", "an %d Tagen"},
+                                              {"VERGLEICH", "25", "Pruefbericht"},
+                                              {"VERGLEICH", "26", "Geprueft:"},
+                                              {"VERGLEICH", "27", "Ergebnis:"},
+                                              {"VERGLEICH", "28", "Unterschiede"},
+                                              {"VERGLEICH", "30", "Betrifft"},
+                                              {"VERGLEICH", "31", "Schluessel:"},
+                                              {"REP", "3", "Gedruckt:"}}) {
         WriteIniValue(strings, section, key, value);
     }
     bench.state.projektName = "Halle";

@@ -117,10 +117,10 @@ TEST(ProjectIoTest, RefusedFilesLeaveTheProjectAlone) {
     YearGrid grid;
     EXPECT_FALSE(editor.OpenProject(grid, bench.folder / "projects/fehlt.cld"));
     EXPECT_FALSE(editor.OpenProject(grid, bench.folder / "projects/anders.cld"));
-    EXPECT_EQ(bench.port.Messages(),
-              (std::vector<std::string>{"Nicht gefunden:\n" + (bench.folder / "projects/fehlt.cld"),
-                                        "Falscher Uhrentyp\n" +
-                                            (bench.folder / "projects/anders.cld")}));
+    EXPECT_EQ(
+        bench.port.Messages(),
+        (std::vector<std::string>{"Nicht gefunden:\n" + (bench.folder / "projects/fehlt.cld"),
+                                  "Falscher Uhrentyp\n" + (bench.folder / "projects/anders.cld")}));
     EXPECT_EQ(editor.RowCount(), 1);
     EXPECT_EQ(bench.state.belegtePlaetze, 1);
 }

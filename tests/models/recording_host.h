@@ -47,7 +47,7 @@ class RecordingHost : public ViewHost, public CommandDialogs, public TransferDia
     void ShowStatusNote(const std::string& text) override { calls.push_back("note " + text); }
     void ShowPassingNote(const std::string& text) override { calls.push_back("passing " + text); }
     void ShowKeyComparison(const KeyComparison* comparison) override {
-        calls.push_back(comparison == nullptr ? "comparison closed"
+        calls.push_back(comparison == nullptr     ? "comparison closed"
                         : comparison->Identical() ? "comparison identical"
                                                   : "comparison differs");
     }

@@ -85,8 +85,8 @@ TEST_F(RecoveryOfferTest, EveryAnswerDecidesTheFateOfItsCopy) {
     EXPECT_EQ(taken->copy.projektName, "Lager");
     EXPECT_EQ(taken->file, older);
     EXPECT_EQ(port.questions, (std::vector<std::string>{"Kopie von Halle am 02.01.2027 10:20",
-                                                         "Kopie von Unbenannt am 02.01.2027 10:15",
-                                                         "Kopie von Lager am 02.01.2027 10:05"}));
+                                                        "Kopie von Unbenannt am 02.01.2027 10:15",
+                                                        "Kopie von Lager am 02.01.2027 10:05"}));
     EXPECT_EQ(messages.Messages(), std::vector<std::string>{"Werk hat den Uhrentyp Fremd 9"});
     EXPECT_FALSE(std::filesystem::exists(newer));
     for (const std::string& kept : {unnamed, foreign, older, oldest})

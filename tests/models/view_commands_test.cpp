@@ -344,7 +344,8 @@ TEST_F(ViewCommandsTest, TakingOverHolidaysIsOneUndoStepAndReachesTheStrips) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"holidays"}));
 
     host.calls.clear();
-    host.holidayChoice = HolidayTakeoverChoice{"DE", art::kPeriod, false, {true, true, false, false}};
+    host.holidayChoice =
+        HolidayTakeoverChoice{"DE", art::kPeriod, false, {true, true, false, false}};
     commands->Execute(command::kTakeOverHolidays);
     ASSERT_EQ(Editor().Entries().size(), 4u);
     EXPECT_TRUE(host.Called("rows"));

@@ -150,7 +150,8 @@ TEST(WizardBack, PagesShowTheEarlierAnswersButDaysStartCleared) {
     const auto& mode = std::get<ListPage>(pages[8].page);
     EXPECT_EQ(mode.Items()[mode.Selection()], "Impuls");
     for (int index : {7, 9})
-        EXPECT_EQ(std::get<DateTimePage>(pages[index].page).Value(0), DateTime::TimeOn1970(0, 3, 0));
+        EXPECT_EQ(std::get<DateTimePage>(pages[index].page).Value(0),
+                  DateTime::TimeOn1970(0, 3, 0));
     for (int index : {6, 10})
         EXPECT_EQ(std::get<WeekdayPage>(pages[index].page).Days(), (std::array<std::uint8_t, 7>{}));
 }

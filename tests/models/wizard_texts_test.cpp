@@ -156,8 +156,8 @@ TEST(WizardTexts, PeriodPagesByFamily) {
         if (options) {
             EXPECT_EQ(pages[4].caption, caption);
             // Relative to Easter says what it does, with the reference year's Easter Sunday.
-            EXPECT_EQ(pages[4].prompt, "N25" + summary +
-                                           "\nN19 N21\nN27 01.07. - 15.08.\n\nE1 2011 24.04.2011");
+            EXPECT_EQ(pages[4].prompt,
+                      "N25" + summary + "\nN19 N21\nN27 01.07. - 15.08.\n\nE1 2011 24.04.2011");
             EXPECT_FALSE(std::get<OptionsPage>(pages[4].page).IsEnabled(2));
         }
     }

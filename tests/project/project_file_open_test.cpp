@@ -74,8 +74,7 @@ TEST_F(OpenTest, RefusalsShowTheirMessage) {
     EXPECT_EQ(Warnings(), (std::vector<std::string>{"Nicht gefunden:\n" + missing,
                                                     "Fremder Uhrentyp\n" + foreign +
                                                         "\nProjekt: Mero 4, Programm: Tala L4",
-                                                    "Beschädigt\n" + header,
-                                                    "Beschädigt\n" + cut,
+                                                    "Beschädigt\n" + header, "Beschädigt\n" + cut,
                                                     folder / "p" + " nicht lesbar (ein Ordner)"}));
 
     folder.Write("INI/STRINGS.TXT",

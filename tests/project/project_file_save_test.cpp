@@ -162,16 +162,14 @@ TEST_F(SaveTest, AnOpenedProjectIsSavedBackIntoItsOwnFile) {
     state.dateiStand = StampOfFile(own);
     ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
     EXPECT_TRUE(port.shown.empty());
-    EXPECT_EQ(DecodeProjectFile(test::TempFolder::Read(own), familie::kTalaList)->entries,
-              entries);
+    EXPECT_EQ(DecodeProjectFile(test::TempFolder::Read(own), familie::kTalaList)->entries, entries);
     EXPECT_EQ(test::TempFolder::Read(unrelated), "unrelated");
 
     state.projektOrdner = folder / "elsewhere/";
     entries.pop_back();
     ASSERT_TRUE(SaveProjectFile(state, entries, texts, port));
     EXPECT_TRUE(port.shown.empty());
-    EXPECT_EQ(DecodeProjectFile(test::TempFolder::Read(own), familie::kTalaList)->entries,
-              entries);
+    EXPECT_EQ(DecodeProjectFile(test::TempFolder::Read(own), familie::kTalaList)->entries, entries);
     EXPECT_EQ(SaveTargetPath(state), own);
 }
 
@@ -205,7 +203,8 @@ TEST_F(SaveTest, SaveAsWritesIntoAnyFolderUnderTheNameChosen) {
 TEST_F(SaveTest, AFileChangedOnTheDiskIsOverwrittenOnlyWhenAllowed) {
     folder.Write("INI/STRINGS.TXT",
                  "[SLD]\n12=Nichts gespeichert:\n[DATEI]\n1=%1 wurde ge\xE4ndert.\n"
-                 "2=\xDC" "berschreiben\n");
+                 "2=\xDC"
+                 "berschreiben\n");
     CVermischtes changedTexts{folder / "INI"};
     state.projektName = "Halle";
     ASSERT_TRUE(SaveProjectFile(state, entries, changedTexts, port));

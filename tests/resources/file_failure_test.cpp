@@ -23,9 +23,15 @@ TEST(FileFailureTest, CommonCausesAreSaidInTheProgramsLanguage) {
         int number;
         std::string reason;
     } cases[] = {
-        {EACCES, "keine Berechtigung"}, {EPERM, "keine Berechtigung"}, {EROFS, "schreibgeschützt"},
-        {ENOSPC, "voll"},  {EDQUOT, "voll"}, {ENOENT, "kein Ordner"}, {ENOTDIR, "kein Ordner"},
-        {EIO, "E/A-Fehler"}, {EMFILE, SystemErrorText(EMFILE)},
+        {EACCES, "keine Berechtigung"},
+        {EPERM, "keine Berechtigung"},
+        {EROFS, "schreibgeschützt"},
+        {ENOSPC, "voll"},
+        {EDQUOT, "voll"},
+        {ENOENT, "kein Ordner"},
+        {ENOTDIR, "kein Ordner"},
+        {EIO, "E/A-Fehler"},
+        {EMFILE, SystemErrorText(EMFILE)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FailureReason(SystemErrorText(c.number), texts), c.reason) << c.number;
@@ -33,14 +39,18 @@ TEST(FileFailureTest, CommonCausesAreSaidInTheProgramsLanguage) {
                   "/media/stick/a.csv nicht geschrieben (" + c.reason + ").");
     }
     // Reading: a missing permission is one to read; the other causes as for writing.
-    folder.Write("INI/STRINGS.TXT",
-                 "[DATEI]\n23=keine Schreibberechtigung\n27=E/A-Fehler\n400=keine Leseberechtigung\n"
-                 "401=%1 nicht lesbar (%2).\n402=ein Ordner\n");
+    folder.Write(
+        "INI/STRINGS.TXT",
+        "[DATEI]\n23=keine Schreibberechtigung\n27=E/A-Fehler\n400=keine Leseberechtigung\n"
+        "401=%1 nicht lesbar (%2).\n402=ein Ordner\n");
     const struct {
         int number;
         std::string reason;
-    } reading[] = {{EACCES, "keine Leseberechtigung"}, {EPERM, "keine Leseberechtigung"},
-                   {EIO, "E/A-Fehler"}, {EISDIR, "ein Ordner"}, {EMFILE, SystemErrorText(EMFILE)}};
+    } reading[] = {{EACCES, "keine Leseberechtigung"},
+                   {EPERM, "keine Leseberechtigung"},
+                   {EIO, "E/A-Fehler"},
+                   {EISDIR, "ein Ordner"},
+                   {EMFILE, SystemErrorText(EMFILE)}};
     for (const auto& c : reading) {
         EXPECT_EQ(NotReadMessage("/p/a.cld", SystemErrorText(c.number), texts),
                   "/p/a.cld nicht lesbar (" + c.reason + ").")

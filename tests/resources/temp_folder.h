@@ -52,7 +52,8 @@ class TempFolder {
         m_env.emplace_back(
             std::make_unique<EnvironmentVariable>("XDG_STATE_HOME", m_path + "home/.local/state"));
         std::filesystem::create_directories(m_path + "home/.run");
-        m_env.emplace_back(std::make_unique<EnvironmentVariable>("XDG_RUNTIME_DIR", m_path + "home/.run"));
+        m_env.emplace_back(
+            std::make_unique<EnvironmentVariable>("XDG_RUNTIME_DIR", m_path + "home/.run"));
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

@@ -386,16 +386,22 @@ void MainFrameTest::viewFitsTheWindowSideways_data() {
     QTest::addColumn<bool>("squeezed");
     QTest::addColumn<bool>("tableFits");
     // Wide enough for the strips' own layout: they keep it.
-    QTest::newRow("1366, two channels") << "Tala A2" << "Deutsch" << 1366 << false << true;
+    QTest::newRow("1366, two channels") << "Tala A2"
+                                        << "Deutsch" << 1366 << false << true;
     // The 25 columns of a Quin with four channels fit once headers break into two lines.
-    QTest::newRow("1366, four channels") << "Quin 4" << "Deutsch" << 1366 << false << true;
-    QTest::newRow("1366, four channels, English") << "Quin 4" << "English" << 1366 << false << true;
+    QTest::newRow("1366, four channels") << "Quin 4"
+                                         << "Deutsch" << 1366 << false << true;
+    QTest::newRow("1366, four channels, English") << "Quin 4"
+                                                  << "English" << 1366 << false << true;
     // The week strip alone needs 68 + 1008 + 20 pixels: narrower screens squeeze it.
-    QTest::newRow("1024, two channels") << "Tala A2" << "Deutsch" << 1024 << true << true;
+    QTest::newRow("1024, two channels") << "Tala A2"
+                                        << "Deutsch" << 1024 << true << true;
     // The English headers are wider ("Channel 2").
-    QTest::newRow("1024, two channels, English") << "Tala A2" << "English" << 1024 << true << true;
+    QTest::newRow("1024, two channels, English") << "Tala A2"
+                                                 << "English" << 1024 << true << true;
     // Even with broken headers the texts of 25 columns need more: the table scrolls.
-    QTest::newRow("1024, four channels") << "Quin 4" << "Deutsch" << 1024 << true << false;
+    QTest::newRow("1024, four channels") << "Quin 4"
+                                         << "Deutsch" << 1024 << true << false;
 }
 
 // The main window needs no horizontal scroll bar, neither of the view nor of the table, and no

@@ -197,9 +197,9 @@ void ProjectFlowTest::noCommandOpensADialogBehindTheTransferDialog() {
     bool pressed = false;
     AnswerNextModal([&](QWidget* modal) {
         first = modal;
-        for (const int id : {command::kWriteKey, command::kReadKey, command::kOpen,
-                             command::kOpenLast, command::kNew, command::kSaveAs,
-                             command::kDescription, command::kExit})
+        for (const int id :
+             {command::kWriteKey, command::kReadKey, command::kOpen, command::kOpenLast,
+              command::kNew, command::kSaveAs, command::kDescription, command::kExit})
             frame.Action(id)->trigger();
         pressed = true;
         QMetaObject::invokeMethod(modal, "reject");
@@ -275,9 +275,12 @@ void ProjectFlowTest::saveAsCancelledKeepsTheName() {
 void ProjectFlowTest::anExampleOfAnotherClockTypeOpensAfterSwitching_data() {
     QTest::addColumn<QString>("example");
     QTest::addColumn<QString>("clock");
-    QTest::newRow("Tala A2") << "Tala_A2_Beleuchtung" << "Tala A2";
-    QTest::newRow("Tala L2") << "Tala_L2_Schule" << "Tala L2";
-    QTest::newRow("Quin 4") << "Quin_4_Buero" << "Quin 4";
+    QTest::newRow("Tala A2") << "Tala_A2_Beleuchtung"
+                             << "Tala A2";
+    QTest::newRow("Tala L2") << "Tala_L2_Schule"
+                             << "Tala L2";
+    QTest::newRow("Quin 4") << "Quin_4_Buero"
+                            << "Quin 4";
 }
 
 // "Andere Datei…" with a shipped example of another clock type names that type and offers to

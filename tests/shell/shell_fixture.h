@@ -225,9 +225,9 @@ class ScriptedDialogs : public ShellDialogs {
     // The installation's own clock choice, as the program makes it.
     ClockChoice Clocks() const {
         const std::string config = programmOrdner + "INI/CONFIG.INI";
-        return ClockChoice(ReadClockCatalogue(programmOrdner + "CKG"), 2,
-                           {ReadIniValue(config, "MAIN", "MAN1"),
-                            ReadIniValue(config, "MAIN", "MAN2")});
+        return ClockChoice(
+            ReadClockCatalogue(programmOrdner + "CKG"), 2,
+            {ReadIniValue(config, "MAIN", "MAN1"), ReadIniValue(config, "MAIN", "MAN2")});
     }
     std::string ClockTypeForFile(const std::string& fileType) override {
         return Clocks().ClockTypeFor(fileType, programmOrdner + "INI/CLOCKTYPEMAP.INI");

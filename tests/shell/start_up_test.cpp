@@ -7,13 +7,13 @@
 #include <unistd.h>
 
 #include "datakey/adapter_reset.h"
+#include "datakey/i2c_memory.h"
 #include "project/recovery_copy.h"
 #include "resources/file_io.h"
-#include "support/ended_process.h"
-#include "datakey/i2c_memory.h"
 #include "resources/ini_file.h"
 #include "resources/window_placement.h"
 #include "shell_fixture.h"
+#include "support/ended_process.h"
 #include "views/calendar_strip.h"
 
 namespace vorlan::test {
@@ -143,7 +143,6 @@ void StartUpTest::aMissingProjectFolderIsOfferedAfterTheWindowAppears() {
     QCOMPARE(UserProfile().ReadText(profile_key::ProjectFolder), chosen);
 }
 
-
 // vorlan FILE.cld: the file's own clock type, without the choice; a file no clock here can open
 // starts with the choice and says why.
 void StartUpTest::aProjectFileGivenOpensWithItsClockType_data() {
@@ -158,7 +157,8 @@ void StartUpTest::aProjectFileGivenOpensWithItsClockType() {
     Program program("Mero 2");
     std::string path = file.toStdString();
     if (path.empty())
-        path = program.sandbox.home.Write("Fremd.cld", std::string(100, 'Z') + std::string(64, '\0'));
+        path =
+            program.sandbox.home.Write("Fremd.cld", std::string(100, 'Z') + std::string(64, '\0'));
     CVorlanApp::Options options{program.sandbox.programmOrdner, "sim:" + program.sandbox.keyFile,
                                 2011, path};
     program.app = std::make_unique<CVorlanApp>(options);
@@ -187,9 +187,8 @@ void StartUpTest::aRecoveryCopyIsOfferedBeforeTheClockChoice() {
     std::string bytes;
     QVERIFY(ReadFileBytes(VORLAN_DATA_DIR "/examples/Quin_4_Buero.cld", bytes) == ReadStatus::Ok);
     copy.projectBytes = bytes;
-    const std::string file =
-        program.sandbox.home.Write("home/.local/state/vorlan/recovery/x.recovery",
-                                   EncodeRecoveryCopy(copy));
+    const std::string file = program.sandbox.home.Write(
+        "home/.local/state/vorlan/recovery/x.recovery", EncodeRecoveryCopy(copy));
     program.dialogs.recoveryAnswers = {RecoveryAnswer::Restore};
     QVERIFY(program.Start());
     QCOMPARE(program.dialogs.recoveryQuestions.size(), std::size_t{1});
@@ -202,8 +201,8 @@ void StartUpTest::aRecoveryCopyIsOfferedBeforeTheClockChoice() {
     QVERIFY(program.Frame().isWindowModified());
     // The copy taken is gone; this instance keeps its own.
     QVERIFY(!std::filesystem::exists(file));
-    QCOMPARE(std::distance(std::filesystem::directory_iterator(
-                               program.sandbox.home / "home/.local/state/vorlan/recovery"),
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(program.sandbox.home /
+                                                               "home/.local/state/vorlan/recovery"),
                            std::filesystem::directory_iterator()),
              std::ptrdiff_t{1});
 }

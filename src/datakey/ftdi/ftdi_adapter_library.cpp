@@ -128,9 +128,9 @@ FtStatus FtdiAdapterLibrary::PrepareBus(AdapterHandle handle, std::uint32_t mode
 
 FtStatus FtdiAdapterLibrary::PollAddress(I2cDevice& device, std::uint8_t deviceAddress,
                                          std::chrono::microseconds deadline, bool& answered) {
-    const std::array<I2cOp, 3> poll = {I2cOp::StartOp(),
-                                       I2cOp::WriteOp(static_cast<std::uint8_t>(deviceAddress & ~kReadBit)),
-                                       I2cOp::StopOp()};
+    const std::array<I2cOp, 3> poll = {
+        I2cOp::StartOp(), I2cOp::WriteOp(static_cast<std::uint8_t>(deviceAddress & ~kReadBit)),
+        I2cOp::StopOp()};
     std::vector<std::uint8_t> unused;
     std::optional<std::size_t> refused;
     do {

@@ -3,10 +3,10 @@
 #include <ftdi.h>
 #include <libusb.h>
 
+#include <sys/time.h>
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <sys/time.h>
 
 #include <thread>
 
@@ -97,8 +97,9 @@ bool ReadDetails(ftdi_context* context, libusb_device* device, UsbDeviceInfo& in
 
 // The MPSSE-capable FTDI devices in one device list, each with its descriptor. False with
 // `error` when USB cannot be searched.
-bool ListDevices(ftdi_context* context, std::string& error,
-                 const std::function<void(libusb_device*, const libusb_device_descriptor&)>& visit) {
+bool ListDevices(
+    ftdi_context* context, std::string& error,
+    const std::function<void(libusb_device*, const libusb_device_descriptor&)>& visit) {
     DeviceList list;
     // Vendor and product 0: every FTDI chip with its factory ids, in one device list.
     if (ftdi_usb_find_all(context, &list.head, 0, 0) < 0) {
@@ -258,9 +259,8 @@ FtStatus LibftdiBus::Open(std::uint32_t location, std::unique_ptr<UsbLink>& link
         return FT_INSUFFICIENT_RESOURCES;
     if (!Refresh(context))
         return FT_DEVICE_NOT_FOUND;
-    const auto known = std::find_if(m_known.begin(), m_known.end(), [&](const Known& k) {
-        return k.info.location == location;
-    });
+    const auto known = std::find_if(m_known.begin(), m_known.end(),
+                                    [&](const Known& k) { return k.info.location == location; });
     if (known == m_known.end()) {
         m_error = "no FTDI adapter on " + Where(location);
         return FT_DEVICE_NOT_FOUND;

@@ -18,7 +18,8 @@ bool I2cKeyFrontEnd::Receive(std::uint8_t byte) {
         m_address = static_cast<std::size_t>(byte) << 8;
     else if (index == 2)
         m_address |= byte;
-    else if (index >= 3 && m_faults.refusedPage && m_address / kKeyPageSize == *m_faults.refusedPage)
+    else if (index >= 3 && m_faults.refusedPage &&
+             m_address / kKeyPageSize == *m_faults.refusedPage)
         return false;
     const bool ack = m_key.Write(byte, Now());
     if (ack && index == 0 && (byte & 0x01))

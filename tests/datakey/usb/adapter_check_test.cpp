@@ -142,14 +142,16 @@ TEST_F(AdapterCheckTest, TheWriteTestNamesARefusedPageAndAWrongByte) {
         FtdiUsbDevice& device = UsbTestbed::Instance().Plug(c.adapter);
         device.Inspect([](MpsseChip& chip) { chip.Key()->Memory()[7] = 0x5A; });
         FtdiAdapterLibrary library(std::make_unique<LibftdiBus>());
-        const AdapterDiagnosis diagnosis = DiagnoseAdapter(library, port, texts, kName, false, true);
+        const AdapterDiagnosis diagnosis =
+            DiagnoseAdapter(library, port, texts, kName, false, true);
         ASSERT_EQ(diagnosis.steps.size(), kDiagnosisStepIds.size()) << c.what;
         const DiagnosisFinding& write = diagnosis.steps.back();
         EXPECT_EQ(write.step, DiagnosisStep::Write) << c.what;
         EXPECT_EQ(write.ok, c.ok) << c.what;
         EXPECT_THAT(write.found, HasSubstr(c.found)) << c.what;
         EXPECT_EQ(write.advice.empty(), c.ok) << c.what;
-        device.Inspect([&](MpsseChip& chip) { EXPECT_EQ(chip.Key()->Memory()[7], 0x5A) << c.what; });
+        device.Inspect(
+            [&](MpsseChip& chip) { EXPECT_EQ(chip.Key()->Memory()[7], 0x5A) << c.what; });
         UsbTestbed::Instance().Clear();
     }
 }

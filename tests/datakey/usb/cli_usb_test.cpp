@@ -30,10 +30,9 @@ struct CliRun {
 // vorlan-cli ARGUMENTS over the adapters that HOST_OPTIONS describe. The host itself runs
 // without the preload library; it gives it to the program.
 CliRun RunOverUsb(const std::string& hostOptions, const std::string& arguments) {
-    const std::string command = std::string("env -u LD_PRELOAD ") + VORLAN_USB_HOST +
-                                " --name " + kConfiguredName + " " + hostOptions + " -- " +
-                                VORLAN_DATA_DIR + "/vorlan-cli --data " + VORLAN_DATA_DIR + " " +
-                                arguments + " 2>&1";
+    const std::string command = std::string("env -u LD_PRELOAD ") + VORLAN_USB_HOST + " --name " +
+                                kConfiguredName + " " + hostOptions + " -- " + VORLAN_DATA_DIR +
+                                "/vorlan-cli --data " + VORLAN_DATA_DIR + " " + arguments + " 2>&1";
     CliRun run{-1, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -66,13 +65,14 @@ class CliUsbTest : public ::testing::Test {
 // Written and verified over the FT232H and the FT2232D, and read back.
 TEST_F(CliUsbTest, KeyWriteVerifiesAndKeyReadReadsBack) {
     for (const char* chip : {"FT232H", "FT2232D"}) {
-        const CliRun write =
-            RunOverUsb(std::string("--chip ") + chip, "key write " + Path("image.bin") + " --adapter usb");
+        const CliRun write = RunOverUsb(std::string("--chip ") + chip,
+                                        "key write " + Path("image.bin") + " --adapter usb");
         EXPECT_EQ(write.status, 0) << chip << ": " << write.output;
         EXPECT_EQ(write.output, "{\"verified\":true,\"written\":1667}\n") << chip;
     }
     // The emulated key is fresh for every run: read what a write in the same run leaves.
-    const CliRun read = RunOverUsb("--chip FT2232H", "key read -o " + Path("back.bin") + " --adapter usb");
+    const CliRun read =
+        RunOverUsb("--chip FT2232H", "key read -o " + Path("back.bin") + " --adapter usb");
     EXPECT_EQ(read.status, 0) << read.output;
     EXPECT_EQ(Bytes("back.bin"), std::string(kTransferBytes, '\xFF'));
 }
@@ -92,7 +92,8 @@ TEST_F(CliUsbTest, EveryFaultFailsWithItsMessage) {
         {"--locked", "plugdev"},
     };
     for (const Case& c : cases) {
-        const CliRun write = RunOverUsb(c.host, "key write " + Path("image.bin") + " --adapter usb");
+        const CliRun write =
+            RunOverUsb(c.host, "key write " + Path("image.bin") + " --adapter usb");
         EXPECT_EQ(write.status, 1) << c.host << ": " << write.output;
         EXPECT_THAT(write.output, HasSubstr(c.message)) << c.host;
         EXPECT_THAT(write.output, ::testing::Not(HasSubstr("verified"))) << c.host;

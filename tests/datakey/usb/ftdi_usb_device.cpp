@@ -220,8 +220,7 @@ bool FtdiUsbDevice::Answer(UMockdevIoctlClient* client) {
                 umockdev_ioctl_client_complete(client, -1, ENODATA);
                 return true;
             }
-            std::strncpy(reinterpret_cast<char*>(data->data) +
-                             offsetof(usbdevfs_getdriver, driver),
+            std::strncpy(reinterpret_cast<char*>(data->data) + offsetof(usbdevfs_getdriver, driver),
                          kKernelDriver, USBDEVFS_MAXDRIVERNAME);
             break;
         case USBDEVFS_IOCTL: {
@@ -349,7 +348,8 @@ bool FtdiUsbDevice::Reap(UMockdevIoctlClient* client, UMockdevIoctlData* data) {
             Field<std::uint8_t>(urb.urb, offsetof(usbdevfs_urb, endpoint)) == kInEndpoint)
             FillBulkIn(urb);
     }
-    const auto done = std::find_if(m_urbs.begin(), m_urbs.end(), [](const Urb& u) { return u.done; });
+    const auto done =
+        std::find_if(m_urbs.begin(), m_urbs.end(), [](const Urb& u) { return u.done; });
     if (done == m_urbs.end())
         return false;
     umockdev_ioctl_data_set_ptr(data, 0, done->urb);

@@ -47,7 +47,9 @@ class LibftdiUsbTest : public ::testing::Test {
     }
     void TearDown() override { UsbTestbed::Instance().Clear(); }
 
-    FtdiUsbDevice& Plug(UsbAdapterConfig config) { return UsbTestbed::Instance().Plug(std::move(config)); }
+    FtdiUsbDevice& Plug(UsbAdapterConfig config) {
+        return UsbTestbed::Instance().Plug(std::move(config));
+    }
     // A library of its own for each case, as each operation of the program has: libusb sees
     // the adapters plugged in since the last one at once.
     void Renew() { library = std::make_unique<FtdiAdapterLibrary>(std::make_unique<LibftdiBus>()); }

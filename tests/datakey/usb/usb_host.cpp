@@ -12,10 +12,10 @@
 // Exit status: the program's; 3 when the program succeeded but the emulator saw a bus fault
 // (which is then printed to standard error).
 
+#include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <linux/capability.h>
 
 #include <cstdio>
 #include <cstdlib>
