@@ -21,11 +21,11 @@ keys() { xdotool key --delay 80 "$@"; sleep 0.5; }
 # Opened from the command line: straight into the main window, no clock type choice.
 "$program" "$project" &
 pid=$!
-main=$(wait_for_window ' - Vorlan$')
+# The window may show its empty project for a moment before the file is read: wait for the
+# project's name in the title.
+main=$(wait_for_window 'Quin 4<Quin_4_Buero> - Vorlan$')
 xdotool search --onlyvisible --name '^Vorlan$' >/dev/null 2>&1 &&
   fail "a window besides the main window is open after vorlan FILE.cld"
-xdotool search --onlyvisible --name 'Quin 4<Quin_4_Buero>' >/dev/null ||
-  fail "the main window does not show the project given: $(xdotool getwindowname "$main")"
 settle "$main"
 
 # A change: a letter more in the first channel name.
