@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "command_output.h"
 #include "datakey/write_log.h"
 #include "scratch_folder.h"
 #include "test_images.h"
@@ -18,24 +19,12 @@
 namespace vorlan {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string output;  // standard output and error
-};
+using test::CliRun;
 
 CliRun RunCli(const std::string& arguments) {
     const std::string command = std::string(VORLAN_DATA_DIR) + "/vorlan-cli --data " +
                                 VORLAN_DATA_DIR + " " + arguments + " 2>&1";
-    CliRun run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 512> buffer;
-    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        run.output.append(buffer.data(), count);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test::RunCommand(command);
 }
 
 class CliAdapterTest : public ::testing::Test {

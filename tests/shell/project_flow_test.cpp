@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <memory>
 
 #include "../dialogs/transfer_test_support.h"
 #include "controls/combo_list_ctrl.h"
@@ -43,6 +44,16 @@ void AddFamilies() {
     QTest::newRow("Tala list") << "Tala L2";
     QTest::newRow("Mero") << "Mero 4 Profi";
     QTest::newRow("Quin") << "Quin 4";
+}
+
+// The program's key commands go through the real transfer dialog, over the program's own
+// adapter object.
+std::unique_ptr<QtTransferDialogPort> UseRealTransferDialog(Program& program) {
+    auto transfer = std::make_unique<QtTransferDialogPort>(
+        program.State(), program.app->Texts(), program.app->Config(),
+        [&program] { return program.app->Adapter(); }, nullptr);
+    program.dialogs.transferPort = transfer.get();
+    return transfer;
 }
 
 }  // namespace
@@ -143,10 +154,7 @@ void ProjectFlowTest::entriesSurviveTheDataKey() {
 void ProjectFlowTest::keyCommandsTransferOverTheAdapterTheProgramStartedWith() {
     qunsetenv("VORLAN_ADAPTER");
     Program program("Quin 4");
-    QtTransferDialogPort transfer(
-        program.State(), program.app->Texts(), program.app->Config(),
-        [&program] { return program.app->Adapter(); }, nullptr);
-    program.dialogs.transferPort = &transfer;
+    const auto transfer = UseRealTransferDialog(program);
     QVERIFY(program.Start());
     CMainFrame& frame = program.Frame();
     program.NewEntry();
@@ -172,10 +180,7 @@ void ProjectFlowTest::keyCommandsTransferOverTheAdapterTheProgramStartedWith() {
 void ProjectFlowTest::noCommandOpensADialogBehindTheTransferDialog() {
     qunsetenv("VORLAN_ADAPTER");
     Program program("Quin 4");
-    QtTransferDialogPort transfer(
-        program.State(), program.app->Texts(), program.app->Config(),
-        [&program] { return program.app->Adapter(); }, nullptr);
-    program.dialogs.transferPort = &transfer;
+    const auto transfer = UseRealTransferDialog(program);
     QVERIFY(program.Start());
     CMainFrame& frame = program.Frame();
     program.NewEntry();

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "../command_output.h"
 #include "../fake_transfer_view.h"
 #include "../scratch_folder.h"
 #include "datakey/adapter_diagnosis.h"
@@ -183,26 +184,14 @@ TEST_F(AdapterCheckTest, TheAdapterMessageCarriesTheFinding) {
     EXPECT_THAT(view.Messages()[0], HasSubstr("U17"));
 }
 
-struct CliRun {
-    int status;
-    std::string output;
-};
+using test::CliRun;
 
 CliRun CheckOverUsb(const std::string& hostOptions) {
     const std::string command = std::string("env -u LD_PRELOAD ") + VORLAN_USB_HOST +
                                 " --name 'Vorlan Key Adapter' " + hostOptions + " -- " +
                                 VORLAN_DATA_DIR + "/vorlan-cli --data " + VORLAN_DATA_DIR +
                                 " adapter check --json --adapter usb 2>/dev/null";
-    CliRun run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 512> buffer;
-    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        run.output.append(buffer.data(), count);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test::RunCommand(command);
 }
 
 // vorlan-cli adapter check --json: the seven steps in order, and status 0 only when a key

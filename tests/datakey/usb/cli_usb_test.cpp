@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "../command_output.h"
 #include "../scratch_folder.h"
 #include "../test_images.h"
 
@@ -22,10 +23,7 @@ using ::testing::HasSubstr;
 // The adapter's name in the shipped CONFIG.INI.
 constexpr const char* kConfiguredName = "'Vorlan Key Adapter'";
 
-struct CliRun {
-    int status;
-    std::string output;  // standard output and error
-};
+using test::CliRun;
 
 // vorlan-cli ARGUMENTS over the adapters that HOST_OPTIONS describe. The host itself runs
 // without the preload library; it gives it to the program.
@@ -33,16 +31,7 @@ CliRun RunOverUsb(const std::string& hostOptions, const std::string& arguments) 
     const std::string command = std::string("env -u LD_PRELOAD ") + VORLAN_USB_HOST + " --name " +
                                 kConfiguredName + " " + hostOptions + " -- " + VORLAN_DATA_DIR +
                                 "/vorlan-cli --data " + VORLAN_DATA_DIR + " " + arguments + " 2>&1";
-    CliRun run{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 512> buffer;
-    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe))
-        run.output.append(buffer.data(), count);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return test::RunCommand(command);
 }
 
 class CliUsbTest : public ::testing::Test {
