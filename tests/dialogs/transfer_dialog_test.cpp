@@ -43,20 +43,6 @@ class ObservedLibrary : public vorlan::test::GatedLibrary {
     std::atomic<bool> failPins = false;
 };
 
-// A project with one compiled weekly record on each channel.
-vorlan::ProjectState SmallProject() {
-    vorlan::ProjectState state;
-    state.StartUp(2011);
-    state.uhrTypCode = 0x1910;
-    for (std::size_t k = 0; k < vorlan::kChannels; ++k) {
-        vorlan::_SCData entry;
-        entry.uhrzeit = vorlan::DateTime::TimeOnDayZero(6 + static_cast<int>(k), 30, 0);
-        entry.tage[k] = 1;
-        state.kanalListen[k].AddEntry(entry);
-    }
-    return state;
-}
-
 // What the dialog shows: each lamp's cell and column, OK, the status line.
 struct Shown {
     int redTop, redColumn, greenTop, greenColumn;
@@ -93,7 +79,7 @@ QProgressBar* Bar(CDubser& dialog) {
 
 // The project's image on the key, with block 3 damaged when `damaged` is set.
 void WriteKey(const std::string& keyFile, bool damaged) {
-    vorlan::ProjectState state = SmallProject();
+    vorlan::ProjectState state = vorlan::test::SmallProject();
     vorlan::DataKeyImage image = vorlan::BuildImage(state, kAllChannels).image;
     if (damaged)
         image[vorlan::kRecordBlocks[3].offset] ^= 0x10;
@@ -118,7 +104,7 @@ class TransferDialogTest : public QObject {
         vorlan::test::BoxCatcher boxes;
         auto sim = installation.Sim();
         ObservedLibrary library(*sim);
-        vorlan::ProjectState state = SmallProject();
+        vorlan::ProjectState state = vorlan::test::SmallProject();
         CDubser dialog({TransferMode::Write, kAllChannels}, state, installation.texts,
                        installation.configuration, library);
         // A failing check must not leave the worker held at the gate while the dialog waits
@@ -199,7 +185,7 @@ class TransferDialogTest : public QObject {
         vorlan::test::BoxCatcher boxes;
         auto sim = installation.Sim();
         ObservedLibrary library(*sim);
-        vorlan::ProjectState state = SmallProject();
+        vorlan::ProjectState state = vorlan::test::SmallProject();
         state.adapterVariante = 1;
         CDubser dialog({TransferMode::Write, kAllChannels}, state, installation.texts,
                        installation.configuration, library);
@@ -257,7 +243,7 @@ class TransferDialogTest : public QObject {
         if (!key.isEmpty())
             WriteKey(installation.keyFile, key == "damaged");
         auto library = installation.Sim(options.toStdString());
-        vorlan::ProjectState state = SmallProject();
+        vorlan::ProjectState state = vorlan::test::SmallProject();
         CDubser dialog({TransferMode(mode), kAllChannels}, state, installation.texts,
                        installation.configuration, *library);
         if (!opens) {
@@ -289,7 +275,7 @@ class TransferDialogTest : public QObject {
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes;
         auto library = installation.Sim(",bus-khz=400");
-        vorlan::ProjectState state = SmallProject();
+        vorlan::ProjectState state = vorlan::test::SmallProject();
         for (const TransferMode mode : {TransferMode::Write, TransferMode::Read}) {
             CDubser dialog({mode, kAllChannels}, state, installation.texts,
                            installation.configuration, *library);
@@ -324,7 +310,7 @@ class TransferDialogTest : public QObject {
         vorlan::test::BoxCatcher boxes;
         WriteKey(installation.keyFile, false);
         auto library = installation.Sim();
-        vorlan::ProjectState state = SmallProject();
+        vorlan::ProjectState state = vorlan::test::SmallProject();
         CDubser dialog({TransferMode::Read, {}}, state, installation.texts,
                        installation.configuration, *library);
         QVERIFY(dialog.Initialise());
@@ -343,7 +329,7 @@ class TransferDialogTest : public QObject {
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes;
         auto library = installation.Sim();
-        vorlan::ProjectState state = SmallProject();
+        vorlan::ProjectState state = vorlan::test::SmallProject();
         for (int i = 0; i < vorlan::SlotCapacity(false); ++i)
             state.kanalListen[0].AddEntry(vorlan::_SCData{});
         CDubser dialog({TransferMode::Write, kAllChannels}, state, installation.texts,
@@ -363,7 +349,7 @@ class TransferDialogTest : public QObject {
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes;
         auto library = installation.Sim();
-        vorlan::ProjectState state = SmallProject();
+        vorlan::ProjectState state = vorlan::test::SmallProject();
         CDubser dialog({TransferMode::Write, {}}, state, installation.texts,
                        installation.configuration, *library);
         QVERIFY(dialog.Initialise());
@@ -390,7 +376,7 @@ class TransferDialogTest : public QObject {
         vorlan::test::TransferInstallation installation;
         vorlan::test::BoxCatcher boxes;
         auto library = installation.Sim();
-        vorlan::ProjectState state = SmallProject();
+        vorlan::ProjectState state = vorlan::test::SmallProject();
         state.astroListeFlag = 1;
         CDubser dialog({TransferMode::Read, {}}, state, installation.texts,
                        installation.configuration, *library);
@@ -430,7 +416,7 @@ class TransferDialogTest : public QObject {
         for (const char* name : {"Splash5.bmp", "Splash2.bmp"})
             QVERIFY(picture.save(QString::fromStdString(installation.Path("PIC/") + name)));
         auto library = installation.Sim();
-        vorlan::ProjectState state = SmallProject();
+        vorlan::ProjectState state = vorlan::test::SmallProject();
         state.adapterVariante = adapterVariante ? 1 : 0;
         CDubser dialog({TransferMode(mode), kAllChannels}, state, installation.texts,
                        installation.configuration, *library);

@@ -18,6 +18,7 @@
 #include "controls/led.h"
 #include "datakey/sim/sim_adapter_library.h"
 #include "dialogs/transfer_dialog.h"
+#include "project/project_state.h"
 #include "resources/configuration.h"
 #include "resources/texts.h"
 #include "support/modal_answer.h"
@@ -25,6 +26,20 @@
 namespace vorlan::test {
 
 inline const std::string kDeviceName = "Vorlan Test Adapter";
+
+// A project with one compiled weekly record on each channel.
+inline ProjectState SmallProject() {
+    ProjectState state;
+    state.StartUp(2011);
+    state.uhrTypCode = 0x1910;
+    for (std::size_t k = 0; k < kChannels; ++k) {
+        _SCData entry;
+        entry.uhrzeit = DateTime::TimeOnDayZero(6 + static_cast<int>(k), 30, 0);
+        entry.tage[k] = 1;
+        state.kanalListen[k].AddEntry(entry);
+    }
+    return state;
+}
 
 // Texts that name their section and key: "DBS 12" is key 12 of section DBS.
 class TransferInstallation {

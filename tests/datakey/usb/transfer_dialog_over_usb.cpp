@@ -32,20 +32,6 @@ UsbAdapterConfig Adapter(bool keyPresent) {
     return config;
 }
 
-// A project with one compiled weekly record on each channel.
-vorlan::ProjectState SmallProject() {
-    vorlan::ProjectState state;
-    state.StartUp(2011);
-    state.uhrTypCode = 0x1910;
-    for (std::size_t k = 0; k < vorlan::kChannels; ++k) {
-        vorlan::_SCData entry;
-        entry.uhrzeit = vorlan::DateTime::TimeOnDayZero(6 + static_cast<int>(k), 30, 0);
-        entry.tage[k] = 1;
-        state.kanalListen[k].AddEntry(entry);
-    }
-    return state;
-}
-
 }  // namespace
 
 class TransferDialogOverUsbTest : public QObject {
@@ -65,7 +51,7 @@ class TransferDialogOverUsbTest : public QObject {
         vorlan::test::BoxCatcher boxes;
         FtdiUsbDevice& device = UsbTestbed::Instance().Plug(Adapter(true));
         vorlan::FtdiAdapterLibrary library(std::make_unique<vorlan::LibftdiBus>());
-        vorlan::ProjectState state = SmallProject();
+        vorlan::ProjectState state = vorlan::test::SmallProject();
         CDubser dialog({TransferMode::Write, kAllChannels}, state, installation.texts,
                        installation.configuration, library);
         QVERIFY(dialog.Initialise());
@@ -93,7 +79,7 @@ class TransferDialogOverUsbTest : public QObject {
         vorlan::test::BoxCatcher boxes;
         UsbTestbed::Instance().Plug(Adapter(false));
         vorlan::FtdiAdapterLibrary library(std::make_unique<vorlan::LibftdiBus>());
-        vorlan::ProjectState state = SmallProject();
+        vorlan::ProjectState state = vorlan::test::SmallProject();
         CDubser dialog({TransferMode::Write, kAllChannels}, state, installation.texts,
                        installation.configuration, library);
         QCOMPARE(dialog.Run(), int(QDialog::Rejected));
