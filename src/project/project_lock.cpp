@@ -40,12 +40,7 @@ std::string ProjectLockFolder() {
     std::string base = RuntimeFolder();
     if (base.empty())
         base = StateHomeFolder();
-    if (base.empty())
-        return {};
-    const std::string folder = base + "vorlan/locks/";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return error ? std::string() : folder;
+    return MadeSubfolder(base, "vorlan/locks/");
 }
 
 ProjectLock::ProjectLock(std::string folder, ProcessIdentity self)

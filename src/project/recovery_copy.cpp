@@ -95,13 +95,7 @@ std::optional<std::optional<FileStamp>> DecodeStamp(std::string_view text) {
 }  // namespace
 
 std::string RecoveryFolder() {
-    const std::string state = StateHomeFolder();
-    if (state.empty())
-        return {};
-    const std::string folder = state + "vorlan/recovery/";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return error ? std::string() : folder;
+    return MadeSubfolder(StateHomeFolder(), "vorlan/recovery/");
 }
 
 std::string EncodeRecoveryCopy(const RecoveryCopy& copy) {

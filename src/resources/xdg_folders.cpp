@@ -53,6 +53,15 @@ std::string DocumentsFromUserDirs(const std::string& home) {
     return {};
 }
 
+// The folder an XDG base-directory variable names when it is absolute, else `underHome` in the
+// home folder.
+std::string BaseFolder(const char* variable, const char* underHome) {
+    if (std::string folder = AbsoluteEnvironmentFolder(variable); !folder.empty())
+        return folder;
+    const std::string home = HomeFolder();
+    return home.empty() ? std::string() : home + underHome;
+}
+
 }  // namespace
 
 std::string HomeFolder() {
@@ -69,27 +78,24 @@ std::string HomeFolder() {
 }
 
 std::string ConfigHomeFolder() {
-    if (std::string folder = AbsoluteEnvironmentFolder("XDG_CONFIG_HOME"); !folder.empty()) {
-        return folder;
-    }
-    const std::string home = HomeFolder();
-    return home.empty() ? std::string() : home + ".config/";
+    return BaseFolder("XDG_CONFIG_HOME", ".config/");
 }
 
 std::string DataHomeFolder() {
-    if (std::string folder = AbsoluteEnvironmentFolder("XDG_DATA_HOME"); !folder.empty()) {
-        return folder;
-    }
-    const std::string home = HomeFolder();
-    return home.empty() ? std::string() : home + ".local/share/";
+    return BaseFolder("XDG_DATA_HOME", ".local/share/");
 }
 
 std::string StateHomeFolder() {
-    if (std::string folder = AbsoluteEnvironmentFolder("XDG_STATE_HOME"); !folder.empty()) {
-        return folder;
-    }
-    const std::string home = HomeFolder();
-    return home.empty() ? std::string() : home + ".local/state/";
+    return BaseFolder("XDG_STATE_HOME", ".local/state/");
+}
+
+std::string MadeSubfolder(const std::string& base, const std::string& sub) {
+    if (base.empty())
+        return {};
+    const std::string folder = base + sub;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return error ? std::string() : folder;
 }
 
 std::string RuntimeFolder() {

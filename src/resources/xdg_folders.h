@@ -19,6 +19,9 @@ std::string UserDataFolder();
 std::string StateHomeFolder();
 // $XDG_RUNTIME_DIR when it is an absolute path; empty when the session has none.
 std::string RuntimeFolder();
+// `sub` (ending with '/') in `base`, created when missing; empty when `base` is empty or the
+// folder cannot be made.
+std::string MadeSubfolder(const std::string& base, const std::string& sub);
 // The documents folder as xdg-user-dir names it (XDG_DOCUMENTS_DIR of user-dirs.dirs in the
 // config home), else ~/Documents; created when missing. The home folder when it cannot be made.
 std::string DocumentsFolder();
